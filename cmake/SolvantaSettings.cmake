@@ -1,0 +1,17 @@
+# Build-time settings, warnings and sanitizers shared by every target we own.
+
+# Only https, or plain http to a loopback host, may be compiled in as the service address.
+if(NOT SOLVANTA_BASE_URL MATCHES "^https://")
+    if(NOT SOLVANTA_BASE_URL MATCHES "^http://(127\\.[0-9]+\\.[0-9]+\\.[0-9]+|localhost|\\[::1\\])(:[0-9]+)?/")
+        message(FATAL_ERROR "SOLVANTA_BASE_URL must use https:// unless its host is a loopback address: ${SOLVANTA_BASE_URL}")
+    endif()
+endif()
+
+function(solvanta_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+if(SOLVANTA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()

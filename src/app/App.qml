@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Solvanta
+
+ApplicationWindow {
+    id: window
+    objectName: "appWindow"
+    width: 420
+    height: 860
+    visible: true
+    title: "Solvanta"
+
+    Material.theme: Material.Light
+    Material.primary: AppColors.primary
+    Material.accent: AppColors.primary
+    Material.background: AppColors.background
+    Material.foreground: AppColors.black
+
+    Behavior on color { ColorAnimation { duration: 200 } }
+    color: AppColors.background
+
+    FontLoader { source: "qrc:/assets/fonts/MaterialIcons-Regular.ttf" }
+
+    MonitorConnectionView {
+        anchors.fill: parent
+        ResponsiveBreakPointWrapper {
+            anchors.fill: parent
+            AppNavigator {
+                id: navigator
+                anchors.fill: parent
+            }
+        }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Back, "Esc", "Alt+Left"]
+        context: Qt.ApplicationShortcut
+        onActivated: navigator.handleBack()
+    }
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        onTapped: navigator.handleBack()
+    }
+
+    // Closing the window is the top page's back action; the dashboard asks before leaving.
+    onClosing: (close) => {
+        if (!navigator.leaving) {
+            close.accepted = false
+            navigator.handleBack()
+        }
+    }
+}

@@ -1,0 +1,53 @@
+#include "startup.h"
+
+#include "../core/time/time_source.h"
+#include "../features/authentication/application/user_notifier.h"
+#include "../global/helper/app_logger.h"
+#include "../global/helper/app_scope.h"
+#include "../global/helper/box_store.h"
+#include "../global/helper/platform_services.h"
+#include "../global/helper/provider_state_logger.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QStandardPaths>
+
+namespace solvanta {
+
+Q_LOGGING_CATEGORY(lcStartup, "solvanta.startup")
+
+Startup::Startup(Options options) : m_options(std::move(options)) {}
+
+Startup::~Startup() = default;
+
+bool Startup::run(QQmlApplicationEngine &engine)
+{
+    // Steps 2 and 3: portrait only and no on-screen keyboard (both ignored on the desktop).
+    PlatformServices::requestPortraitOrientation();
+    PlatformServices::hideKeyboard();
+
+    // Steps 4 and 5: the box store and the one box the app keeps.
+    const QString directory = m_options.storeDirectory.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        : m_options.storeDirectory;
+    BoxStore store(directory);
+    if (!store.init())
+        qCWarning(lcStartup) << "box store unavailable; the user will not be remembered";
+    m_box = store.openBox(QStringLiteral("userBox"));
+
+    // Step 6: the container with its one override and its observer, then the root view.
+    static SystemTimeSource systemTime;
+    m_container = std::make_unique<state::ProviderContainer>(m_options.time ? m_options.time : &systemTime);
+    m_container->overrideWithValue(userBoxProvider, m_box);
+    m_logger = std::make_unique<ProviderStateLogger>(appLogger());
+    m_container->addObserver(m_logger.get());
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    AppScope::install(&engine, m_container.get());
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Solvanta/app/App.qml")));
+    return !engine.rootObjects().isEmpty();
+}
+
+} // namespace solvanta

@@ -1,0 +1,93 @@
+#include "app_router.h"
+
+#include <QLoggingCategory>
+
+namespace solvanta {
+
+Q_LOGGING_CATEGORY(lcRouter, "solvanta.router")
+
+const state::Provider<std::shared_ptr<AppRouter>> appRouterProvider{
+    QStringLiteral("appRouterProvider"), [](state::Ref) { return std::make_shared<AppRouter>(); }};
+
+AppRouter::AppRouter(QObject *parent) : QObject(parent)
+{
+    m_stack.push_back({m_nextId++, QStringLiteral("SplashRoute"), {}});
+}
+
+const RouteSpec *AppRouter::checkedRoute(const QString &name, const QVariantMap &args) const
+{
+    const RouteSpec *spec = findRoute(name);
+    if (!spec) {
+        qCCritical(lcRouter) << "no route named" << name;
+        return nullptr;
+    }
+    const QStringList missing = missingRouteArgs(*spec, args);
+    if (!missing.isEmpty()) {
+        // A programming error: refuse the navigation instead of building a broken page.
+        qCCritical(lcRouter) << "route" << name << "opened without its required arguments" << missing;
+        return nullptr;
+    }
+    return spec;
+}
+
+void AppRouter::navigate(const QString &name, const QVariantMap &args)
+{
+    const RouteSpec *spec = checkedRoute(name, args);
+    if (!spec)
+        return;
+    for (size_t i = 0; i < m_stack.size(); ++i) {
+        if (m_stack[i].name == name) {
+            const int above = int(m_stack.size() - i - 1);
+            if (above > 0) {
+                m_stack.resize(i + 1);
+                Q_EMIT popped(above);
+                Q_EMIT depthChanged();
+            }
+            return;
+        }
+    }
+    m_stack.push_back({m_nextId++, name, args});
+    Q_EMIT pushed(m_stack.back().id, name, spec->screen, args, int(spec->transition));
+    Q_EMIT depthChanged();
+}
+
+void AppRouter::replaceAll(const QString &name, const QVariantMap &args)
+{
+    const RouteSpec *spec = checkedRoute(name, args);
+    if (!spec)
+        return;
+    m_stack.clear();
+    m_stack.push_back({m_nextId++, name, args});
+    Q_EMIT replacedAll(m_stack.back().id, name, spec->screen, args, int(spec->transition));
+    Q_EMIT depthChanged();
+}
+
+void AppRouter::back()
+{
+    if (m_stack.empty())
+        return;
+    m_stack.pop_back();
+    Q_EMIT popped(1);
+    Q_EMIT depthChanged();
+    if (m_stack.empty())
+        Q_EMIT lastRouteLeft();
+}
+
+QStringList AppRouter::stackNames() const
+{
+    QStringList names;
+    for (const auto &entry : m_stack)
+        names << entry.name;
+    return names;
+}
+
+QString AppRouter::argsText(int index) const
+{
+    if (index < 0 || index >= depth())
+        return {};
+    const Entry &entry = m_stack[size_t(index)];
+    const RouteSpec *spec = findRoute(entry.name);
+    return spec ? routeArgsText(*spec, entry.args) : QString();
+}
+
+} // namespace solvanta

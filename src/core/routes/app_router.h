@@ -1,0 +1,60 @@
+#pragma once
+
+#include "route_table.h"
+
+#include "../state/providers.h"
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace solvanta {
+
+// The route stack of the app. The root view mirrors it in a StackView.
+class AppRouter : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The router comes from appRouterProvider")
+    Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+    Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY depthChanged)
+
+public:
+    struct Entry {
+        int id;
+        QString name;
+        QVariantMap args;
+    };
+
+    explicit AppRouter(QObject *parent = nullptr);
+
+    // Returns to the page of that route when it is in the stack, else pushes a new page.
+    Q_INVOKABLE void navigate(const QString &name, const QVariantMap &args = {});
+    // Replaces the whole stack with one page: going back from it leaves the app.
+    Q_INVOKABLE void replaceAll(const QString &name, const QVariantMap &args = {});
+    // Removes the top page; removing the last one leaves the app.
+    Q_INVOKABLE void back();
+    Q_INVOKABLE QStringList stackNames() const;
+    Q_INVOKABLE QString argsText(int index) const;
+
+    [[nodiscard]] int depth() const { return int(m_stack.size()); }
+    [[nodiscard]] QString currentRoute() const { return m_stack.empty() ? QString() : m_stack.back().name; }
+    [[nodiscard]] const std::vector<Entry> &stack() const { return m_stack; }
+
+Q_SIGNALS:
+    void pushed(int id, const QString &name, const QString &screen, const QVariantMap &args, int transition);
+    void popped(int count);
+    void replacedAll(int id, const QString &name, const QString &screen, const QVariantMap &args, int transition);
+    void lastRouteLeft();
+    void depthChanged();
+
+private:
+    const RouteSpec *checkedRoute(const QString &name, const QVariantMap &args) const;
+
+    std::vector<Entry> m_stack;
+    int m_nextId = 1;
+};
+
+extern const state::Provider<std::shared_ptr<AppRouter>> appRouterProvider;
+
+} // namespace solvanta

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <vector>
+
+namespace solvanta {
+
+enum class RouteTransition { Platform = 0, Slide = 1, None = 2 };
+
+// One named route: its path, the screen it builds, its argument record and its page transition.
+struct RouteSpec {
+    QString name;
+    QString path;
+    QString screen;
+    QString argsType;
+    // Fields of the argument record besides "key"; a record with any is required.
+    QStringList fields;
+    RouteTransition transition;
+
+    [[nodiscard]] bool argsRequired() const { return !fields.isEmpty(); }
+};
+
+// The routes in the order the router declares them.
+const std::vector<RouteSpec> &routeTable();
+// Page names the router knows without a table entry (the dashboard's tab pages).
+const std::vector<RouteSpec> &tabPageRoutes();
+const RouteSpec *findRoute(const QString &name);
+
+// Text form of an argument record: "LoginRouteArgs{key: null, userType: E}".
+QString routeArgsText(const RouteSpec &route, const QVariantMap &args);
+// The fields a required record lacks (empty when the arguments are complete).
+QStringList missingRouteArgs(const RouteSpec &route, const QVariantMap &args);
+
+} // namespace solvanta

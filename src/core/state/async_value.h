@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace solvanta::state {
+
+// The failure of an asynchronous value, carried as the text the user sees.
+struct AsyncError {
+    QString message;
+    [[nodiscard]] QString toString() const { return message; }
+    friend bool operator==(const AsyncError &, const AsyncError &) = default;
+};
+
+// Loading, data or error, remembering the previous value while a new one loads.
+template<class T>
+class AsyncValue
+{
+public:
+    enum class Kind { Loading, Data, Error };
+    // What a screen should show for this value (see AsyncDisplay).
+    enum class Shown { Loading, Error, Data };
+
+    static AsyncValue loading() { return AsyncValue(Kind::Loading); }
+    static AsyncValue data(T value)
+    {
+        AsyncValue v(Kind::Data);
+        v.m_value = std::move(value);
+        return v;
+    }
+    static AsyncValue error(AsyncError error)
+    {
+        AsyncValue v(Kind::Error);
+        v.m_error = std::move(error);
+        return v;
+    }
+
+    // A new load triggered by invalidation: the previous data or error stays visible.
+    [[nodiscard]] AsyncValue asRefreshing() const { return asLoading(true); }
+    // A new load because a watched input changed: screens show the loading view.
+    [[nodiscard]] AsyncValue asReloading() const { return asLoading(false); }
+    // A failure that keeps the last data around, as a failed refresh does.
+    [[nodiscard]] AsyncValue withError(AsyncError error) const
+    {
+        AsyncValue v(Kind::Error);
+        v.m_value = m_value;
+        v.m_error = std::move(error);
+        return v;
+    }
+
+    [[nodiscard]] Kind kind() const { return m_kind; }
+    [[nodiscard]] bool isLoading() const { return m_kind == Kind::Loading; }
+    [[nodiscard]] bool hasValue() const { return m_value.has_value(); }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] bool isRefreshing() const { return isLoading() && m_refresh && (hasValue() || hasError()); }
+    [[nodiscard]] bool isReloading() const { return isLoading() && !m_refresh && (hasValue() || hasError()); }
+    [[nodiscard]] const T *value() const { return m_value ? &*m_value : nullptr; }
+    [[nodiscard]] const AsyncError *error() const { return m_error ? &*m_error : nullptr; }
+
+    [[nodiscard]] Shown shown() const
+    {
+        switch (m_kind) {
+        case Kind::Loading:
+            if (isRefreshing())
+                return m_error ? Shown::Error : Shown::Data;
+            return Shown::Loading;
+        case Kind::Error:
+            return Shown::Error;
+        case Kind::Data:
+            break;
+        }
+        return Shown::Data;
+    }
+
+    // Data only when the value is settled on data (the dashboard counters use this).
+    [[nodiscard]] const T *settledData() const { return m_kind == Kind::Data ? value() : nullptr; }
+
+private:
+    explicit AsyncValue(Kind kind) : m_kind(kind) {}
+    AsyncValue asLoading(bool refresh) const
+    {
+        AsyncValue v(Kind::Loading);
+        v.m_value = m_value;
+        v.m_error = m_error;
+        v.m_refresh = refresh;
+        return v;
+    }
+
+    Kind m_kind;
+    std::optional<T> m_value;
+    std::optional<AsyncError> m_error;
+    bool m_refresh = false;
+};
+
+// The outcome of one asynchronous build: a value or an error.
+template<class T>
+class Outcome
+{
+public:
+    static Outcome ok(T value) { return Outcome(std::move(value)); }
+    static Outcome fail(AsyncError error) { return Outcome(std::move(error)); }
+    static Outcome fail(const QString &message) { return Outcome(AsyncError{message}); }
+
+    [[nodiscard]] bool isOk() const { return m_value.has_value(); }
+    [[nodiscard]] const T &value() const { return *m_value; }
+    [[nodiscard]] const AsyncError &error() const { return *m_error; }
+
+private:
+    explicit Outcome(T value) : m_value(std::move(value)) {}
+    explicit Outcome(AsyncError error) : m_error(std::move(error)) {}
+    std::optional<T> m_value;
+    std::optional<AsyncError> m_error;
+};
+
+// A value-less state for action notifiers whose data carries nothing.
+struct Unit {
+    friend bool operator==(Unit, Unit) { return true; }
+    [[nodiscard]] QString toString() const { return QStringLiteral("null"); }
+};
+
+} // namespace solvanta::state

@@ -1,0 +1,21 @@
+#include "splash_services.h"
+
+#include "../../core/routes/app_router.h"
+#include "../../core/time/time_source.h"
+#include "../../utils/constants/durations.h"
+#include "../authentication/application/user_notifier.h"
+
+namespace solvanta {
+
+void SplashServices::isLogin(state::ProviderContainer &container, const std::shared_ptr<AppRouter> &router)
+{
+    const auto stored = container.read(userProvider);
+    const bool signedIn = stored && stored->isLogin;
+    std::weak_ptr<AppRouter> weak = router;
+    container.time().singleShot(Durations::splash, [weak, signedIn] {
+        if (auto target = weak.lock())
+            target->replaceAll(signedIn ? QStringLiteral("DashboardRoute") : QStringLiteral("UserTypeRoute"));
+    });
+}
+
+} // namespace solvanta

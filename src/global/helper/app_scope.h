@@ -1,0 +1,45 @@
+#pragma once
+
+#include "../../core/routes/app_router.h"
+#include "../../core/state/provider_container.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace solvanta {
+
+// What QML reaches of the state container: one per QML engine, made when the engine loads the app.
+class AppScope : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(solvanta::AppRouter *router READ router CONSTANT)
+
+public:
+    static AppScope *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+    // Ties a container to an engine; call before loading any QML into it.
+    static void install(QQmlEngine *engine, state::ProviderContainer *container);
+    static state::ProviderContainer *containerOf(const QObject *qmlObject);
+    static state::ProviderContainer *containerOf(QQmlEngine *engine);
+
+    [[nodiscard]] AppRouter *router() const { return m_router.get(); }
+
+    // The splash screen's start routing: read the stored sign-in now, route after three seconds.
+    Q_INVOKABLE void startRouting();
+    // Clears the stored user; true when it is gone.
+    Q_INVOKABLE bool clearUser();
+
+private:
+    explicit AppScope(state::ProviderContainer *container);
+
+    state::ProviderContainer *m_container;
+    state::ProviderSubscription m_routerWatch;
+    std::shared_ptr<AppRouter> m_router;
+};
+
+} // namespace solvanta

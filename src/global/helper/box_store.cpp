@@ -1,0 +1,106 @@
+#include "box_store.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+namespace solvanta {
+
+Q_LOGGING_CATEGORY(lcBox, "solvanta.box")
+
+namespace {
+constexpr auto ownerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr auto ownerOnlyDir = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+} // namespace
+
+std::optional<QString> Box::get(const QString &key) const
+{
+    auto it = m_entries.constFind(key);
+    if (it == m_entries.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+bool Box::put(const QString &key, const QString &value)
+{
+    auto entries = m_entries;
+    entries.insert(key, value);
+    return write(entries);
+}
+
+bool Box::remove(const QString &key)
+{
+    auto entries = m_entries;
+    entries.remove(key);
+    return write(entries);
+}
+
+bool Box::write(const QHash<QString, QString> &entries)
+{
+    QJsonObject object;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        object.insert(it.key(), it.value());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcBox) << "cannot write box" << m_path << file.errorString();
+        return false;
+    }
+    file.setPermissions(ownerOnlyFile);
+    file.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    if (!file.commit()) {
+        qCWarning(lcBox) << "cannot save box" << m_path << file.errorString();
+        return false;
+    }
+    QFile::setPermissions(m_path, ownerOnlyFile);
+    m_entries = entries;
+    return true;
+}
+
+bool BoxStore::init()
+{
+    QDir dir(m_directory);
+    if (!dir.exists() && !dir.mkpath(QStringLiteral("."))) {
+        qCWarning(lcBox) << "cannot create box folder" << m_directory;
+        return false;
+    }
+    QFile::setPermissions(m_directory, ownerOnlyDir);
+    return true;
+}
+
+std::shared_ptr<Box> BoxStore::openBox(const QString &name)
+{
+    const QString path = QDir(m_directory).filePath(name + QStringLiteral(".json"));
+    QFile file(path);
+    if (!file.exists())
+        return std::make_shared<Box>(path, QHash<QString, QString>{});
+
+    QHash<QString, QString> entries;
+    bool readable = file.open(QIODevice::ReadOnly);
+    if (readable) {
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+        file.close();
+        readable = document.isObject();
+        const QJsonObject object = document.object();
+        for (auto it = object.begin(); readable && it != object.end(); ++it) {
+            readable = it.value().isString();
+            entries.insert(it.key(), it.value().toString());
+        }
+    }
+    if (!readable) {
+        // Keep the unreadable file for inspection rather than overwriting it.
+        const QString aside = QDir(m_directory).filePath(
+            QStringLiteral("%1.corrupt-%2").arg(name, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"))));
+        if (!QFile::rename(path, aside))
+            qCWarning(lcBox) << "cannot move unreadable box aside" << path;
+        else
+            qCWarning(lcBox) << "unreadable box moved to" << aside;
+        entries.clear();
+    }
+    return std::make_shared<Box>(path, entries);
+}
+
+} // namespace solvanta

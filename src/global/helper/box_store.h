@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace solvanta {
+
+// One box: a JSON file of text entries, written atomically and readable by its owner only.
+class Box
+{
+public:
+    Box(QString path, QHash<QString, QString> entries) : m_path(std::move(path)), m_entries(std::move(entries)) {}
+
+    [[nodiscard]] std::optional<QString> get(const QString &key) const;
+    bool put(const QString &key, const QString &value);
+    bool remove(const QString &key);
+    [[nodiscard]] const QString &path() const { return m_path; }
+
+private:
+    bool write(const QHash<QString, QString> &entries);
+
+    QString m_path;
+    QHash<QString, QString> m_entries;
+};
+
+// The device store of boxes, one folder of per-user application data.
+class BoxStore
+{
+public:
+    explicit BoxStore(QString directory) : m_directory(std::move(directory)) {}
+
+    // Creates the folder (owner-only) if needed.
+    bool init();
+    // Opens a box; a file that cannot be read is moved aside and the box starts empty.
+    std::shared_ptr<Box> openBox(const QString &name);
+    [[nodiscard]] const QString &directory() const { return m_directory; }
+
+private:
+    QString m_directory;
+};
+
+} // namespace solvanta

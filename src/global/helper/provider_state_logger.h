@@ -1,0 +1,25 @@
+#pragma once
+
+#include "../../core/state/provider_container.h"
+
+namespace solvanta {
+
+class AppLogger;
+
+// Writes one text per provider update to the application logger.
+class ProviderStateLogger : public state::ProviderObserver
+{
+public:
+    explicit ProviderStateLogger(AppLogger &logger) : m_logger(logger) {}
+
+    void didUpdateProvider(const state::ProviderBase &provider, const state::ValueText &previous,
+                           const state::ValueText &next, state::ProviderContainer &container) override;
+
+    static QString compose(const state::ProviderBase &provider, const state::ValueText &previous,
+                           const state::ValueText &next);
+
+private:
+    AppLogger &m_logger;
+};
+
+} // namespace solvanta

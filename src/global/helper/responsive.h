@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace solvanta {
+
+// Width breakpoints and the layout width each one lays content out at.
+namespace responsive {
+// "MOBILE", "TABLET", "DESKTOP", "4K", or empty when no breakpoint matches.
+QString breakpointFor(double width);
+// The layout width of the active breakpoint; 0 when none is active (no scaling).
+double layoutWidthFor(double width);
+inline constexpr double maxContentWidth = 3840;
+} // namespace responsive
+
+class Responsive : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QString breakpoint(double width) const { return responsive::breakpointFor(width); }
+    Q_INVOKABLE double layoutWidth(double width) const { return responsive::layoutWidthFor(width); }
+    Q_INVOKABLE double maxWidth() const { return responsive::maxContentWidth; }
+};
+
+} // namespace solvanta

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+
+// Every duration the app waits for, in one place.
+namespace solvanta::Durations {
+using namespace std::chrono_literals;
+
+inline constexpr std::chrono::milliseconds splash = 3s;
+inline constexpr std::chrono::milliseconds cacheDefault = 5s;
+inline constexpr std::chrono::milliseconds cacheOneDay = 86400s;
+inline constexpr std::chrono::milliseconds autoRefresh = 5s;
+inline constexpr std::chrono::milliseconds connectTimeout = 10s;
+inline constexpr std::chrono::milliseconds receiveTimeout = 10s;
+inline constexpr std::chrono::milliseconds firstRetryWait = 2s;
+inline constexpr std::chrono::milliseconds secondRetryWait = 4s;
+inline constexpr std::chrono::milliseconds clockTick = 1s;
+inline constexpr std::chrono::milliseconds otpTick = 1s;
+inline constexpr int otpCountdownSeconds = 60;
+inline constexpr std::chrono::milliseconds probeTimeout = 3s;
+inline constexpr std::chrono::milliseconds connectivityRecheck = 5s;
+inline constexpr std::chrono::milliseconds snackBar = 5s;
+} // namespace solvanta::Durations

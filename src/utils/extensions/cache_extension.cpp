@@ -1,0 +1,31 @@
+#include "cache_extension.h"
+
+#include "../../core/time/time_source.h"
+
+namespace solvanta::CacheExtension {
+
+state::KeepAliveLink cacheFor(const state::Ref &ref, std::chrono::milliseconds duration)
+{
+    auto link = std::make_shared<state::KeepAliveLink>(ref.keepAlive());
+    auto timer = std::make_shared<TimerHandle>();
+    TimeSource *time = &ref.time();
+    auto startTimer = [link, timer, time, duration] {
+        timer->cancel();
+        *timer = time->singleShot(duration, [link] { link->close(); });
+    };
+    ref.onCancel(startTimer);
+    ref.onResume([timer] { timer->cancel(); });
+    ref.onDispose([timer] { timer->cancel(); });
+    // The last watcher may already have left while the fetch was running.
+    if (ref.mounted() && !ref.hasListeners())
+        startTimer();
+    return *link;
+}
+
+void autoRefresh(const state::Ref &ref)
+{
+    auto timer = ref.time().singleShot(Durations::autoRefresh, [ref] { ref.invalidateSelf(); });
+    ref.onDispose([timer]() mutable { timer.cancel(); });
+}
+
+} // namespace solvanta::CacheExtension
