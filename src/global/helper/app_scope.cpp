@@ -44,6 +44,7 @@ AppScope::AppScope(state::ProviderContainer *container) : m_container(container)
     // The root watches the router for the whole run, so one router serves it.
     m_routerWatch = m_container->listen(appRouterProvider, [] {});
     m_router = m_container->read(appRouterProvider);
+    m_toaster = m_container->read(toasterProvider);
 }
 
 void AppScope::startRouting()

@@ -2,6 +2,7 @@
 
 #include "../../core/routes/app_router.h"
 #include "../../core/state/provider_container.h"
+#include "toaster.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,6 +20,7 @@ class AppScope : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(solvanta::AppRouter *router READ router CONSTANT)
+    Q_PROPERTY(solvanta::Toaster *toaster READ toaster CONSTANT)
 
 public:
     static AppScope *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
@@ -28,6 +30,7 @@ public:
     static state::ProviderContainer *containerOf(QQmlEngine *engine);
 
     [[nodiscard]] AppRouter *router() const { return m_router.get(); }
+    [[nodiscard]] Toaster *toaster() const { return m_toaster.get(); }
 
     // The splash screen's start routing: read the stored sign-in now, route after three seconds.
     Q_INVOKABLE void startRouting();
@@ -40,6 +43,7 @@ private:
     state::ProviderContainer *m_container;
     state::ProviderSubscription m_routerWatch;
     std::shared_ptr<AppRouter> m_router;
+    std::shared_ptr<Toaster> m_toaster;
 };
 
 } // namespace solvanta

@@ -1,0 +1,8 @@
+#include "toaster.h"
+
+namespace solvanta {
+
+const state::Provider<std::shared_ptr<Toaster>> toasterProvider{
+    QStringLiteral("toasterProvider"), [](state::Ref) { return std::make_shared<Toaster>(); }, false};
+
+} // namespace solvanta
