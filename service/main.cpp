@@ -1,0 +1,85 @@
+#include "reference_service.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+using solvanta::service::ReferenceService;
+using solvanta::service::ServiceOptions;
+
+namespace {
+
+int fail(const QString& message)
+{
+    QTextStream(stderr) << "solvanta-service: " << message << Qt::endl;
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"solvanta-service"_s);
+    QCoreApplication::setOrganizationName(u"Solvanta"_s);
+    qSetMessagePattern(u"%{time hh:mm:ss.zzz} %{message}"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Solvanta reference service with demo data"_s);
+    parser.addHelpOption();
+    const QCommandLineOption portOption(u"port"_s, u"TCP port (0 picks a free one)."_s, u"port"_s, u"8787"_s);
+    const QCommandLineOption hostOption(u"host"_s, u"Address to listen on."_s, u"address"_s, u"127.0.0.1"_s);
+    const QCommandLineOption allowRemoteOption(
+        u"allow-remote"_s, u"Allow a --host that is not a loopback address."_s);
+    const QCommandLineOption dbOption(u"db"_s, u"SQLite database file."_s, u"path"_s);
+    const QCommandLineOption resetOption(u"reset"_s, u"Start from a fresh demo database."_s);
+    parser.addOptions({portOption, hostOption, allowRemoteOption, dbOption, resetOption});
+    parser.process(app);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535)
+        return fail(u"--port must be a number from 0 to 65535"_s);
+
+    const QString hostText = parser.value(hostOption);
+    const QHostAddress host = hostText == u"localhost"_s ? QHostAddress(QHostAddress::LocalHost)
+                                                          : QHostAddress(hostText);
+    if (host.isNull())
+        return fail(u"--host must be an IP address"_s);
+    if (!host.isLoopback() && !parser.isSet(allowRemoteOption))
+        return fail(u"refusing to listen on %1, which is not a loopback address; "
+                    "add --allow-remote if you really mean it"_s.arg(hostText));
+
+    QString databasePath = parser.value(dbOption);
+    if (databasePath.isEmpty()) {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (dir.isEmpty() || !QDir().mkpath(dir))
+            return fail(u"no application data folder; pass --db"_s);
+        databasePath = dir + u"/solvanta-service.sqlite"_s;
+    }
+
+    ServiceOptions options;
+    options.databasePath = databasePath;
+    options.reset = parser.isSet(resetOption);
+    ReferenceService service(options);
+    if (!service.isReady())
+        return fail(service.errorString());
+    // The demo has no SMS gateway: the console is where the code is "delivered".
+    QObject::connect(&service, &ReferenceService::otpIssued, [](const QString& mobile, const QString& code) {
+        QTextStream(stdout) << "OTP for " << mobile << ": " << code << Qt::endl;
+    });
+    if (!service.listen(host, quint16(port)))
+        return fail(service.errorString());
+
+    const QString shownHost = host.protocol() == QAbstractSocket::IPv6Protocol
+        ? u"[%1]"_s.arg(host.toString())
+        : host.toString();
+    QTextStream(stdout) << "solvanta-service listening on http://" << shownHost << ':' << service.port()
+                        << "/Api/MApp_ServicesApi" << Qt::endl
+                        << "database: " << QFileInfo(databasePath).absoluteFilePath() << Qt::endl;
+    return QCoreApplication::exec();
+}

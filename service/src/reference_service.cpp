@@ -1,0 +1,72 @@
+#include "reference_service.h"
+
+#include "demo_data.h"
+#include "endpoints.h"
+#include "http_front.h"
+#include "otp_registry.h"
+#include "service_store.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace solvanta::service {
+
+ReferenceService::ReferenceService(ServiceOptions options, QObject* parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_store(std::make_unique<ServiceStore>())
+    , m_otps(std::make_unique<OtpRegistry>())
+{
+    if (!m_options.now)
+        m_options.now = [] { return QDateTime::currentDateTime(); };
+    m_demo = std::make_unique<DemoData>(*m_store, m_options.passwordIterations);
+    m_endpoints = std::make_unique<Endpoints>(
+        *m_store, *m_demo, *m_otps, m_options.now, m_options.passwordIterations,
+        [this](const QString& mobile, const QString& code) { Q_EMIT otpIssued(mobile, code); });
+
+    if (!m_store->open(m_options.databasePath, m_options.reset)) {
+        m_error = m_store->lastError();
+        return;
+    }
+    try {
+        const QDateTime now = m_options.now();
+        m_demo->seedIfEmpty(now);
+        m_demo->prepareToday(now);
+    } catch (const std::exception& error) {
+        m_error = u"cannot prepare the demo data: %1"_s.arg(QString::fromUtf8(error.what()));
+        return;
+    }
+    m_front = new HttpFront([this](const ApiRequest& request) { return m_endpoints->handle(request); }, this);
+    m_ready = true;
+}
+
+ReferenceService::~ReferenceService()
+{
+    // The HTTP side goes first: it calls into the endpoints.
+    delete m_front;
+    m_front = nullptr;
+}
+
+bool ReferenceService::listen(const QHostAddress& address, quint16 port)
+{
+    if (!m_ready)
+        return false;
+    if (!m_front->listenOn(address, port)) {
+        m_error = u"cannot listen on %1:%2"_s.arg(address.toString()).arg(port);
+        return false;
+    }
+    return true;
+}
+
+quint16 ReferenceService::port() const
+{
+    return m_front ? m_front->port() : 0;
+}
+
+QString ReferenceService::lastIssuedOtp(const QString& mobile) const
+{
+    return m_otps->lastIssued(mobile);
+}
+
+} // namespace solvanta::service

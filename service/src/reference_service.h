@@ -1,0 +1,67 @@
+#pragma once
+
+#include "password_hasher.h"
+
+#include <QDateTime>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace solvanta::service {
+
+class DemoData;
+class Endpoints;
+class HttpFront;
+class OtpRegistry;
+class ServiceStore;
+
+struct ServiceOptions
+{
+    // SQLite file; empty or ":memory:" keeps everything in memory.
+    QString databasePath;
+    // Start from a fresh demo database.
+    bool reset = false;
+    // The service's clock; tests pass a fixed or manually advanced one.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // Tests may lower this to keep seeding fast; stored digests record their own count.
+    int passwordIterations = password_hasher::kDefaultIterations;
+};
+
+// The bundled implementation of the remote service, over SQLite with demo data.
+class ReferenceService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ReferenceService(ServiceOptions options, QObject* parent = nullptr);
+    ~ReferenceService() override;
+
+    // False when the database could not be opened; errorString() says why.
+    [[nodiscard]] bool isReady() const { return m_ready; }
+    [[nodiscard]] QString errorString() const { return m_error; }
+
+    // Port 0 picks a free port; port() then tells which.
+    bool listen(const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0);
+    [[nodiscard]] quint16 port() const;
+
+    // The last one-time code issued for a mobile number, for tests.
+    [[nodiscard]] QString lastIssuedOtp(const QString& mobile) const;
+
+Q_SIGNALS:
+    void otpIssued(const QString& mobile, const QString& code);
+
+private:
+    ServiceOptions m_options;
+    std::unique_ptr<ServiceStore> m_store;
+    std::unique_ptr<DemoData> m_demo;
+    std::unique_ptr<OtpRegistry> m_otps;
+    std::unique_ptr<Endpoints> m_endpoints;
+    HttpFront* m_front = nullptr;
+    bool m_ready = false;
+    QString m_error;
+};
+
+} // namespace solvanta::service

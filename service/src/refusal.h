@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace solvanta::service {
+
+// Thrown by request handling to answer with a status and a "Message" body.
+// Only the dispatcher catches it, so handlers can bail out from any depth.
+struct Refusal
+{
+    int status = 400;
+    QString message;
+};
+
+[[noreturn]] inline void refuse(const QString& message, int status = 400)
+{
+    throw Refusal{status, message};
+}
+
+} // namespace solvanta::service

@@ -1,0 +1,757 @@
+#include "reference_service.h"
+#include "service_client.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using solvanta::service::ReferenceService;
+using solvanta::service::ServiceOptions;
+
+namespace {
+
+// A value may be null where the record field is optional.
+enum class Kind { Text, OptionalText, Number, Bool };
+
+using KeyKinds = QList<std::pair<QString, Kind>>;
+
+const KeyKinds kSlotKeys = {
+    {u"RS_Slot_Id"_s, Kind::Number},
+    {u"RS_P_Code"_s, Kind::Text},
+    {u"RS_P_Name"_s, Kind::Text},
+    {u"RS_Doctor_Code"_s, Kind::Text},
+    {u"RS_Doctor_Name"_s, Kind::Text},
+    {u"RS_Slot_Date"_s, Kind::Text},
+    {u"Slot_Start_Time"_s, Kind::Text},
+    {u"RS_Start_Time"_s, Kind::Text},
+    {u"RS_End_Time"_s, Kind::Text},
+    {u"RS_Slot_Type"_s, Kind::Text},
+    {u"RS_Slot_Status"_s, Kind::Text},
+    {u"RS_Action_Status"_s, Kind::OptionalText},
+    {u"RS_Reason"_s, Kind::OptionalText},
+    {u"RS_Session_Type"_s, Kind::Text},
+    {u"RS_Therapist_Start_Time"_s, Kind::OptionalText},
+    {u"RS_Therapist_End_Time"_s, Kind::OptionalText},
+    {u"RS_Duration"_s, Kind::OptionalText},
+};
+
+KeyKinds userKeys()
+{
+    KeyKinds keys = {{u"isLogin"_s, Kind::Bool}, {u"userType"_s, Kind::Text}, {u"Id"_s, Kind::Number}};
+    for (const char* key : {"Staff_Code", "Org_Code", "Staff_Name", "Staff_Short_Name", "Emp_Code",
+                            "Designation", "Email_Id", "Mob_No", "Alt_Mob_No", "Staff_Type",
+                            "Employment_Type", "Status", "Staff_Type_Name", "Employment_Type_Name",
+                            "Created_By", "Created_Date", "Modified_By", "Modified_Date", "Dflag",
+                            "Mapp_Status_msg"})
+        keys.append({QString::fromLatin1(key), Kind::Text});
+    return keys;
+}
+
+const KeyKinds kLeaveKeys = {
+    {u"L_Id"_s, Kind::Number},         {u"Staff_Code"_s, Kind::Text},
+    {u"Staff_Name"_s, Kind::Text},     {u"Leave_Type"_s, Kind::Text},
+    {u"Leave_Applied_On"_s, Kind::Text}, {u"Leave_From"_s, Kind::Text},
+    {u"Leave_To"_s, Kind::Text},       {u"No_Of_Days"_s, Kind::Number},
+    {u"Reason"_s, Kind::Text},         {u"Leave_Status"_s, Kind::Text},
+    {u"Remarks"_s, Kind::OptionalText},
+};
+
+// Fails the calling test unless the object has exactly these keys, of these kinds.
+bool hasKeyKinds(const QJsonObject& object, const KeyKinds& keys)
+{
+    if (object.size() != keys.size()) {
+        qWarning() << "key count" << object.size() << "expected" << keys.size() << object.keys();
+        return false;
+    }
+    for (const auto& [key, kind] : keys) {
+        const QJsonValue value = object.value(key);
+        const bool ok = (kind == Kind::Text && value.isString())
+            || (kind == Kind::OptionalText && (value.isString() || value.isNull()))
+            || (kind == Kind::Number && value.isDouble()) || (kind == Kind::Bool && value.isBool());
+        if (!ok) {
+            qWarning() << "bad kind for" << key << value;
+            return false;
+        }
+    }
+    return true;
+}
+
+QJsonArray listOf(const HttpAnswer& answer, const QString& key)
+{
+    return answer.json().object().value(key).toArray();
+}
+
+QByteArray json(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject findSlot(const QJsonArray& rows, qint64 id)
+{
+    for (const QJsonValue& row : rows) {
+        if (row.toObject().value(u"RS_Slot_Id"_s).toInteger() == id)
+            return row.toObject();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestService : public QObject
+{
+    Q_OBJECT
+
+private:
+    // 5 January 2025 (a Sunday), 10:00: the app tests' fixed today.
+    QDateTime m_now{QDate(2025, 1, 5), QTime(10, 0)};
+    std::unique_ptr<ReferenceService> m_service;
+    std::unique_ptr<ServiceClient> m_client;
+
+    void start(const QString& databasePath = u":memory:"_s, bool reset = true)
+    {
+        m_client.reset();
+        m_service.reset();
+        ServiceOptions options;
+        options.databasePath = databasePath;
+        options.reset = reset;
+        options.now = [this] { return m_now; };
+        options.passwordIterations = 1000; // the stored count is honoured either way
+        m_service = std::make_unique<ReferenceService>(options);
+        QVERIFY2(m_service->isReady(), qPrintable(m_service->errorString()));
+        QVERIFY(m_service->listen(QHostAddress::LocalHost, 0));
+        m_client = std::make_unique<ServiceClient>(m_service->port());
+    }
+
+    QJsonArray slotsOf(const QString& query)
+    {
+        const HttpAnswer answer = m_client->apiGet(query);
+        if (answer.status != 200)
+            qWarning() << query << answer.status << answer.body;
+        return listOf(answer, u"AllotSlots"_s);
+    }
+
+    QJsonArray anitaOpen() { return slotsOf(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s); }
+    QJsonArray board(char status)
+    {
+        return slotsOf(u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=%1&Session_Date=01/05/2025"_s.arg(QLatin1Char(status)));
+    }
+
+    qint64 firstWaitingSlot(const QJsonArray& rows)
+    {
+        for (const QJsonValue& row : rows) {
+            if (row[u"RS_Slot_Status"_s] == u"Yet To Start"_s)
+                return row[u"RS_Slot_Id"_s].toInteger();
+        }
+        return -1;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_now = QDateTime(QDate(2025, 1, 5), QTime(10, 0));
+        start();
+    }
+
+    void cleanup()
+    {
+        m_client.reset();
+        m_service.reset();
+    }
+
+    void passwordSignIn_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::newRow("therapist") << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 200;
+        QTest::newRow("executive, name in capitals") << "{\"Type\":\"E\",\"Uid\":\"MEERA\",\"Pwd\":\"Meera@123\"}"_ba << 200;
+        QTest::newRow("wrong password") << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"anita@123\"}"_ba << 401;
+        QTest::newRow("wrong user type") << "{\"Type\":\"E\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 401;
+        QTest::newRow("unknown user") << "{\"Type\":\"T\",\"Uid\":\"nobody\",\"Pwd\":\"Anita@123\"}"_ba << 401;
+        QTest::newRow("quote in name") << "{\"Type\":\"T\",\"Uid\":\"anita' --\",\"Pwd\":\"x' OR '1'='1\"}"_ba << 401;
+        QTest::newRow("no password") << "{\"Type\":\"T\",\"Uid\":\"anita\"}"_ba << 400;
+        QTest::newRow("type not T or E") << "{\"Type\":\"P\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 400;
+    }
+
+    void passwordSignIn()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        const HttpAnswer answer = m_client->apiPost(u"/ValidateUser"_s, body);
+        QCOMPARE(answer.status, status);
+        QCOMPARE(answer.contentType, "application/json"_ba);
+        if (status != 200) {
+            QVERIFY(!answer.message().isEmpty());
+            return;
+        }
+        const QJsonObject user = answer.json().object();
+        QVERIFY(hasKeyKinds(user, userKeys()));
+        for (const char* key : {"Staff_Code", "Staff_Name", "Mob_No", "Email_Id"})
+            QVERIFY2(!user.value(QLatin1String(key)).toString().isEmpty(), key);
+        QCOMPARE(user[u"userType"_s].toString(), QString::fromLatin1(body.mid(9, 1)));
+    }
+
+    void oneTimeCodeSignIn()
+    {
+        QSignalSpy issued(m_service.get(), &ReferenceService::otpIssued);
+        HttpAnswer answer = m_client->apiPost(u"/RegisterUser/?Mobile_No=9800000001&Type=T"_s);
+        QCOMPARE(answer.status, 200);
+        QVERIFY(!answer.text().isEmpty());
+        const QString code = m_service->lastIssuedOtp(u"9800000001"_s);
+        QVERIFY(QRegularExpression(u"^[0-9]{4}$"_s).match(code).hasMatch());
+        QCOMPARE(issued.size(), 1);
+        QCOMPARE(issued.at(0).at(1).toString(), code);
+
+        const QString wrong = code == u"0000"_s ? u"1111"_s : u"0000"_s;
+        answer = m_client->apiPost(u"/VerifyOTP/?Mobile_No=9800000001&Type=T&Otp="_s + wrong);
+        QCOMPARE(answer.status, 401);
+        QVERIFY(!answer.message().isEmpty());
+
+        answer = m_client->apiPost(u"/VerifyOTP/?Mobile_No=9800000001&Type=T&Otp="_s + code);
+        QCOMPARE(answer.status, 200);
+        QVERIFY(hasKeyKinds(answer.json().object(), userKeys()));
+        QCOMPARE(answer.json()[u"Staff_Code"_s].toString(), u"S1"_s);
+
+        // One-time: the same code does not sign in twice.
+        QCOMPARE(m_client->apiPost(u"/VerifyOTP/?Mobile_No=9800000001&Type=T&Otp="_s + code).status, 401);
+    }
+
+    void oneTimeCodeRefusals_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("status");
+        QTest::newRow("unknown number") << u"/RegisterUser/?Mobile_No=9999999999&Type=T"_s << 400;
+        QTest::newRow("number of another user type") << u"/RegisterUser/?Mobile_No=9800000001&Type=E"_s << 400;
+        QTest::newRow("nine digits") << u"/RegisterUser/?Mobile_No=980000000&Type=T"_s << 400;
+        QTest::newRow("no type") << u"/RegisterUser/?Mobile_No=9800000001"_s << 400;
+        QTest::newRow("code never requested") << u"/VerifyOTP/?Mobile_No=9800000002&Type=T&Otp=1234"_s << 401;
+    }
+
+    void oneTimeCodeRefusals()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, status);
+        const HttpAnswer answer = m_client->apiPost(request);
+        QCOMPARE(answer.status, status);
+        QVERIFY(!answer.message().isEmpty());
+    }
+
+    void oneTimeCodeExpiresAndLocks()
+    {
+        const QString verify = u"/VerifyOTP/?Mobile_No=9800000007&Type=E&Otp="_s;
+        QCOMPARE(m_client->apiPost(u"/RegisterUser/?Mobile_No=9800000007&Type=E"_s).status, 200);
+        m_now = m_now.addSecs(5 * 60 + 1);
+        QCOMPARE(m_client->apiPost(verify + m_service->lastIssuedOtp(u"9800000007"_s)).status, 401);
+
+        QCOMPARE(m_client->apiPost(u"/RegisterUser/?Mobile_No=9800000007&Type=E"_s).status, 200);
+        const QString code = m_service->lastIssuedOtp(u"9800000007"_s);
+        m_now = m_now.addSecs(5 * 60); // still valid at exactly five minutes
+        const QString wrong = code == u"0000"_s ? u"1111"_s : u"0000"_s;
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(m_client->apiPost(verify + wrong).status, 401);
+        const HttpAnswer locked = m_client->apiPost(verify + code);
+        QCOMPARE(locked.status, 401);
+        QVERIFY(locked.message().contains(u"attempts"_s));
+    }
+
+    void todaysSlotsOfATherapist()
+    {
+        const HttpAnswer answer = m_client->apiGet(
+            u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.contentType, "application/json"_ba);
+        const QJsonArray rows = listOf(answer, u"AllotSlots"_s);
+        QVERIFY(rows.size() >= 3);
+        QString previousStart;
+        for (const QJsonValue& value : rows) {
+            const QJsonObject slot = value.toObject();
+            QVERIFY(hasKeyKinds(slot, kSlotKeys));
+            QCOMPARE(slot[u"RS_Doctor_Code"_s].toString(), u"S1"_s);
+            QVERIFY(QStringList({u"Yet To Start"_s, u"Started"_s}).contains(slot[u"RS_Slot_Status"_s].toString()));
+            const QString start = slot[u"Slot_Start_Time"_s].toString();
+            QVERIFY(QRegularExpression(u"^2025-01-05 [0-2][0-9]:[0-5][0-9]$"_s).match(start).hasMatch());
+            QVERIFY2(start >= previousStart, "ordered by start time");
+            previousStart = start;
+        }
+        // Anita's first session is the one due five minutes from now.
+        QCOMPARE(rows.at(0)[u"Slot_Start_Time"_s].toString(), u"2025-01-05 10:05"_s);
+        QCOMPARE(rows.at(0)[u"RS_Start_Time"_s].toString(), u"10:05 AM"_s);
+    }
+
+    void boardsShowEveryCardState()
+    {
+        const QJsonArray ongoing = board('A');
+        QSet<QString> seen;
+        for (const QJsonValue& row : ongoing) {
+            QVERIFY(hasKeyKinds(row.toObject(), kSlotKeys));
+            seen << row[u"RS_Slot_Status"_s].toString() << row[u"RS_Session_Type"_s].toString()
+                 << row[u"RS_Action_Status"_s].toString();
+        }
+        for (const QString& state : {u"Yet To Start"_s, u"Started"_s, u"Adjustment"_s, u"Rescheduled"_s,
+                                     u"Change Therapist"_s})
+            QVERIFY2(seen.contains(state), qPrintable(state));
+
+        const QJsonArray completed = board('C');
+        QVERIFY(!completed.isEmpty());
+        for (const QJsonValue& row : completed) {
+            QCOMPARE(row[u"RS_Slot_Status"_s].toString(), u"Completed"_s);
+            QVERIFY(row[u"RS_Therapist_Start_Time"_s].isString());
+            QVERIFY(row[u"RS_Therapist_End_Time"_s].isString());
+            QVERIFY(row[u"RS_Duration"_s].toString().endsWith(u" min"_s));
+        }
+        const QJsonArray cancelled = board('D');
+        QVERIFY(!cancelled.isEmpty());
+        for (const QJsonValue& row : cancelled)
+            QVERIFY(!row[u"RS_Reason"_s].toString().isEmpty());
+    }
+
+    void startThenComplete()
+    {
+        const qint64 id = anitaOpen().at(0)[u"RS_Slot_Id"_s].toInteger();
+        const QString start = u"/SessionStart/?Id=%1&Type=T&UserId=S1"_s.arg(id);
+        const QString complete = u"/SessionCompleted/?Id=%1&Type=T&UserId=S1"_s.arg(id);
+
+        HttpAnswer answer = m_client->apiPost(complete);
+        QCOMPARE(answer.status, 400); // not started yet
+        QVERIFY(!answer.message().isEmpty());
+
+        m_now = QDateTime(QDate(2025, 1, 5), QTime(10, 2));
+        answer = m_client->apiPost(start);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.text(), u"Session started"_s);
+        QJsonObject slot = findSlot(anitaOpen(), id);
+        QCOMPARE(slot[u"RS_Slot_Status"_s].toString(), u"Started"_s);
+        QCOMPARE(slot[u"RS_Therapist_Start_Time"_s].toString(), u"10:02 AM"_s);
+        QCOMPARE(m_client->apiPost(start).status, 400); // twice
+
+        m_now = QDateTime(QDate(2025, 1, 5), QTime(10, 47));
+        answer = m_client->apiPost(complete);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.text(), u"Session completed"_s);
+        QVERIFY(findSlot(anitaOpen(), id).isEmpty());
+        slot = findSlot(slotsOf(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=C&Session_Date=01/05/2025"_s), id);
+        QCOMPARE(slot[u"RS_Slot_Status"_s].toString(), u"Completed"_s);
+        QCOMPARE(slot[u"RS_Therapist_End_Time"_s].toString(), u"10:47 AM"_s);
+        QCOMPARE(slot[u"RS_Duration"_s].toString(), u"45 min"_s);
+        QCOMPARE(m_client->apiPost(complete).status, 400);
+    }
+
+    void onlyOwnSlotsForATherapist()
+    {
+        const qint64 id = anitaOpen().at(0)[u"RS_Slot_Id"_s].toInteger();
+        const HttpAnswer answer = m_client->apiPost(u"/SessionStart/?Id=%1&Type=T&UserId=S2"_s.arg(id));
+        QCOMPARE(answer.status, 400);
+        QVERIFY(!answer.message().isEmpty());
+        QCOMPARE(findSlot(anitaOpen(), id)[u"RS_Slot_Status"_s].toString(), u"Yet To Start"_s);
+        // A user type that does not match the staff record is refused as well.
+        QCOMPARE(m_client->apiPost(u"/SessionStart/?Id=%1&Type=E&UserId=S1"_s.arg(id)).status, 400);
+        // An executive acts on any therapist's slot.
+        QCOMPARE(m_client->apiPost(u"/SessionStart/?Id=%1&Type=E&UserId=S7"_s.arg(id)).status, 200);
+        QCOMPARE(findSlot(anitaOpen(), id)[u"RS_Slot_Status"_s].toString(), u"Started"_s);
+    }
+
+    void onlyTodaysSessionsStart()
+    {
+        const QJsonArray tomorrow = slotsOf(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/06/2025"_s);
+        const qint64 id = firstWaitingSlot(tomorrow);
+        QVERIFY(id > 0);
+        QCOMPARE(m_client->apiPost(u"/SessionStart/?Id=%1&Type=T&UserId=S1"_s.arg(id)).status, 400);
+    }
+
+    void cancelThenResume()
+    {
+        const qint64 id = firstWaitingSlot(anitaOpen());
+        const QByteArray cancel = json({{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id},
+                                        {u"Is_Adjustable"_s, u"No"_s}, {u"Reason_Id"_s, u"R2"_s}});
+        HttpAnswer answer = m_client->apiPost(u"/SessionCancelled"_s, cancel);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.text(), u"Session cancelled"_s);
+        QVERIFY(findSlot(board('A'), id).isEmpty());
+        const QJsonObject cancelled = findSlot(board('D'), id);
+        QCOMPARE(cancelled[u"RS_Slot_Status"_s].toString(), u"Cancelled"_s);
+        QCOMPARE(cancelled[u"RS_Reason"_s].toString(), u"Patient did not come"_s);
+        QCOMPARE(m_client->apiPost(u"/SessionCancelled"_s, cancel).status, 400);
+
+        const QByteArray resume = json({{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id}});
+        answer = m_client->apiPost(u"/ResumeCancelledSession"_s, resume);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.text(), u"Session resumed"_s);
+        QVERIFY(findSlot(board('D'), id).isEmpty());
+        const QJsonObject resumed = findSlot(anitaOpen(), id);
+        QCOMPARE(resumed[u"RS_Slot_Status"_s].toString(), u"Yet To Start"_s);
+        QVERIFY(resumed[u"RS_Reason"_s].isNull());
+        QCOMPARE(m_client->apiPost(u"/ResumeCancelledSession"_s, resume).status, 400);
+    }
+
+    void executiveActionsRefusedToTherapists()
+    {
+        const qint64 id = firstWaitingSlot(anitaOpen());
+        const HttpAnswer answer = m_client->apiPost(
+            u"/SessionCancelled"_s, json({{u"User_Type"_s, u"T"_s}, {u"User_Id"_s, u"S1"_s}, {u"Slot_Id"_s, id},
+                                          {u"Is_Adjustable"_s, u"Yes"_s}, {u"Reason_Id"_s, u"R1"_s}}));
+        QCOMPARE(answer.status, 400);
+        QVERIFY(!answer.message().isEmpty());
+        QCOMPARE(findSlot(anitaOpen(), id)[u"RS_Slot_Status"_s].toString(), u"Yet To Start"_s);
+    }
+
+    void changeTherapistThenReschedule()
+    {
+        const qint64 id = firstWaitingSlot(anitaOpen());
+        HttpAnswer answer = m_client->apiPost(
+            u"/ChangeTherapist"_s, json({{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id},
+                                         {u"Staff_Code"_s, u"S2"_s}, {u"Reason_Id"_s, u"R3"_s}}));
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.text(), u"Therapist changed"_s);
+        QVERIFY(findSlot(anitaOpen(), id).isEmpty());
+        QJsonObject slot = findSlot(slotsOf(u"/GetAllotedSlotDetails/?User_Id=S2&Session_Status=A&Session_Date=01/05/2025"_s), id);
+        QCOMPARE(slot[u"RS_Doctor_Name"_s].toString(), u"Rahul Verma"_s);
+        QCOMPARE(slot[u"RS_Action_Status"_s].toString(), u"Change Therapist"_s);
+
+        answer = m_client->apiPost(
+            u"/SessionReschedule"_s,
+            json({{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id},
+                  {u"Slot_Time_Code"_s, u"ST9"_s}, {u"Staff_Code"_s, u"S3"_s}, {u"Reason_Id"_s, u"R1"_s}}));
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.text(), u"Session rescheduled"_s);
+        slot = findSlot(board('A'), id);
+        QCOMPARE(slot[u"RS_Doctor_Code"_s].toString(), u"S3"_s);
+        QCOMPARE(slot[u"RS_Action_Status"_s].toString(), u"Rescheduled"_s);
+        QCOMPARE(slot[u"Slot_Start_Time"_s].toString(), u"2025-01-05 16:00"_s);
+        QCOMPARE(slot[u"RS_Start_Time"_s].toString(), u"04:00 PM"_s);
+        QCOMPARE(slot[u"RS_End_Time"_s].toString(), u"04:45 PM"_s);
+    }
+
+    void planningRefusals_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonObject>("fields");
+        QTest::newRow("change to the same therapist")
+            << u"/ChangeTherapist"_s << QJsonObject{{u"Staff_Code"_s, u"S1"_s}, {u"Reason_Id"_s, u"R1"_s}};
+        QTest::newRow("change to an executive")
+            << u"/ChangeTherapist"_s << QJsonObject{{u"Staff_Code"_s, u"S7"_s}, {u"Reason_Id"_s, u"R1"_s}};
+        QTest::newRow("unknown reason")
+            << u"/ChangeTherapist"_s << QJsonObject{{u"Staff_Code"_s, u"S2"_s}, {u"Reason_Id"_s, u"R99"_s}};
+        QTest::newRow("unknown slot time")
+            << u"/SessionReschedule"_s
+            << QJsonObject{{u"Slot_Time_Code"_s, u"ST99"_s}, {u"Staff_Code"_s, u"S2"_s}, {u"Reason_Id"_s, u"R1"_s}};
+        QTest::newRow("adjustable neither yes nor no")
+            << u"/SessionCancelled"_s << QJsonObject{{u"Is_Adjustable"_s, u"Maybe"_s}, {u"Reason_Id"_s, u"R1"_s}};
+    }
+
+    void planningRefusals()
+    {
+        QFETCH(QString, path);
+        QFETCH(QJsonObject, fields);
+        const QJsonObject before = anitaOpen().at(0).toObject();
+        fields.insert(u"User_Type"_s, u"E"_s);
+        fields.insert(u"User_Id"_s, u"S7"_s);
+        fields.insert(u"Slot_Id"_s, before[u"RS_Slot_Id"_s]);
+        const HttpAnswer answer = m_client->apiPost(path, json(fields));
+        QCOMPARE(answer.status, 400);
+        QVERIFY(!answer.message().isEmpty());
+        QCOMPARE(anitaOpen().at(0).toObject(), before);
+    }
+
+    void startedSessionCannotBeCancelled()
+    {
+        const QJsonArray ongoing = board('A');
+        qint64 id = -1;
+        for (const QJsonValue& row : ongoing) {
+            if (row[u"RS_Slot_Status"_s] == u"Started"_s)
+                id = row[u"RS_Slot_Id"_s].toInteger();
+        }
+        QVERIFY(id > 0);
+        QCOMPARE(m_client->apiPost(u"/SessionCancelled"_s,
+                                   json({{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id},
+                                         {u"Is_Adjustable"_s, u"Yes"_s}, {u"Reason_Id"_s, u"R1"_s}}))
+                     .status,
+                 400);
+    }
+
+    void lookupLists()
+    {
+        struct List { QString path, key, codeKey, nameKey, codePrefix; };
+        for (const List& list : {List{u"/GetAllReasons"_s, u"Reasons"_s, u"Reason_Code"_s, u"Reason_Name"_s, u"R"_s},
+                                 List{u"/GetAllTherapist"_s, u"AllStaffs"_s, u"Staff_Code"_s, u"Staff_Name"_s, u"S"_s},
+                                 List{u"/GetAllSlotTimes/"_s, u"AllSlotTime"_s, u"Slot_Code"_s, u"Slot_Name"_s, u"ST"_s}}) {
+            const HttpAnswer answer = m_client->apiGet(list.path);
+            QCOMPARE(answer.status, 200);
+            const QJsonArray rows = listOf(answer, list.key);
+            QVERIFY2(rows.size() >= 4, qPrintable(list.path));
+            for (const QJsonValue& row : rows) {
+                QVERIFY(hasKeyKinds(row.toObject(), {{list.codeKey, Kind::Text}, {list.nameKey, Kind::Text}}));
+                QVERIFY(row[list.codeKey].toString().startsWith(list.codePrefix));
+            }
+        }
+        // Only therapists can take over a session.
+        const QJsonArray staff = listOf(m_client->apiGet(u"/GetAllTherapist"_s), u"AllStaffs"_s);
+        for (const QJsonValue& row : staff)
+            QVERIFY(row[u"Staff_Code"_s] != u"S7"_s && row[u"Staff_Code"_s] != u"S8"_s);
+    }
+
+    void nextDayBoard()
+    {
+        const QJsonArray rows = slotsOf(u"/GetNextDayAllotedSlots/?Session_Date=01/06/2025"_s);
+        QVERIFY(rows.size() >= 20);
+        QSet<QString> states;
+        for (const QJsonValue& row : rows) {
+            QVERIFY(hasKeyKinds(row.toObject(), kSlotKeys));
+            QVERIFY(row[u"Slot_Start_Time"_s].toString().startsWith(u"2025-01-06 "_s));
+            states << row[u"RS_Slot_Status"_s].toString();
+        }
+        QCOMPARE(states, QSet<QString>({u"Yet To Start"_s, u"Cancelled"_s}));
+        // Generated once: asking again gives the same slots.
+        QCOMPARE(slotsOf(u"/GetNextDayAllotedSlots/?Session_Date=01/06/2025"_s), rows);
+    }
+
+    void monthlyFigures()
+    {
+        HttpAnswer answer = m_client->apiGet(u"/GetSessionDetailReport/?Month=CM&User_Id=S1"_s);
+        QCOMPARE(answer.status, 200);
+        const QJsonArray days = listOf(answer, u"SessionDtl"_s);
+        QCOMPARE(days.size(), 5); // 1 to 5 January
+        int allotted = 0;
+        int taken = 0;
+        for (const QJsonValue& day : days) {
+            QVERIFY(hasKeyKinds(day.toObject(), {{u"Allot_Day"_s, Kind::Text}, {u"Is_Sunday"_s, Kind::Text},
+                                                 {u"Allotted"_s, Kind::Number}, {u"Taken"_s, Kind::Number},
+                                                 {u"Cancelled"_s, Kind::Number}, {u"Assessment"_s, Kind::Number}}));
+            allotted += day[u"Allotted"_s].toInt();
+            taken += day[u"Taken"_s].toInt();
+        }
+        QCOMPARE(days.at(4)[u"Allot_Day"_s].toString(), u"01/05/2025"_s);
+        QCOMPARE(days.at(4)[u"Is_Sunday"_s].toString(), u"Y"_s);
+        QCOMPARE(days.at(3)[u"Is_Sunday"_s].toString(), u"N"_s);
+
+        answer = m_client->apiGet(u"/GetSessionSummaryReport/?Month=CM&User_Id=S1"_s);
+        QCOMPARE(answer.status, 200);
+        const QJsonArray summary = listOf(answer, u"SessionSummary"_s);
+        QCOMPARE(summary.size(), 1);
+        QVERIFY(hasKeyKinds(summary.at(0).toObject(),
+                            {{u"Total_Allotted"_s, Kind::Number}, {u"Total_Taken"_s, Kind::Number},
+                             {u"Total_Cancelled"_s, Kind::Number}, {u"Total_Assessment"_s, Kind::Number}}));
+        QCOMPARE(summary.at(0)[u"Total_Allotted"_s].toInt(), allotted);
+        QCOMPARE(summary.at(0)[u"Total_Taken"_s].toInt(), taken);
+
+        // The figures follow the stored slots.
+        const qint64 id = anitaOpen().at(0)[u"RS_Slot_Id"_s].toInteger();
+        QCOMPARE(m_client->apiPost(u"/SessionStart/?Id=%1&Type=T&UserId=S1"_s.arg(id)).status, 200);
+        QCOMPARE(m_client->apiPost(u"/SessionCompleted/?Id=%1&Type=T&UserId=S1"_s.arg(id)).status, 200);
+        answer = m_client->apiGet(u"/GetSessionSummaryReport/?Month=CM&User_Id=S1"_s);
+        QCOMPARE(listOf(answer, u"SessionSummary"_s).at(0)[u"Total_Taken"_s].toInt(), taken + 1);
+
+        const QJsonArray december = listOf(m_client->apiGet(u"/GetSessionDetailReport/?Month=LM&User_Id=S1"_s), u"SessionDtl"_s);
+        QCOMPARE(december.size(), 31);
+        QCOMPARE(december.at(0)[u"Allot_Day"_s].toString(), u"12/01/2024"_s);
+        QCOMPARE(december.at(0)[u"Is_Sunday"_s].toString(), u"Y"_s);
+        QCOMPARE(december.at(7)[u"Is_Sunday"_s].toString(), u"Y"_s);
+        QCOMPARE(december.at(1)[u"Is_Sunday"_s].toString(), u"N"_s);
+        QVERIFY(december.at(10)[u"Taken"_s].toInt() > 0);
+
+        QCOMPARE(m_client->apiGet(u"/GetSessionSummaryReport/?Month=NM&User_Id=S1"_s).status, 400);
+    }
+
+    void leaveApplicationAndStatus()
+    {
+        // Seeded history of S1 around today: approved, rejected and pending.
+        HttpAnswer answer = m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S1&From_Date=12/01/2024&To_Date=01/31/2025"_s);
+        QCOMPARE(answer.status, 200);
+        QJsonArray rows = listOf(answer, u"LeaveDtls"_s);
+        QSet<QString> decisions;
+        for (const QJsonValue& row : rows) {
+            QVERIFY(hasKeyKinds(row.toObject(), kLeaveKeys));
+            QCOMPARE(row[u"Staff_Code"_s].toString(), u"S1"_s);
+            decisions << row[u"Leave_Status"_s].toString();
+        }
+        QCOMPARE(decisions, QSet<QString>({u"Approved"_s, u"Rejected"_s, u"Pending"_s}));
+
+        const QByteArray body = "{\"Staff_Code\":\"S1\",\"No_Of_Days\":3.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Casual Leave\",\"Reason\":\"  \"}"_ba;
+        answer = m_client->apiPost(u"/ApplyLeave"_s, body);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.text(), u"Leave applied successfully"_s);
+
+        // Found by any overlapping range, and only for its applicant.
+        rows = listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S1&From_Date=01/21/2025&To_Date=01/21/2025"_s), u"LeaveDtls"_s);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0)[u"Leave_From"_s].toString(), u"01/20/2025"_s);
+        QCOMPARE(rows.at(0)[u"Leave_To"_s].toString(), u"01/22/2025"_s);
+        QCOMPARE(rows.at(0)[u"No_Of_Days"_s].toDouble(), 3.0);
+        QCOMPARE(rows.at(0)[u"Leave_Status"_s].toString(), u"Pending"_s);
+        QCOMPARE(rows.at(0)[u"Reason"_s].toString(), u"  "_s);
+        QCOMPARE(listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S2&From_Date=01/21/2025&To_Date=01/21/2025"_s), u"LeaveDtls"_s).size(), 0);
+        QCOMPARE(listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S1&From_Date=01/23/2025&To_Date=01/30/2025"_s), u"LeaveDtls"_s).size(), 0);
+
+        // An executive's half day, sent with the To date of the single-day form left empty.
+        answer = m_client->apiPost(u"/ApplyLeaveByExecutive"_s,
+                                   "{\"User_Type\":\"E\",\"Staff_Code\":\"S7\",\"No_Of_Days\":0.5,\"Leave_from\":\"01/21/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"Dentist\"}"_ba);
+        QCOMPARE(answer.status, 200);
+        rows = listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?From_Date=01/21/2025&To_Date=01/21/2025"_s), u"LeaveDtls"_s);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(1)[u"Staff_Name"_s].toString(), u"Meera Kapoor"_s);
+        QCOMPARE(rows.at(1)[u"Leave_To"_s].toString(), u"01/21/2025"_s);
+        QCOMPARE(rows.at(1)[u"No_Of_Days"_s].toDouble(), 0.5);
+    }
+
+    void leaveRefusals_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("no days") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":0.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/19/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("to before from") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/18/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("days as text") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":\"3\",\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("unknown leave type") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Holiday\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("date not MM/dd/yyyy") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"2025-01-20\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("unknown staff") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1'; DELETE FROM leaves; --\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("therapist on the executive form") << u"/ApplyLeaveByExecutive"_s << "{\"User_Type\":\"T\",\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+    }
+
+    void leaveRefusals()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        const QString everyone = u"/GetAppliedLeaveDetails/?From_Date=01/01/2024&To_Date=12/31/2025"_s;
+        const QJsonArray before = listOf(m_client->apiGet(everyone), u"LeaveDtls"_s);
+        QVERIFY(!before.isEmpty());
+        const HttpAnswer answer = m_client->apiPost(path, body);
+        QCOMPARE(answer.status, 400);
+        QVERIFY(!answer.message().isEmpty());
+        QCOMPARE(listOf(m_client->apiGet(everyone), u"LeaveDtls"_s), before);
+    }
+
+    void passwordChange()
+    {
+        auto change = [this](const char* oldPassword, const char* newPassword) {
+            return m_client->apiPost(u"/ChangePassword"_s,
+                                     json({{u"Type"_s, u"T"_s}, {u"Staff_Code"_s, u"S2"_s},
+                                           {u"Old_Password"_s, QString::fromLatin1(oldPassword)},
+                                           {u"New_Password"_s, QString::fromLatin1(newPassword)}}));
+        };
+        HttpAnswer answer = change("Wrong@123", "Better#1");
+        QCOMPARE(answer.status, 400);
+        QVERIFY(!answer.message().isEmpty());
+        QCOMPARE(change("Rahul@123", "short").status, 400);
+        QCOMPARE(change("Rahul@123", "nospecial").status, 400);
+
+        answer = change("Rahul@123", "Better#1");
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.text(), u"Password changed successfully"_s);
+        QCOMPARE(m_client->apiPost(u"/ValidateUser"_s, "{\"Type\":\"T\",\"Uid\":\"rahul\",\"Pwd\":\"Rahul@123\"}"_ba).status, 401);
+        answer = m_client->apiPost(u"/ValidateUser"_s, "{\"Type\":\"T\",\"Uid\":\"rahul\",\"Pwd\":\"Better#1\"}"_ba);
+        QCOMPARE(answer.status, 200);
+        QVERIFY(!answer.json()[u"Modified_Date"_s].toString().isEmpty());
+    }
+
+    void badInput_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        const QByteArray post = "POST";
+        const QByteArray get = "GET";
+        QTest::newRow("malformed JSON") << post << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":"_ba << 400;
+        QTest::newRow("array instead of object") << post << u"/ValidateUser"_s << "[\"T\",\"anita\"]"_ba << 400;
+        QTest::newRow("empty body") << post << u"/ChangePassword"_s << QByteArray() << 400;
+        QTest::newRow("number where text") << post << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":5,\"Pwd\":\"Anita@123\"}"_ba << 400;
+        QTest::newRow("text where number") << post << u"/ResumeCancelledSession"_s << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":\"1\"}"_ba << 400;
+        QTest::newRow("fractional slot id") << post << u"/ResumeCancelledSession"_s << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1.5}"_ba << 400;
+        QTest::newRow("unknown slot") << post << u"/ResumeCancelledSession"_s << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":999999}"_ba << 400;
+        QTest::newRow("missing id") << post << u"/SessionStart/?Type=T&UserId=S1"_s << QByteArray() << 400;
+        QTest::newRow("id not a number") << post << u"/SessionStart/?Id=1%20OR%201=1&Type=T&UserId=S1"_s << QByteArray() << 400;
+        QTest::newRow("missing date") << get << u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A"_s << QByteArray() << 400;
+        QTest::newRow("date not a date") << get << u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=13/45/2025"_s << QByteArray() << 400;
+        QTest::newRow("unknown status letter") << get << u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=X&Session_Date=01/05/2025"_s << QByteArray() << 400;
+        QTest::newRow("quote in staff code") << get << u"/GetAllotedSlotDetails/?User_Id=S1'%20OR%20'1'='1&Session_Status=A&Session_Date=01/05/2025"_s << QByteArray() << 400;
+        QTest::newRow("encoded parameter smuggling") << get << u"/GetAllotedSlotDetails/?User_Id=S1%26Session_Status%3DC&Session_Status=A&Session_Date=01/05/2025"_s << QByteArray() << 400;
+        QTest::newRow("SQL in therapist code") << post << u"/ChangeTherapist"_s << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1,\"Staff_Code\":\"S2\\\"; DROP TABLE slots; --\",\"Reason_Id\":\"R1\"}"_ba << 400;
+        QTest::newRow("SQL in reason code") << post << u"/SessionCancelled"_s << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1,\"Is_Adjustable\":\"No\",\"Reason_Id\":\"R1' OR 1=1 --\"}"_ba << 400;
+        QTest::newRow("unknown path") << get << u"/GetEverything"_s << QByteArray() << 404;
+        QTest::newRow("outside the API") << get << u"/../etc/passwd"_s << QByteArray() << 404;
+        QTest::newRow("wrong method") << get << u"/SessionStart/?Id=1&Type=T&UserId=S1"_s << QByteArray() << 405;
+    }
+
+    void badInput()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        const QJsonArray before = board('A');
+        QVERIFY(!before.isEmpty());
+
+        const HttpAnswer answer = m_client->send(method, u"/Api/MApp_ServicesApi"_s + path, body);
+        QCOMPARE(answer.status, status);
+        QCOMPARE(answer.contentType, "application/json"_ba);
+        QVERIFY2(!answer.message().isEmpty(), answer.body.constData());
+
+        // Nothing changed and the service still answers.
+        QCOMPARE(board('A'), before);
+        QCOMPARE(listOf(m_client->apiGet(u"/GetAllTherapist"_s), u"AllStaffs"_s).size(), 5);
+    }
+
+    void oversizedBody_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("just over 64 KiB") << 64 * 1024 + 100;
+        QTest::newRow("one megabyte") << 1024 * 1024;
+    }
+
+    void oversizedBody()
+    {
+        QFETCH(int, size);
+        const QByteArray body = "{\"Reason\":\"" + QByteArray(size, 'a') + "\"}";
+        const HttpAnswer answer = m_client->apiPost(u"/ApplyLeave"_s, body);
+        QCOMPARE(answer.status, 413);
+        QVERIFY(!answer.message().isEmpty());
+        QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200);
+    }
+
+    void pathAndQueryForms()
+    {
+        // With and without the trailing slash; percent-encoded slashes in dates.
+        const QJsonArray plain = anitaOpen();
+        QCOMPARE(slotsOf(u"/GetAllotedSlotDetails?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s), plain);
+        QCOMPARE(slotsOf(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01%2F05%2F2025"_s), plain);
+        QCOMPARE(m_client->apiGet(u"/GetAllReasons/"_s).status, 200);
+        QCOMPARE(m_client->apiPost(u"/ValidateUser/"_s, "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba).status, 200);
+        QCOMPARE(m_client->apiPost(u"/RegisterUser?Mobile_No=9800000001&Type=T"_s).status, 200);
+    }
+
+    void stateSurvivesARestart()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(u"service.sqlite"_s);
+        start(path, true);
+        const qint64 id = anitaOpen().at(0)[u"RS_Slot_Id"_s].toInteger();
+        QCOMPARE(m_client->apiPost(u"/SessionStart/?Id=%1&Type=T&UserId=S1"_s.arg(id)).status, 200);
+
+        start(path, false);
+        QCOMPARE(findSlot(anitaOpen(), id)[u"RS_Slot_Status"_s].toString(), u"Started"_s);
+
+        start(path, true);
+        QCOMPARE(findSlot(anitaOpen(), id)[u"RS_Slot_Status"_s].toString(), u"Yet To Start"_s);
+    }
+
+    void walkInSlotAfterARestart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"service.sqlite"_s);
+        start(path, true);
+        // Later the same day nothing waits a few minutes ahead, so a restart adds one.
+        m_now = QDateTime(QDate(2025, 1, 5), QTime(15, 33));
+        start(path, false);
+        bool found = false;
+        for (const QJsonValue& row : board('A'))
+            found = found || row[u"Slot_Start_Time"_s] == u"2025-01-05 15:38"_s;
+        QVERIFY(found);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestService)
+#include "tst_service.moc"
