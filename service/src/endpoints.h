@@ -40,7 +40,6 @@ public:
     ApiReply handle(const ApiRequest& request);
 
 private:
-    struct Route;
     ApiReply dispatch(const ApiRequest& request);
 
     ServiceStore& m_store;

@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QMetaEnum>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -106,6 +105,9 @@ protected:
             delete socket;
             return;
         }
+        // An answer goes out in several writes; without this, Nagle holds the
+        // last one back until the client's delayed acknowledgement.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         // Connected before the HTTP server's own handler, so it sees bytes first.
         new RequestGuard(socket);
         addPendingConnection(socket);

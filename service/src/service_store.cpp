@@ -214,9 +214,9 @@ StaffRow ServiceStore::staffFrom(const QSqlQuery& q) const
     return s;
 }
 
-std::optional<StaffRow> ServiceStore::staffWhere(const QString& sql, const QString& value)
+std::optional<StaffRow> ServiceStore::staffWhere(const QString& whereClause, const QString& value)
 {
-    QSqlQuery query = run(u"SELECT "_s + kStaffColumns + sql, {value});
+    QSqlQuery query = run(u"SELECT "_s + kStaffColumns + whereClause, {value});
     if (!query.next())
         return std::nullopt;
     return staffFrom(query);

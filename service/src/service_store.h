@@ -158,7 +158,7 @@ private:
     void createSchema();
     SlotRow slotFrom(const QSqlQuery& query) const;
     StaffRow staffFrom(const QSqlQuery& query) const;
-    std::optional<StaffRow> staffWhere(const QString& column, const QString& value);
+    std::optional<StaffRow> staffWhere(const QString& whereClause, const QString& value);
 
     QString m_connectionName;
     QString m_lastError;

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -708,6 +709,28 @@ private Q_SLOTS:
         const HttpAnswer answer = m_client->apiPost(u"/ApplyLeave"_s, body);
         QCOMPARE(answer.status, 413);
         QVERIFY(!answer.message().isEmpty());
+        QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200);
+    }
+
+    void garbageOnTheWire_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not HTTP") << "HELLO THERE\r\n\r\n"_ba;
+        QTest::newRow("binary") << QByteArray("\x00\xff\x16\x03\x01\x02\x00\x01\x00", 9);
+        QTest::newRow("bad content length") << "POST /Api/MApp_ServicesApi/ApplyLeave HTTP/1.1\r\nContent-Length: -5\r\n\r\n"_ba;
+        QTest::newRow("endless header") << "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nX: "_ba + QByteArray(200 * 1024, 'x');
+    }
+
+    void garbageOnTheWire()
+    {
+        QFETCH(QByteArray, bytes);
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_service->port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(bytes);
+        QVERIFY(socket.waitForBytesWritten(5000));
+        // Whatever the service makes of it, it answers or hangs up, and goes on serving others.
+        socket.waitForReadyRead(200);
         QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200);
     }
 
