@@ -40,9 +40,9 @@ struct UserModel {
     [[nodiscard]] QJsonObject toMap() const;
 
     struct Changes {
-        std::optional<bool> isLogin;
-        std::optional<QString> userType;
-        std::optional<QString> staffName;
+        std::optional<bool> isLogin = std::nullopt;
+        std::optional<QString> userType = std::nullopt;
+        std::optional<QString> staffName = std::nullopt;
     };
     [[nodiscard]] UserModel copyWith(const Changes &changes) const;
 

@@ -1,0 +1,155 @@
+#include "app/startup.h"
+#include "core/routes/app_router.h"
+#include "core/time/time_source.h"
+#include "features/authentication/application/user_notifier.h"
+#include "global/helper/box_store.h"
+#include "ui_driver.h"
+
+#include <QQmlComponent>
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
+
+using namespace solvanta;
+using namespace solvanta::testing;
+using namespace std::chrono_literals;
+
+class TstAppStart : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ManualTimeSource> m_time;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<Startup> m_startup;
+
+    void start()
+    {
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), m_time.get()});
+        QVERIFY(m_startup->run(*m_engine));
+        QVERIFY(QTest::qWaitForWindowExposed(appWindow(*m_engine)));
+    }
+    AppRouter *router() { return m_startup->container()->read(appRouterProvider).get(); }
+
+    void storeUser(bool isLogin)
+    {
+        BoxStore store(m_dir.path());
+        store.init();
+        state::ProviderContainer container(m_time.get());
+        container.overrideWithValue(userBoxProvider, store.openBox(QStringLiteral("userBox")));
+        UserModel user;
+        user.isLogin = isLogin;
+        user.userType = QStringLiteral("T");
+        user.staffName = QStringLiteral("Anita Rao");
+        QVERIFY(container.notifier(userProvider)->saveUser(user));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        m_time = std::make_unique<ManualTimeSource>(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
+    }
+    void cleanup()
+    {
+        m_engine.reset();
+        m_startup.reset();
+    }
+
+    void withoutStoredUserSplashLeadsToUserTypeAndBackLeavesTheApp()
+    {
+        start();
+        if (QTest::currentTestFailed())
+            return;
+        auto *window = appWindow(*m_engine);
+        QCOMPARE(window->title(), QStringLiteral("Solvanta"));
+        QCOMPARE(window->width(), 420);
+        QCOMPARE(currentPage(window), QStringLiteral("SplashScreen"));
+        auto *logo = findItem(window, QStringLiteral("splashLogo"));
+        QVERIFY(logo);
+        QCOMPARE(logo->height(), qRound(window->height() / 4.0 * 1000) / 1000.0);
+
+        m_time->advance(2900ms);
+        QCOMPARE(currentPage(window), QStringLiteral("SplashScreen"));
+        m_time->advance(100ms);
+        QCOMPARE(router()->stackNames(), QStringList{"UserTypeRoute"});
+        QTRY_COMPARE(currentPage(window), QStringLiteral("UserTypeScreen"));
+
+        QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(router()->depth(), 0);
+        QCOMPARE(quit.size(), 1);
+    }
+
+    void storedSignedInUserLeadsToDashboardWithNothingBelow()
+    {
+        storeUser(true);
+        start();
+        if (QTest::currentTestFailed())
+            return;
+        m_time->advance(3s);
+        QCOMPARE(router()->stackNames(), QStringList{"DashboardRoute"});
+        QTRY_COMPARE(currentPage(appWindow(*m_engine)), QStringLiteral("DashboardScreen"));
+    }
+
+    void storedSignedOutUserLeadsToUserType()
+    {
+        storeUser(false);
+        start();
+        if (QTest::currentTestFailed())
+            return;
+        m_time->advance(3s);
+        QCOMPARE(router()->stackNames(), QStringList{"UserTypeRoute"});
+    }
+
+    void contentIsLaidOutAtTheBreakpointWidthAndScaled()
+    {
+        start();
+        if (QTest::currentTestFailed())
+            return;
+        auto *window = appWindow(*m_engine);
+        auto *content = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("responsiveContent"));
+        QVERIFY(content);
+        window->resize(360, 800);
+        QTRY_COMPARE(content->width(), 420.0);
+        QCOMPARE(content->scale(), 360.0 / 420.0);
+        window->resize(600, 800);
+        QTRY_COMPARE(content->width(), 800.0);
+        QCOMPARE(content->scale(), 0.75);
+    }
+
+    void signOutDialogClearsTheUserAndStartsOver()
+    {
+        storeUser(true);
+        start();
+        if (QTest::currentTestFailed())
+            return;
+        m_time->advance(3s);
+        auto *window = appWindow(*m_engine);
+        QQmlComponent component(m_engine.get());
+        component.setData("import Solvanta\nUserLogoutDialog {}", QUrl());
+        std::unique_ptr<QObject> dialog(component.create());
+        QVERIFY2(dialog, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(dialog.get(), "open");
+        QTRY_VERIFY(findItem(window, QStringLiteral("dialogAction_No")));
+        QVERIFY(click(findItem(window, QStringLiteral("dialogAction_No"))));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(m_startup->container()->read(userProvider));
+
+        QMetaObject::invokeMethod(dialog.get(), "open");
+        QTRY_VERIFY(findItem(window, QStringLiteral("dialogAction_Yes")));
+        QVERIFY(click(findItem(window, QStringLiteral("dialogAction_Yes"))));
+        QCOMPARE(router()->stackNames(), QStringList{"UserTypeRoute"});
+        QVERIFY(!m_startup->container()->read(userProvider));
+    }
+};
+
+QTEST_MAIN(TstAppStart)
+#include "tst_app_start.moc"
