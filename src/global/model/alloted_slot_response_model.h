@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ordered_json.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace solvanta {
+
+class JsonReader;
+
+// How every screen shows a field: as received, or the four letters null when absent.
+QString textOr(const std::optional<QString> &value);
+QString textOr(const std::optional<qint64> &value);
+// Decimals keep one zero after the point when whole (2.0, 0.5, 1.25).
+QString textOr(const std::optional<double> &value);
+
+// One session slot of any slot list.
+struct AllotSlots {
+    std::optional<qint64> rsSlotId;
+    std::optional<QString> rsPCode;
+    std::optional<QString> rsPName;
+    std::optional<QString> rsDoctorCode;
+    std::optional<QString> rsDoctorName;
+    std::optional<QString> rsSlotDate;
+    std::optional<QString> slotStartTime;
+    std::optional<QString> rsStartTime;
+    std::optional<QString> rsEndTime;
+    std::optional<QString> rsSlotType;
+    std::optional<QString> rsSlotStatus;
+    std::optional<QString> rsActionStatus;
+    std::optional<QString> rsReason;
+    std::optional<QString> rsSessionType;
+    std::optional<QString> rsTherapistStartTime;
+    std::optional<QString> rsTherapistEndTime;
+    std::optional<QString> rsDuration;
+
+    // Fails (with a description in `error`) when a value has the wrong JSON kind.
+    static std::optional<AllotSlots> fromJson(const QJsonObject &object, QString *error = nullptr);
+    static std::optional<AllotSlots> read(JsonReader &reader);
+    // All seventeen keys in order, absent fields as null.
+    [[nodiscard]] OrderedJsonObject toJson() const;
+
+    // The id every session action sends; a slot without one is acted on as 0.
+    [[nodiscard]] qint64 slotId() const { return rsSlotId.value_or(0); }
+    [[nodiscard]] bool isStarted() const;
+
+    friend bool operator==(const AllotSlots &, const AllotSlots &) = default;
+};
+
+// A slot list response. An absent list and an empty one write differently but read the same to consumers.
+struct AllotedSlotResponseModel {
+    std::optional<std::vector<AllotSlots>> allotSlots;
+
+    static std::optional<AllotedSlotResponseModel> fromJson(const QJsonObject &object, QString *error = nullptr);
+    // Reads a response body; anything but a JSON object fails.
+    static std::optional<AllotedSlotResponseModel> fromJson(const QByteArray &json, QString *error = nullptr);
+    [[nodiscard]] OrderedJsonObject toJson() const;
+
+    // An absent list reads as an empty one ("slots" is a Qt keyword).
+    [[nodiscard]] const std::vector<AllotSlots> &slotList() const;
+    [[nodiscard]] qsizetype count() const { return qsizetype(slotList().size()); }
+
+    friend bool operator==(const AllotedSlotResponseModel &, const AllotedSlotResponseModel &) = default;
+};
+
+} // namespace solvanta

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace solvanta {
+
+struct AllotSlots;
+struct LeaveDtls;
+
+// The decisions of the slot cards and of the dashboard's tabs; the views only bind them.
+namespace SlotCardRules {
+
+// Each slot list colours its cards by one of these rules.
+enum class ColourRule {
+    TherapistOngoing,  // "Started" blue, else cyan
+    Board,             // the executive's ongoing board and its search
+    Completed,         // green
+    Cancelled,         // red
+    TherapistTomorrow, // the card colour
+    ExecutiveTomorrow, // "Cancelled" red, else the card colour
+};
+QColor cardColour(ColourRule rule, const AllotSlots &slot);
+// Light text on coloured cards, black on the plain card colour.
+QColor textColour(ColourRule rule, const AllotSlots &slot);
+
+// The therapist's ongoing tab: one action, offered on the first card only.
+QString therapistActionLabel(const AllotSlots &slot);
+bool therapistActionEnabled(qsizetype index);
+// The last entry of the board's slot menu.
+QString boardStartEntry(const AllotSlots &slot);
+
+// "RS_Start_Time -- RS_End_Time" under "Slot Time" on the executive's action screens.
+QString slotTimeText(const AllotSlots &slot);
+
+// "Approved" green, "Rejected" red, anything else cyan.
+QColor leaveColour(const LeaveDtls &leave);
+
+enum class DashboardTab { Ongoing, Completed, Cancelled };
+// "ONGOING" while loading or failed, "ONGOING(3)" with data.
+QString tabLabel(DashboardTab tab, std::optional<qsizetype> count);
+// "T" is a therapist; every other type gets the executive layout.
+bool isTherapist(const std::optional<QString> &userType);
+// A therapist's name, else today's date as "yyyy-MM-dd".
+QString dashboardTitle(const std::optional<QString> &userType, const std::optional<QString> &staffName, QDate today);
+// Only an exact "E" gets the search action.
+bool hasSearchAction(const std::optional<QString> &userType);
+
+} // namespace SlotCardRules
+} // namespace solvanta

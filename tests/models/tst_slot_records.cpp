@@ -1,0 +1,219 @@
+#include "features/executive/model/reason_model.h"
+#include "features/executive/model/slot_time_model.h"
+#include "features/executive/model/therapist_name_model.h"
+#include "features/therapist/model/date_range.h"
+#include "features/therapist/model/leave_details_model.h"
+#include "features/therapist/model/session_summary_detail_model.h"
+#include "features/therapist/model/session_summary_model.h"
+#include "global/model/alloted_slot_response_model.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <map>
+
+using namespace solvanta;
+using namespace Qt::StringLiterals;
+
+namespace {
+QJsonObject object(const char *json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+const char *const allSlotKeys =
+    R"({"RS_Slot_Id":57,"RS_P_Code":"P1","RS_P_Name":"Anita","RS_Doctor_Code":"T9","RS_Doctor_Name":"Daniel",)"
+    R"("RS_Slot_Date":"01/05/2025","Slot_Start_Time":"2025-01-05 10:00","RS_Start_Time":"10:00 AM",)"
+    R"("RS_End_Time":"10:45 AM","RS_Slot_Type":"Speech","RS_Slot_Status":"Yet To Start",)"
+    R"("RS_Action_Status":"Rescheduled","RS_Reason":"Ill","RS_Session_Type":"Adjustment",)"
+    R"("RS_Therapist_Start_Time":"10:02","RS_Therapist_End_Time":"10:47","RS_Duration":"45"})";
+} // namespace
+
+class TstSlotRecords : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyAndAbsentListsReadAlikeButWriteApart()
+    {
+        const auto empty = AllotedSlotResponseModel::fromJson(QByteArray(R"({"AllotSlots": []})"));
+        const auto absent = AllotedSlotResponseModel::fromJson(QByteArray("{}"));
+        const auto null = AllotedSlotResponseModel::fromJson(QByteArray(R"({"AllotSlots": null})"));
+        QVERIFY(empty && absent && null);
+        QCOMPARE(empty->count(), 0);
+        QCOMPARE(absent->count(), 0);
+        QVERIFY(absent->slotList().empty());
+        QVERIFY(!absent->allotSlots && !null->allotSlots);
+        QCOMPARE(empty->toJson().toJson(), QByteArray(R"({"AllotSlots":[]})"));
+        QCOMPARE(absent->toJson().toJson(), QByteArray("{}"));
+        QVERIFY(!(*empty == *absent));
+    }
+
+    void slotWithOnlyAnIdWritesAllSeventeenKeys()
+    {
+        QString error;
+        const auto model =
+            AllotedSlotResponseModel::fromJson(QByteArray(R"({"AllotSlots":[{"RS_Slot_Id":57,"Extra":true}]})"), &error);
+        QVERIFY2(model, qPrintable(error));
+        QCOMPARE(model->count(), 1);
+        const AllotSlots &slot = model->slotList().front();
+        QCOMPARE(slot.slotId(), 57);
+        QCOMPARE(textOr(slot.rsPName), QStringLiteral("null"));
+        QCOMPARE(model->toJson().toJson(),
+                 QByteArray(R"({"AllotSlots":[{"RS_Slot_Id":57,"RS_P_Code":null,"RS_P_Name":null,)"
+                            R"("RS_Doctor_Code":null,"RS_Doctor_Name":null,"RS_Slot_Date":null,)"
+                            R"("Slot_Start_Time":null,"RS_Start_Time":null,"RS_End_Time":null,)"
+                            R"("RS_Slot_Type":null,"RS_Slot_Status":null,"RS_Action_Status":null,)"
+                            R"("RS_Reason":null,"RS_Session_Type":null,"RS_Therapist_Start_Time":null,)"
+                            R"("RS_Therapist_End_Time":null,"RS_Duration":null}]})"));
+        QCOMPARE(AllotSlots{}.slotId(), 0);
+    }
+
+    void fullSlotRoundTripsInOrder()
+    {
+        const auto slot = AllotSlots::fromJson(object(allSlotKeys));
+        QVERIFY(slot);
+        QCOMPARE(slot->rsDoctorName, QStringLiteral("Daniel"));
+        QCOMPARE(slot->rsDuration, QStringLiteral("45"));
+        QCOMPARE(slot->toJson().toJson(), QByteArray(allSlotKeys));
+    }
+
+    void wrongKindFailsTheWholeResponse_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("text id") << QByteArray(R"({"AllotSlots":[{"RS_Slot_Id":57},{"RS_Slot_Id":"58"}]})");
+        QTest::newRow("number name") << QByteArray(R"({"AllotSlots":[{"RS_P_Name":12}]})");
+        QTest::newRow("boolean status") << QByteArray(R"({"AllotSlots":[{"RS_Slot_Status":true}]})");
+        QTest::newRow("list is an object") << QByteArray(R"({"AllotSlots":{"RS_Slot_Id":1}})");
+        QTest::newRow("element not an object") << QByteArray(R"({"AllotSlots":[{"RS_Slot_Id":1},7]})");
+        QTest::newRow("body is a list") << QByteArray(R"([{"RS_Slot_Id":1}])");
+        QTest::newRow("not JSON") << QByteArray("Slots");
+    }
+    void wrongKindFailsTheWholeResponse()
+    {
+        QFETCH(QByteArray, body);
+        QString error;
+        QVERIFY(!AllotedSlotResponseModel::fromJson(body, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void leaveDetailsReadWriteAndDays()
+    {
+        QString error;
+        const auto model = LeaveDetailsModel::fromJson(
+            QByteArray(R"({"LeaveDtls":[{"L_Id":4,"Leave_From":"01/20/2025","No_Of_Days":3},)"
+                       R"({"No_Of_Days":0.5},{"No_Of_Days":1.25},{}]})"),
+            &error);
+        QVERIFY2(model, qPrintable(error));
+        const auto &entries = model->entries();
+        QCOMPARE(entries.size(), size_t(4));
+        QCOMPARE(textOr(entries[0].noOfDays), QStringLiteral("3.0"));
+        QCOMPARE(textOr(entries[1].noOfDays), QStringLiteral("0.5"));
+        QCOMPARE(textOr(entries[2].noOfDays), QStringLiteral("1.25"));
+        QCOMPARE(textOr(entries[3].noOfDays), QStringLiteral("null"));
+        QCOMPARE(entries[0].leaveFrom, QStringLiteral("01/20/2025"));
+        QCOMPARE(entries[0].toJson().toJson(),
+                 QByteArray(R"({"L_Id":4,"Staff_Code":null,"Staff_Name":null,"Leave_Type":null,)"
+                            R"("Leave_Applied_On":null,"Leave_From":"01/20/2025","Leave_To":null,"No_Of_Days":3.0,)"
+                            R"("Reason":null,"Leave_Status":null,"Remarks":null})"));
+        QCOMPARE(LeaveDetailsModel::fromJson(QByteArray("{}"))->toJson().toJson(), QByteArray("{}"));
+        QVERIFY(LeaveDetailsModel::fromJson(QByteArray(R"({"LeaveDtls":[]})"))->entries().empty());
+        QVERIFY(!LeaveDetailsModel::fromJson(QByteArray(R"({"LeaveDtls":[{"No_Of_Days":"2"}]})")));
+        QVERIFY(!LeaveDetailsModel::fromJson(QByteArray(R"({"LeaveDtls":[{"Leave_Status":1}]})")));
+    }
+
+    void sessionReportRecords()
+    {
+        const auto summary = SessionSummaryModel::fromJson(
+            QByteArray(R"({"SessionSummary":[{"Total_Allotted":20,"Total_Cancelled":2,"Total_Assessment":1}]})"));
+        QVERIFY(summary);
+        QCOMPARE(textOr(summary->entries().front().totalTaken), QStringLiteral("null"));
+        QCOMPARE(textOr(summary->entries().front().totalAllotted), QStringLiteral("20"));
+        QCOMPARE(summary->toJson().toJson(),
+                 QByteArray(R"({"SessionSummary":[{"Total_Allotted":20,"Total_Taken":null,)"
+                            R"("Total_Cancelled":2,"Total_Assessment":1}]})"));
+
+        const auto detail = SessionSummaryDetailModel::fromJson(QByteArray(
+            R"({"SessionDtl":[{"Allot_Day":"05","Is_Sunday":"Y","Allotted":3},{"Is_Sunday":"y"},)"
+            R"({"Is_Sunday":"N"},{}]})"));
+        QVERIFY(detail);
+        const auto &days = detail->entries();
+        QCOMPARE(days.size(), size_t(4));
+        QVERIFY(days[0].sunday());
+        QVERIFY(!days[1].sunday() && !days[2].sunday() && !days[3].sunday());
+        QCOMPARE(days[0].toJson().toJson(),
+                 QByteArray(R"({"Allot_Day":"05","Is_Sunday":"Y","Allotted":3,"Taken":null,)"
+                            R"("Cancelled":null,"Assessment":null})"));
+        QVERIFY(SessionSummaryDetailModel::fromJson(QByteArray(R"({"SessionDtl":[]})"))->entries().empty());
+        QVERIFY(!SessionSummaryDetailModel::fromJson(QByteArray(R"({"SessionDtl":[{"Allotted":"3"}]})")));
+        QVERIFY(!SessionSummaryModel::fromJson(QByteArray(R"({"SessionSummary":[{"Total_Taken":"3"}]})")));
+    }
+
+    void executiveChoiceLists()
+    {
+        const QByteArray reasons = R"({"Reasons":[{"Reason_Code":"R2","Reason_Name":"Patient ill"},{}]})";
+        const auto reasonModel = ReasonModel::fromJson(reasons);
+        QVERIFY(reasonModel);
+        QCOMPARE(reasonModel->entries().front().reasonCode, QStringLiteral("R2"));
+        QCOMPARE(reasonModel->toJson().toJson(),
+                 QByteArray(R"({"Reasons":[{"Reason_Code":"R2","Reason_Name":"Patient ill"},)"
+                            R"({"Reason_Code":null,"Reason_Name":null}]})"));
+        QVERIFY(!ReasonModel::fromJson(QByteArray(R"({"Reasons":[{"Reason_Code":2}]})")));
+
+        const auto times = SlotTimeModel::fromJson(QByteArray(R"({"AllSlotTime":[{"Slot_Code":"ST4","Slot_Name":"11:00"}]})"));
+        QVERIFY(times);
+        QCOMPARE(times->entries().front().slotCode, QStringLiteral("ST4"));
+        QVERIFY(!SlotTimeModel::fromJson(QByteArray(R"({"AllSlotTime":[{"Slot_Name":11}]})")));
+        QVERIFY(SlotTimeModel::fromJson(QByteArray("{}"))->entries().empty());
+        QVERIFY(!TherapistNameModel::fromJson(QByteArray(R"({"AllStaffs":[{"Staff_Code":9}]})")));
+    }
+
+    void rescheduleStartsOnTheSlotsTherapist_data()
+    {
+        QTest::addColumn<QByteArray>("staffs");
+        QTest::addColumn<std::optional<QString>>("doctor");
+        QTest::addColumn<std::optional<qsizetype>>("index");
+        const QByteArray list = R"({"AllStaffs":[{"Staff_Code":"T1","Staff_Name":"Asha"},)"
+                                R"({"Staff_Code":"T9","Staff_Name":"Daniel"},{"Staff_Code":"T10","Staff_Name":"Daniel"}]})";
+        QTest::newRow("first exact match") << list << std::optional<QString>(u"Daniel"_s) << std::optional<qsizetype>(1);
+        QTest::newRow("case differs") << list << std::optional<QString>(u"daniel"_s) << std::optional<qsizetype>();
+        QTest::newRow("not listed") << list << std::optional<QString>(u"Priya"_s) << std::optional<qsizetype>();
+        QTest::newRow("slot without therapist") << list << std::optional<QString>() << std::optional<qsizetype>();
+        // Absent equals absent, as the comparison is exact; validation then refuses the nameless choice.
+        QTest::newRow("both nameless") << QByteArray(R"({"AllStaffs":[{"Staff_Code":"T1"}]})")
+                                       << std::optional<QString>() << std::optional<qsizetype>(0);
+        QTest::newRow("absent list") << QByteArray("{}") << std::optional<QString>(u"Daniel"_s)
+                                     << std::optional<qsizetype>();
+    }
+    void rescheduleStartsOnTheSlotsTherapist()
+    {
+        QFETCH(QByteArray, staffs);
+        QFETCH(std::optional<QString>, doctor);
+        QFETCH(std::optional<qsizetype>, index);
+        const auto model = TherapistNameModel::fromJson(staffs);
+        QVERIFY(model);
+        QCOMPARE(model->indexOfName(doctor), index);
+    }
+
+    void dateKeys()
+    {
+        const Date range{u"01/05/2025"_s, u"01/06/2025"_s};
+        const Date same{u"01/05/2025"_s, u"01/06/2025"_s};
+        const Date swapped{u"01/06/2025"_s, u"01/05/2025"_s};
+        QVERIFY(range == same);
+        QVERIFY(range != swapped);
+        QCOMPARE(qHash(range), qHash(same));
+        QVERIFY(range < swapped && !(swapped < range) && !(range < same));
+
+        QHash<Date, int> hashed{{range, 1}};
+        QCOMPARE(hashed.value(same), 1);
+        QVERIFY(!hashed.contains(swapped));
+        std::map<Date, int> ordered{{swapped, 2}, {range, 1}};
+        QCOMPARE(ordered.begin()->first, range);
+        QCOMPARE(ordered.size(), size_t(2));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSlotRecords)
+#include "tst_slot_records.moc"
