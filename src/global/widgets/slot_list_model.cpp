@@ -1,0 +1,117 @@
+#include "slot_list_model.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace solvanta {
+
+SlotCardLayout::Field SlotCardLayout::field(std::optional<QString> AllotSlots::*member)
+{
+    return [member](const AllotSlots &slot) { return textOr(slot.*member); };
+}
+
+SlotListModel::SlotListModel(SlotCardLayout layout, QObject *parent)
+    : QAbstractListModel(parent), m_layout(std::move(layout))
+{
+}
+
+void SlotListModel::setSlots(const std::vector<AllotSlots> &list)
+{
+    if (list == m_slots)
+        return;
+    const bool countChanges = list.size() != m_slots.size();
+    beginResetModel();
+    m_slots = list;
+    endResetModel();
+    if (countChanges)
+        Q_EMIT countChanged();
+}
+
+const AllotSlots *SlotListModel::slotAt(int row) const
+{
+    return row >= 0 && row < count() ? &m_slots[size_t(row)] : nullptr;
+}
+
+QVariantMap SlotListModel::slotArgs(int row) const
+{
+    const AllotSlots *slot = slotAt(row);
+    return slot ? slotToArgs(*slot) : QVariantMap{};
+}
+
+int SlotListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant SlotListModel::data(const QModelIndex &index, int role) const
+{
+    const AllotSlots *slot = slotAt(index.row());
+    if (!slot)
+        return {};
+    switch (role) {
+    case CardColorRole:
+        return SlotCardRules::cardColour(m_layout.colour, *slot);
+    case TextColorRole:
+        return SlotCardRules::textColour(m_layout.colour, *slot);
+    case TitleRole:
+        return m_layout.title.text(*slot);
+    case TitleSizeRole:
+        return m_layout.title.size;
+    case RowsRole: {
+        QVariantList rows;
+        for (const auto &row : m_layout.rows) {
+            QVariantMap cells{{QStringLiteral("left"), row.left.text(*slot)},
+                              {QStringLiteral("leftSize"), row.left.size}};
+            if (row.right) {
+                cells.insert(QStringLiteral("right"), row.right->text(*slot));
+                cells.insert(QStringLiteral("rightSize"), row.right->size);
+            }
+            rows << cells;
+        }
+        return rows;
+    }
+    case ActionLabelRole:
+        return m_layout.actionLabel ? m_layout.actionLabel(*slot) : QString();
+    case ActionEnabledRole:
+        return m_layout.actionEnabled ? m_layout.actionEnabled(index.row()) : false;
+    case MenuRole: {
+        QVariantList entries;
+        for (const auto &entry : m_layout.menu)
+            entries << QVariantMap{{QStringLiteral("text"), entry.text(*slot)}, {QStringLiteral("icon"), entry.icon}};
+        return entries;
+    }
+    case SlotIdRole:
+        return slot->slotId();
+    default:
+        break;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> SlotListModel::roleNames() const
+{
+    return {
+        {CardColorRole, "cardColor"},     {TextColorRole, "textColor"},         {TitleRole, "title"},
+        {TitleSizeRole, "titleSize"},     {RowsRole, "rows"},                   {ActionLabelRole, "actionLabel"},
+        {ActionEnabledRole, "actionEnabled"}, {MenuRole, "menuEntries"},        {SlotIdRole, "slotId"},
+    };
+}
+
+QVariantMap slotToArgs(const AllotSlots &slot)
+{
+    const QByteArray json = slot.toJson().toJson();
+    QVariantMap args = QJsonDocument::fromJson(json).object().toVariantMap();
+    args.insert(QStringLiteral("textForm"), QStringLiteral("AllotSlots(%1)").arg(QString::fromUtf8(json)));
+    return args;
+}
+
+std::optional<AllotSlots> slotFromArgs(const QVariant &args)
+{
+    QVariantMap map = args.toMap();
+    map.remove(QStringLiteral("textForm"));
+    if (map.isEmpty())
+        return std::nullopt;
+    return AllotSlots::fromJson(QJsonObject::fromVariantMap(map));
+}
+
+} // namespace solvanta

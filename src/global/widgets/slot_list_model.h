@@ -1,0 +1,100 @@
+#pragma once
+
+#include "../model/alloted_slot_response_model.h"
+#include "slot_card_rules.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <vector>
+
+namespace solvanta {
+
+// How one kind of slot card is built: its colour rule, its text rows and its action.
+struct SlotCardLayout {
+    using Field = std::function<QString(const AllotSlots &)>;
+    struct Cell {
+        Field text;
+        int size = 13;
+    };
+    struct Row {
+        Cell left;
+        std::optional<Cell> right;
+    };
+    struct MenuEntry {
+        Field text;
+        QString icon;
+    };
+
+    SlotCardRules::ColourRule colour = SlotCardRules::ColourRule::TherapistOngoing;
+    Cell title;
+    std::vector<Row> rows;
+    // A button at the right of the last row (the therapist's ongoing tab).
+    Field actionLabel;
+    std::function<bool(qsizetype index)> actionEnabled;
+    // A menu button at the right of the title row (the executive's boards).
+    std::vector<MenuEntry> menu;
+    // The spacing between cards and the raise of each card.
+    int spacing = 0;
+    int elevation = 4;
+
+    // A field shown as received, or "null" when absent.
+    static Field field(std::optional<QString> AllotSlots::*member);
+};
+
+// The slots of one list as cards: every text, colour and flag is decided here.
+class SlotListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Slot lists come from their screen models")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int spacing READ spacing CONSTANT)
+    Q_PROPERTY(int elevation READ elevation CONSTANT)
+
+public:
+    enum Role {
+        CardColorRole = Qt::UserRole + 1,
+        TextColorRole,
+        TitleRole,
+        TitleSizeRole,
+        RowsRole,
+        ActionLabelRole,
+        ActionEnabledRole,
+        MenuRole,
+        SlotIdRole,
+    };
+
+    explicit SlotListModel(SlotCardLayout layout, QObject *parent = nullptr);
+
+    // Replaces the slots; an unchanged list leaves the views alone.
+    void setSlots(const std::vector<AllotSlots> &list);
+    [[nodiscard]] const std::vector<AllotSlots> &slotList() const { return m_slots; }
+    [[nodiscard]] const AllotSlots *slotAt(int row) const;
+
+    // The slot as a route argument: its seventeen fields and its text form.
+    Q_INVOKABLE QVariantMap slotArgs(int row) const;
+
+    [[nodiscard]] int count() const { return int(m_slots.size()); }
+    [[nodiscard]] int spacing() const { return m_layout.spacing; }
+    [[nodiscard]] int elevation() const { return m_layout.elevation; }
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    SlotCardLayout m_layout;
+    std::vector<AllotSlots> m_slots;
+};
+
+// The route argument form of a slot, and back.
+QVariantMap slotToArgs(const AllotSlots &slot);
+std::optional<AllotSlots> slotFromArgs(const QVariant &args);
+
+} // namespace solvanta
