@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Solvanta
+
+// The side menu of the signed-in screens: the user's picture and name, then the entries of the
+// user's type with the current screen's entry marked.
+Drawer {
+    id: drawer
+    property alias currentRoute: drawerModel.currentRoute
+
+    objectName: "drawer"
+    width: Math.min(parent ? parent.width * 0.8 : 300, 320)
+    height: parent ? parent.height : 600
+    padding: 0
+
+    onOpened: PopupRegistry.add(drawer)
+    onClosed: PopupRegistry.remove(drawer)
+
+    DrawerModel { id: drawerModel }
+
+    UserLogoutDialog { id: logoutDialog }
+
+    ListView {
+        anchors.fill: parent
+        spacing: 0
+        clip: true
+        header: Rectangle {
+            width: ListView.view.width
+            height: headerColumn.implicitHeight + 32
+            color: AppColors.primary
+            ColumnLayout {
+                id: headerColumn
+                anchors.centerIn: parent
+                spacing: 4
+                Rectangle {
+                    Layout.alignment: Qt.AlignHCenter
+                    width: 120
+                    height: 120
+                    radius: 60
+                    color: "transparent"
+                    clip: true
+                    Image {
+                        anchors.fill: parent
+                        source: "qrc:/assets/images/user.png"
+                        fillMode: Image.PreserveAspectCrop
+                        layer.enabled: true
+                        Accessible.name: "User picture"
+                    }
+                }
+                Label {
+                    objectName: "drawerStaffName"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: drawerModel.staffName
+                    color: AppColors.white
+                    font.bold: true
+                }
+            }
+        }
+        model: drawerModel.entries
+        delegate: DrawerTile {
+            required property var modelData
+            required property int index
+            width: ListView.view.width
+            objectName: "drawerTile_" + modelData.title
+            title: modelData.title
+            icon: modelData.icon
+            isSelected: modelData.selected
+            onTap: {
+                const outcome = drawerModel.tap(index)
+                if (outcome === "navigate")
+                    drawer.close()
+                else if (outcome === "logout")
+                    logoutDialog.open()
+            }
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "../../core/state/screen_model.h"
+
+#include <QVariantList>
+
+namespace solvanta {
+
+// The side menu's entries for the signed-in user's type, and which one is marked.
+class DrawerModel : public ScreenModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString currentRoute READ currentRoute WRITE setCurrentRoute NOTIFY currentRouteChanged)
+    Q_PROPERTY(QString staffName READ staffName NOTIFY userChanged)
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY userChanged)
+
+public:
+    struct Entry {
+        QString title;
+        QString icon;
+        QString route; // empty for "Logout"
+    };
+    // "T" gets the therapist's seven entries, any other type the executive's six.
+    static std::vector<Entry> entriesFor(const QString &userType);
+
+    using ScreenModel::ScreenModel;
+
+    [[nodiscard]] QString currentRoute() const { return m_currentRoute; }
+    void setCurrentRoute(const QString &route);
+    [[nodiscard]] QString staffName() const { return m_staffName; }
+    [[nodiscard]] QVariantList entries() const;
+
+    // What tapping an entry does: "none" (it is marked), "logout", or "navigate" (done here).
+    Q_INVOKABLE QString tap(int index);
+
+Q_SIGNALS:
+    void currentRouteChanged();
+    void userChanged();
+
+protected:
+    void attach(state::ProviderContainer &container) override;
+
+private:
+    void update();
+
+    QString m_currentRoute;
+    QString m_userType;
+    QString m_staffName;
+};
+
+} // namespace solvanta
