@@ -23,6 +23,12 @@ Startup::~Startup() = default;
 
 bool Startup::run(QQmlApplicationEngine &engine)
 {
+    prepare();
+    return load(engine);
+}
+
+void Startup::prepare()
+{
     // Steps 2 and 3: portrait only and no on-screen keyboard (both ignored on the desktop).
     PlatformServices::requestPortraitOrientation();
     PlatformServices::hideKeyboard();
@@ -42,7 +48,10 @@ bool Startup::run(QQmlApplicationEngine &engine)
     m_container->overrideWithValue(userBoxProvider, m_box);
     m_logger = std::make_unique<ProviderStateLogger>(appLogger());
     m_container->addObserver(m_logger.get());
+}
 
+bool Startup::load(QQmlApplicationEngine &engine)
+{
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     AppScope::install(&engine, m_container.get());
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -28,6 +28,10 @@ public:
 
     // Runs the start-up steps in order and loads the root view into `engine`.
     bool run(QQmlApplicationEngine &engine);
+    // The steps before the root view: the box store, the box and the state container.
+    void prepare();
+    // Shows the root view; tests add their overrides between prepare() and load().
+    bool load(QQmlApplicationEngine &engine);
 
     [[nodiscard]] state::ProviderContainer *container() const { return m_container.get(); }
     [[nodiscard]] std::shared_ptr<Box> userBox() const { return m_box; }

@@ -60,11 +60,23 @@ const std::vector<RouteSpec> &tabPageRoutes()
     return pages;
 }
 
+const std::vector<RouteSpec> &searchPageRoutes()
+{
+    static const std::vector<RouteSpec> pages{
+        route("CustomOngoingSearch", "", "CustomOngoingSearch", "", {QStringLiteral("slots")}),
+        route("CustomCompletedSearch", "", "CustomCompletedSearch", "", {QStringLiteral("slots")}),
+        route("CustomCancelledSearch", "", "CustomCancelledSearch", "", {QStringLiteral("slots")}),
+    };
+    return pages;
+}
+
 const RouteSpec *findRoute(const QString &name)
 {
-    for (const auto &spec : routeTable()) {
-        if (spec.name == name)
-            return &spec;
+    for (const auto *list : {&routeTable(), &searchPageRoutes()}) {
+        for (const auto &spec : *list) {
+            if (spec.name == name)
+                return &spec;
+        }
     }
     return nullptr;
 }

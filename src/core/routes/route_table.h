@@ -27,6 +27,9 @@ struct RouteSpec {
 const std::vector<RouteSpec> &routeTable();
 // Page names the router knows without a table entry (the dashboard's tab pages).
 const std::vector<RouteSpec> &tabPageRoutes();
+// The executive's search pages: opened over the dashboard by its search action, not by name.
+const std::vector<RouteSpec> &searchPageRoutes();
+// A route of the table or a search page.
 const RouteSpec *findRoute(const QString &name);
 
 // Text form of an argument record: "LoginRouteArgs{key: null, userType: E}".

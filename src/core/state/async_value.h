@@ -74,8 +74,8 @@ public:
         return Shown::Data;
     }
 
-    // Data only when the value is settled on data (the dashboard counters use this).
-    [[nodiscard]] const T *settledData() const { return m_kind == Kind::Data ? value() : nullptr; }
+    // The data a screen shows now: present while data or a refresh over data is shown.
+    [[nodiscard]] const T *shownData() const { return shown() == Shown::Data ? value() : nullptr; }
 
 private:
     explicit AsyncValue(Kind kind) : m_kind(kind) {}
