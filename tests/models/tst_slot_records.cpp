@@ -98,6 +98,51 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
     }
 
+    // A body is read in one pass; a decoded object goes through JsonReader. Both must agree.
+    void bodyAndObjectReadAlike_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        const auto row = [](const char *name, const char *body) { QTest::newRow(name) << QByteArray(body); };
+        QTest::newRow("full slot") << "{\"AllotSlots\":[" + QByteArray(allSlotKeys) + "]}";
+        row("blanks everywhere", " \n{ \"AllotSlots\" :\t[ { \"RS_Slot_Id\" : 5 } , { } ] }\r\n");
+        row("escapes and unicode", R"({"AllotSlots":[{"RS_P_Name":"A\"n\\i\/t\na \u00e9\ud83d\ude00 é"}]})");
+        row("lone surrogate", R"({"AllotSlots":[{"RS_P_Name":"x\ud800y"}]})");
+        row("escaped key", R"({"AllotSlots":[{"RS_P\u005fName":"Anita"}]})");
+        row("unknown nested keys", R"({"Extra":{"a":[1,{"b":null}],"c":true},"AllotSlots":[{"X":[false],"RS_Slot_Id":1}]})");
+        row("duplicate key, last wins", R"({"AllotSlots":[{"RS_P_Name":"A","RS_P_Name":"B","RS_Slot_Id":1,"RS_Slot_Id":null}]})");
+        row("duplicate list, last wins", R"({"AllotSlots":[{"RS_Slot_Id":1}],"AllotSlots":null})");
+        row("fraction dropped", R"({"AllotSlots":[{"RS_Slot_Id":57.9},{"RS_Slot_Id":-0},{"RS_Slot_Id":1e3},{"RS_Slot_Id":2.}]})");
+        row("empty object", "{}");
+        row("id too large", R"({"AllotSlots":[{"RS_Slot_Id":1e16}]})");
+        row("number overflow", R"({"AllotSlots":[{"RS_Slot_Id":1e400}]})");
+        row("leading zero", R"({"AllotSlots":[{"RS_Slot_Id":01}]})");
+        row("invalid UTF-8", "{\"AllotSlots\":[{\"RS_P_Name\":\"\xff\"}]}");
+        row("overlong UTF-8", "{\"AllotSlots\":[{\"RS_P_Name\":\"\xc0\xaf\"}]}");
+        row("control character", "{\"AllotSlots\":[{\"RS_P_Name\":\"a\tb\"}]}");
+        row("bad escape", R"({"AllotSlots":[{"RS_P_Name":"\q"}]})");
+        row("trailing comma", R"({"AllotSlots":[{"RS_Slot_Id":1},]})");
+        row("missing comma", R"({"AllotSlots":[{"RS_Slot_Id":1} {"RS_Slot_Id":2}]})");
+        row("unterminated", R"({"AllotSlots":[{"RS_Slot_Id":1})");
+        row("text after", R"({"AllotSlots":[]} x)");
+        row("bare word", R"({"AllotSlots":[{"RS_P_Name":nul}]})");
+        row("wrong kind in unknown key is fine", R"({"AllotSlots":[{"Other":"x","RS_Duration":"45"}]})");
+        row("empty body", "");
+    }
+    void bodyAndObjectReadAlike()
+    {
+        QFETCH(QByteArray, body);
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+        const auto viaObject = document.isObject() ? AllotedSlotResponseModel::fromJson(document.object())
+                                                   : std::optional<AllotedSlotResponseModel>();
+        QString error;
+        const auto viaBody = AllotedSlotResponseModel::fromJson(body, &error);
+        QCOMPARE(viaBody.has_value(), viaObject.has_value());
+        QCOMPARE(error.isEmpty(), viaBody.has_value());
+        if (viaBody)
+            QVERIFY(*viaBody == *viaObject);
+    }
+
     void leaveDetailsReadWriteAndDays()
     {
         QString error;

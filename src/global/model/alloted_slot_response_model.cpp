@@ -1,8 +1,10 @@
 #include "alloted_slot_response_model.h"
 
+#include "json_scanner.h"
 #include "list_json.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace solvanta {
@@ -25,49 +27,147 @@ QString textOr(const std::optional<double> &value)
 namespace {
 using TextField = std::optional<QString> AllotSlots::*;
 
-const QString &slotIdKey()
+struct Field {
+    QLatin1StringView name;
+    QString key; // built once: a list holds thousands of slots
+    TextField member;
+};
+
+Field field(const char *name, TextField member)
 {
-    static const QString key = QStringLiteral("RS_Slot_Id");
-    return key;
+    return Field{QLatin1StringView(name), QString::fromLatin1(name), member};
 }
 
-// The text fields after "RS_Slot_Id", in the record's order; keys built once because a list holds thousands.
-const std::array<std::pair<QString, TextField>, 16> &textFields()
+const Field &slotIdField()
 {
-    static const std::array<std::pair<QString, TextField>, 16> fields{{
-        {QStringLiteral("RS_P_Code"), &AllotSlots::rsPCode},
-        {QStringLiteral("RS_P_Name"), &AllotSlots::rsPName},
-        {QStringLiteral("RS_Doctor_Code"), &AllotSlots::rsDoctorCode},
-        {QStringLiteral("RS_Doctor_Name"), &AllotSlots::rsDoctorName},
-        {QStringLiteral("RS_Slot_Date"), &AllotSlots::rsSlotDate},
-        {QStringLiteral("Slot_Start_Time"), &AllotSlots::slotStartTime},
-        {QStringLiteral("RS_Start_Time"), &AllotSlots::rsStartTime},
-        {QStringLiteral("RS_End_Time"), &AllotSlots::rsEndTime},
-        {QStringLiteral("RS_Slot_Type"), &AllotSlots::rsSlotType},
-        {QStringLiteral("RS_Slot_Status"), &AllotSlots::rsSlotStatus},
-        {QStringLiteral("RS_Action_Status"), &AllotSlots::rsActionStatus},
-        {QStringLiteral("RS_Reason"), &AllotSlots::rsReason},
-        {QStringLiteral("RS_Session_Type"), &AllotSlots::rsSessionType},
-        {QStringLiteral("RS_Therapist_Start_Time"), &AllotSlots::rsTherapistStartTime},
-        {QStringLiteral("RS_Therapist_End_Time"), &AllotSlots::rsTherapistEndTime},
-        {QStringLiteral("RS_Duration"), &AllotSlots::rsDuration},
+    static const Field id = field("RS_Slot_Id", nullptr);
+    return id;
+}
+
+// The text fields after "RS_Slot_Id", in the record's order.
+const std::array<Field, 16> &textFields()
+{
+    static const std::array<Field, 16> fields{{
+        field("RS_P_Code", &AllotSlots::rsPCode),
+        field("RS_P_Name", &AllotSlots::rsPName),
+        field("RS_Doctor_Code", &AllotSlots::rsDoctorCode),
+        field("RS_Doctor_Name", &AllotSlots::rsDoctorName),
+        field("RS_Slot_Date", &AllotSlots::rsSlotDate),
+        field("Slot_Start_Time", &AllotSlots::slotStartTime),
+        field("RS_Start_Time", &AllotSlots::rsStartTime),
+        field("RS_End_Time", &AllotSlots::rsEndTime),
+        field("RS_Slot_Type", &AllotSlots::rsSlotType),
+        field("RS_Slot_Status", &AllotSlots::rsSlotStatus),
+        field("RS_Action_Status", &AllotSlots::rsActionStatus),
+        field("RS_Reason", &AllotSlots::rsReason),
+        field("RS_Session_Type", &AllotSlots::rsSessionType),
+        field("RS_Therapist_Start_Time", &AllotSlots::rsTherapistStartTime),
+        field("RS_Therapist_End_Time", &AllotSlots::rsTherapistEndTime),
+        field("RS_Duration", &AllotSlots::rsDuration),
     }};
     return fields;
 }
 
-const QString &listKey()
+const Field &listField()
 {
-    static const QString key = QStringLiteral("AllotSlots");
-    return key;
+    static const Field list = field("AllotSlots", nullptr);
+    return list;
+}
+
+// JsonReader's rule for integers: finite, within what a double holds exactly, fraction dropped.
+std::optional<qint64> wholeNumber(double number)
+{
+    if (!std::isfinite(number) || std::abs(number) > 9.0e15)
+        return std::nullopt;
+    return qint64(std::trunc(number));
+}
+
+bool named(QByteArrayView key, const Field &f)
+{
+    return key == QByteArrayView(f.name.data(), f.name.size());
+}
+
+void wrongKind(JsonScanner &scanner, const Field &f, JsonScanner::Kind kind, const char *wanted)
+{
+    scanner.fail(QStringLiteral("\"%1\" is %2, expected %3")
+                     .arg(f.key, JsonScanner::kindName(kind), QString::fromLatin1(wanted)));
+}
+
+// Reads one value of a slot's key the way JsonReader does: null is absent, a wrong kind fails.
+void scanSlotValue(JsonScanner &scanner, QByteArrayView key, AllotSlots &slot)
+{
+    const JsonScanner::Kind kind = scanner.peek();
+    if (named(key, slotIdField())) {
+        if (kind == JsonScanner::Kind::Null) {
+            scanner.readNull();
+            slot.rsSlotId.reset();
+        } else if (kind != JsonScanner::Kind::Number) {
+            wrongKind(scanner, slotIdField(), kind, "a number");
+        } else if (const auto number = scanner.readNumber()) {
+            slot.rsSlotId = wholeNumber(*number);
+            if (!slot.rsSlotId)
+                scanner.fail(QStringLiteral("\"RS_Slot_Id\" is out of range"));
+        }
+        return;
+    }
+    for (const Field &f : textFields()) {
+        if (!named(key, f))
+            continue;
+        if (kind == JsonScanner::Kind::Null) {
+            scanner.readNull();
+            (slot.*f.member).reset();
+        } else if (kind != JsonScanner::Kind::String) {
+            wrongKind(scanner, f, kind, "a string");
+        } else {
+            slot.*f.member = scanner.readString();
+        }
+        return;
+    }
+    scanner.skipValue();
+}
+
+std::optional<AllotSlots> scanSlot(JsonScanner &scanner)
+{
+    if (const auto kind = scanner.peek(); kind != JsonScanner::Kind::Object) {
+        scanner.fail(QStringLiteral("an element of \"AllotSlots\" is %1, not an object").arg(JsonScanner::kindName(kind)));
+        return std::nullopt;
+    }
+    AllotSlots slot;
+    scanner.beginObject();
+    while (const auto key = scanner.nextKey())
+        scanSlotValue(scanner, *key, slot);
+    if (!scanner.ok())
+        return std::nullopt;
+    return slot;
+}
+
+std::optional<std::vector<AllotSlots>> scanList(JsonScanner &scanner)
+{
+    const JsonScanner::Kind kind = scanner.peek();
+    if (kind == JsonScanner::Kind::Null) {
+        scanner.readNull();
+        return std::nullopt;
+    }
+    if (kind != JsonScanner::Kind::Array) {
+        wrongKind(scanner, listField(), kind, "a list");
+        return std::nullopt;
+    }
+    std::vector<AllotSlots> list;
+    scanner.beginArray();
+    while (scanner.ok() && scanner.nextElement()) {
+        if (auto slot = scanSlot(scanner))
+            list.push_back(std::move(*slot));
+    }
+    return list;
 }
 } // namespace
 
 std::optional<AllotSlots> AllotSlots::read(JsonReader &reader)
 {
     AllotSlots slot;
-    slot.rsSlotId = reader.integer(slotIdKey());
-    for (const auto &[key, field] : textFields())
-        slot.*field = reader.text(key);
+    slot.rsSlotId = reader.integer(slotIdField().key);
+    for (const Field &f : textFields())
+        slot.*f.member = reader.text(f.key);
     if (!reader.ok())
         return std::nullopt;
     return slot;
@@ -85,9 +185,9 @@ std::optional<AllotSlots> AllotSlots::fromJson(const QJsonObject &object, QStrin
 OrderedJsonObject AllotSlots::toJson() const
 {
     OrderedJsonObject object;
-    object.insert(slotIdKey(), rsSlotId);
-    for (const auto &[key, field] : textFields())
-        object.insert(key, this->*field);
+    object.insert(slotIdField().key, rsSlotId);
+    for (const Field &f : textFields())
+        object.insert(f.key, this->*f.member);
     return object;
 }
 
@@ -99,19 +199,38 @@ bool AllotSlots::isStarted() const
 std::optional<AllotedSlotResponseModel> AllotedSlotResponseModel::fromJson(const QJsonObject &object, QString *error)
 {
     AllotedSlotResponseModel model;
-    if (!readList(object, listKey(), model.allotSlots, error))
+    if (!readList(object, listField().key, model.allotSlots, error))
         return std::nullopt;
     return model;
 }
 
+// Bodies of thousands of slots are read in one pass; decoding a document first and then
+// looking each key up costs three times as long.
 std::optional<AllotedSlotResponseModel> AllotedSlotResponseModel::fromJson(const QByteArray &json, QString *error)
 {
-    return modelFromBody<AllotedSlotResponseModel>(json, error);
+    JsonScanner scanner(json);
+    if (const auto kind = scanner.peek(); kind != JsonScanner::Kind::Object) {
+        scanner.fail(QStringLiteral("the response is %1, not an object").arg(JsonScanner::kindName(kind)));
+    } else {
+        AllotedSlotResponseModel model;
+        scanner.beginObject();
+        while (const auto key = scanner.nextKey()) {
+            if (named(*key, listField()))
+                model.allotSlots = scanList(scanner);
+            else
+                scanner.skipValue();
+        }
+        if (scanner.finish())
+            return model;
+    }
+    if (error)
+        *error = scanner.error();
+    return std::nullopt;
 }
 
 OrderedJsonObject AllotedSlotResponseModel::toJson() const
 {
-    return writeList(listKey(), allotSlots);
+    return writeList(listField().key, allotSlots);
 }
 
 const std::vector<AllotSlots> &AllotedSlotResponseModel::slotList() const
