@@ -8,9 +8,7 @@ if(NOT SOLVANTA_BASE_URL MATCHES "^https://")
 endif()
 
 function(solvanta_warnings target)
-    # GCC 12's optimiser reports std::optional/std::function members as maybe-uninitialized
-    # (false positives at -O2 and above); keep the warning visible but not fatal.
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-error=maybe-uninitialized)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
 if(SOLVANTA_SANITIZE)
