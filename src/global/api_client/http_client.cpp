@@ -1,0 +1,207 @@
+#include "http_client.h"
+
+#include "../../core/time/time_source.h"
+#include "../../utils/constants/durations.h"
+#include "service_error_handler.h"
+#include "service_interceptor.h"
+
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSslError>
+
+#include <coroutine>
+
+namespace solvanta {
+
+namespace {
+
+// Resumes when the reply finishes, or when it is destroyed unfinished (the client went away).
+struct ReplyDone {
+    QPointer<QNetworkReply> reply;
+
+    bool await_ready() const noexcept { return !reply || reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> handle) const
+    {
+        auto resumed = std::make_shared<bool>(false);
+        auto resume = [handle, resumed] {
+            if (std::exchange(*resumed, true))
+                return;
+            handle.resume();
+        };
+        QObject::connect(reply, &QNetworkReply::finished, reply, resume);
+        QObject::connect(reply, &QObject::destroyed, resume);
+    }
+    void await_resume() const noexcept {}
+};
+
+// What one attempt learns while it runs.
+struct AttemptWatch {
+    std::optional<FailureKind> timedOut;
+    bool sslErrors = false;
+    QString sslDescription;
+    TimerHandle timer;
+};
+
+QString withoutTrailingSlash(QString url)
+{
+    while (url.endsWith(u'/'))
+        url.chop(1);
+    return url;
+}
+
+} // namespace
+
+HttpClient::HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, QObject *parent)
+    : QObject(parent),
+      m_baseUrl(withoutTrailingSlash(std::move(baseUrl))),
+      m_time(time),
+      m_manager(new QNetworkAccessManager(this)),
+      m_logger(m_baseUrl),
+      m_retry(time, std::move(toaster))
+{
+    // Never follow a redirect to another host, port or scheme.
+    m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    m_manager->setAutoDeleteReplies(false);
+}
+
+HttpClient::~HttpClient() = default;
+
+QCoro::Task<CompletedResponse> HttpClient::get(const QString &path, const QueryString &query)
+{
+    return send(ServiceRequest::get(path, query));
+}
+
+QCoro::Task<CompletedResponse> HttpClient::postJson(const QString &path, const OrderedJsonObject &body)
+{
+    return send(ServiceRequest::postJson(path, body));
+}
+
+QCoro::Task<CompletedResponse> HttpClient::postQuery(const QString &path, const QueryString &query)
+{
+    return send(ServiceRequest::postQuery(path, query));
+}
+
+QNetworkRequest HttpClient::networkRequest(const ServiceRequest &request) const
+{
+    QNetworkRequest out(QUrl::fromEncoded((m_baseUrl + request.target).toUtf8(), QUrl::StrictMode));
+    // Qt 6.4's HTTP/2 has open advisories and the service speaks HTTP/1.1.
+    out.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // No cookie is sent or kept: the service names the user in each request instead.
+    out.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    out.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    out.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    out.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    if (request.jsonBody)
+        out.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    return out;
+}
+
+QCoro::Task<CompletedResponse> HttpClient::send(ServiceRequest request)
+{
+    QPointer<HttpClient> self(this);
+    for (int retriesDone = 0;; ++retriesDone) {
+        const ServiceRequest &outgoing = ServiceInterceptor::onRequest(request);
+        Attempt result = co_await attempt(outgoing);
+        if (!self)
+            co_return detailResponse(request.target, failureDetailText({}));
+        if (auto *response = std::get_if<CompletedResponse>(&result)) {
+            m_logger.onResponse(*response);
+            co_return std::move(*response);
+        }
+        const ServiceFailure failure = std::get<ServiceFailure>(std::move(result));
+        m_logger.onFailure(failure);
+        const bool again = co_await m_retry.retryAfter(failure, retriesDone);
+        if (!self)
+            co_return detailResponse(request.target, failureDetailText({}));
+        if (!again)
+            co_return ServiceInterceptor::onError(failure);
+    }
+}
+
+QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &request)
+{
+    const QNetworkRequest networkRequest = this->networkRequest(request);
+    m_logger.onRequest(request, [&] {
+        QList<QPair<QByteArray, QByteArray>> headers;
+        for (const QByteArray &name : networkRequest.rawHeaderList())
+            headers.append({name, networkRequest.rawHeader(name)});
+        return headers;
+    }());
+
+    QPointer<QNetworkReply> reply = request.jsonBody
+        ? m_manager->sendCustomRequest(networkRequest, request.method, *request.jsonBody)
+        : m_manager->sendCustomRequest(networkRequest, request.method);
+
+    auto watch = std::make_shared<AttemptWatch>();
+    // The connect time-out covers everything before the request is on the wire (lookup,
+    // connect, TLS handshake); from there the receive time-out runs until the answer is complete.
+    auto expire = [reply, watch](FailureKind kind) {
+        return [reply, watch, kind] {
+            if (!reply || reply->isFinished())
+                return;
+            watch->timedOut = kind;
+            reply->abort();
+        };
+    };
+    watch->timer = m_time.singleShot(Durations::connectTimeout, expire(FailureKind::ConnectTimeout));
+    connect(reply, &QNetworkReply::requestSent, this, [this, reply, watch, expire, target = request.target] {
+        if (!reply || reply->isFinished() || watch->timedOut)
+            return;
+        watch->timer.cancel();
+        watch->timer = m_time.singleShot(Durations::receiveTimeout, expire(FailureKind::ReceiveTimeout));
+        Q_EMIT requestSent(target);
+    });
+    connect(reply, &QNetworkReply::sslErrors, this, [watch](const QList<QSslError> &errors) {
+        watch->sslErrors = true;
+        for (const QSslError &error : errors)
+            watch->sslDescription += (watch->sslDescription.isEmpty() ? QString() : QStringLiteral("; ")) + error.errorString();
+    });
+
+    // A named awaiter: g++ 12 mishandles non-trivial temporaries inside co_await expressions.
+    const ReplyDone done{reply};
+    co_await done;
+    watch->timer.cancel();
+
+    if (!reply) {
+        ServiceFailure gone;
+        gone.path = request.target;
+        gone.description = QStringLiteral("the request was dropped with the client");
+        co_return gone;
+    }
+    reply->deleteLater();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply->error();
+    CompletedResponse response;
+    response.path = request.target;
+    if (status.isValid()) {
+        response.statusCode = status.toInt();
+        response.statusMessage = QString::fromUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+        response.headers = reply->rawHeaderPairs();
+        response.body = reply->readAll();
+    }
+
+    const bool transportFailed = error != QNetworkReply::NoError
+        && (!status.isValid() || error < QNetworkReply::ContentAccessDenied || watch->timedOut);
+    if (!transportFailed && status.isValid()) {
+        const int code = *response.statusCode;
+        if (code >= 200 && code <= 299)
+            co_return response;
+        ServiceFailure bad;
+        bad.kind = FailureKind::BadResponse;
+        bad.path = request.target;
+        bad.networkError = error;
+        bad.description = QStringLiteral("status code %1").arg(code);
+        bad.response = std::move(response);
+        co_return bad;
+    }
+
+    ServiceFailure failure;
+    failure.path = request.target;
+    failure.networkError = error;
+    failure.kind = watch->timedOut ? *watch->timedOut : failureKindOf(error, watch->sslErrors);
+    failure.description = watch->sslErrors ? watch->sslDescription : reply->errorString();
+    co_return failure;
+}
+
+} // namespace solvanta

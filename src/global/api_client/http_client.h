@@ -1,0 +1,55 @@
+#pragma once
+
+#include "completed_response.h"
+#include "request_builder.h"
+#include "request_logger.h"
+#include "retry_policy.h"
+#include "service_failure.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+
+#include <QCoroTask>
+
+#include <memory>
+#include <variant>
+
+namespace solvanta {
+
+class TimeSource;
+class Toaster;
+
+// The one configured client of the service: base URL, time-outs on the TimeSource, HTTP/1.1,
+// no default headers, no cookies, and the chain RequestLogger → RetryPolicy → ServiceInterceptor.
+// Every call completes with a response; none throws and none is cancelled.
+class HttpClient : public QObject
+{
+    Q_OBJECT
+public:
+    HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, QObject *parent = nullptr);
+    ~HttpClient() override;
+
+    QCoro::Task<CompletedResponse> get(const QString &path, const QueryString &query = {});
+    QCoro::Task<CompletedResponse> postJson(const QString &path, const OrderedJsonObject &body);
+    QCoro::Task<CompletedResponse> postQuery(const QString &path, const QueryString &query);
+    QCoro::Task<CompletedResponse> send(ServiceRequest request);
+
+    [[nodiscard]] const QString &baseUrl() const { return m_baseUrl; }
+
+Q_SIGNALS:
+    // An attempt's request reached the wire; its receive time-out runs from here.
+    void requestSent(const QString &target);
+
+private:
+    using Attempt = std::variant<CompletedResponse, ServiceFailure>;
+    QCoro::Task<Attempt> attempt(const ServiceRequest &request);
+    [[nodiscard]] QNetworkRequest networkRequest(const ServiceRequest &request) const;
+
+    QString m_baseUrl;
+    TimeSource &m_time;
+    QNetworkAccessManager *m_manager;
+    RequestLogger m_logger;
+    RetryPolicy m_retry;
+};
+
+} // namespace solvanta

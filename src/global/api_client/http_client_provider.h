@@ -1,0 +1,12 @@
+#pragma once
+
+#include "../../core/state/providers.h"
+#include "http_client.h"
+
+namespace solvanta {
+
+// The shared client, made on first use with the build's base URL, the container's time source
+// and the toaster. Not auto-disposing. Tests override it with a client of their own.
+extern const state::Provider<std::shared_ptr<HttpClient>> httpClientProvider;
+
+} // namespace solvanta

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "completed_response.h"
+#include "request_builder.h"
+#include "service_failure.h"
+
+namespace solvanta {
+
+// Last link of the chain: requests pass unchanged (no header, token or parameter is added);
+// failures are completed by serviceErrorHandler, so callers never see one thrown.
+struct ServiceInterceptor {
+    static const ServiceRequest &onRequest(const ServiceRequest &request) { return request; }
+    static CompletedResponse onError(const ServiceFailure &failure);
+};
+
+} // namespace solvanta

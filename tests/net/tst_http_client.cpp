@@ -1,0 +1,441 @@
+// The service client against the loopback test server, on manual time.
+
+#include "net_fixture.h"
+#include "test_server.h"
+
+#include "core/state/providers.h"
+#include "core/time/time_source.h"
+#include "features/authentication/model/user_model.h"
+#include "global/api_client/http_client_provider.h"
+#include "global/helper/app_logger.h"
+#include "global/helper/toaster.h"
+#include "utils/extensions/response_handler.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <solvanta/build_config.h>
+
+
+using namespace solvanta;
+using namespace solvanta::test;
+using namespace std::chrono_literals;
+
+namespace {
+QJsonObject jsonOf(const QByteArray &body)
+{
+    return QJsonDocument::fromJson(body).object();
+}
+
+QString detailOf(const CompletedResponse &response)
+{
+    return jsonOf(response.body).value(QStringLiteral("detail")).toString();
+}
+
+// Catches every line appLogger writes while it lives, with logging switched on.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        appLogger().setEnabled(true);
+        appLogger().setSink([this](const QString &line) { lines << line; });
+    }
+    ~LogCapture()
+    {
+        appLogger().setSink({});
+        appLogger().setEnabled(false);
+    }
+    [[nodiscard]] int count(const QString &text) const
+    {
+        return int(std::count_if(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(text); }));
+    }
+    QStringList lines;
+};
+} // namespace
+
+class HttpClientTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    ManualTimeSource m_time{QDateTime(QDate(2025, 1, 5), QTime(10, 0))};
+    std::shared_ptr<Toaster> m_toaster;
+    std::unique_ptr<QSignalSpy> m_toasts;
+
+    std::unique_ptr<HttpClient> clientFor(const QString &baseUrl)
+    {
+        return std::make_unique<HttpClient>(baseUrl, m_time, m_toaster);
+    }
+
+    static QString refusedBaseUrl()
+    {
+        return QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(TestServer::refusedPort());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_toaster = std::make_shared<Toaster>();
+        m_toasts = std::make_unique<QSignalSpy>(m_toaster.get(), &Toaster::toastRequested);
+    }
+
+    void refusedConnectionIsTriedThreeTimesThenNoInternet()
+    {
+        LogCapture log;
+        auto client = clientFor(refusedBaseUrl());
+        PendingResponse pending(client->postJson(QStringLiteral("/ValidateUser"),
+                                                 {{"Type", "T"}, {"Uid", "u1"}, {"Pwd", "pw"}}));
+
+        QTRY_COMPARE(m_toasts->count(), 1);
+        QCOMPARE(m_toasts->at(0).at(0).toString(), QStringLiteral("Something is wrong"));
+        QCOMPARE(log.count(QStringLiteral("*** Request ***")), 1);
+        m_time.advance(1999ms);
+        QCOMPARE(log.count(QStringLiteral("*** Request ***")), 1);
+        m_time.advance(1ms);
+        QTRY_COMPARE(m_toasts->count(), 2);
+        QCOMPARE(log.count(QStringLiteral("*** Request ***")), 2);
+        m_time.advance(3999ms);
+        QVERIFY(!pending.isDone());
+        m_time.advance(1ms);
+        QTRY_VERIFY(pending.isDone());
+        QCOMPARE(log.count(QStringLiteral("*** Request ***")), 3);
+        QCOMPARE(m_toasts->count(), 2);
+
+        const CompletedResponse &response = pending.get();
+        QCOMPARE(response.body, QByteArray(R"({"detail":"No Internet"})"));
+        QVERIFY(!response.statusCode);
+        QVERIFY(!response.statusMessage);
+
+        // What a repository makes of it.
+        const auto result = ResponseHandler::successErrorHandler<UserModel>(
+            response, ResponseHandler::parse::recordWith(&UserModel::fromMap));
+        QVERIFY(!result.isSuccess());
+        QCOMPARE(result.exception()->toString(),
+                 QStringLiteral("statusCode: null, errorMessage: No Internet, statusMessage: null"));
+    }
+
+    // Connections the service drops are socket failures too: retried, then "No Internet".
+    void droppedConnectionsAreRetried_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("closed before headers") << int(Answer::Mode::CloseBeforeHeaders);
+        QTest::newRow("reset mid-body") << int(Answer::Mode::ResetMidBody);
+    }
+    void droppedConnectionsAreRetried()
+    {
+        QFETCH(int, mode);
+        TestServer server;
+        QVERIFY(server.listen());
+        server.setFallback(Answer::Mode(mode) == Answer::Mode::CloseBeforeHeaders
+                               ? Answer::closeBeforeHeaders()
+                               : Answer::resetMidBody(R"({"Staff_Code":"S1","Staff_Name":"A long name"})", 10));
+        LogCapture log;
+        auto client = clientFor(server.baseUrl());
+        PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
+
+        QTRY_COMPARE(m_toasts->count(), 1);
+        m_time.advance(2s);
+        QTRY_COMPARE(m_toasts->count(), 2);
+        m_time.advance(4s);
+        QTRY_VERIFY(pending.isDone());
+        QCOMPARE(log.count(QStringLiteral("*** Request ***")), 3);
+        // Qt itself sends a request again once when a kept-alive connection closes unanswered.
+        QVERIFY(server.requests().size() >= 3);
+        QCOMPARE(detailOf(pending.get()), QStringLiteral("No Internet"));
+        QVERIFY(!pending.get().statusCode);
+    }
+
+    void silentServerGivesReceiveTimeoutWithoutRetry()
+    {
+        TestServer server;
+        QVERIFY(server.listen());
+        server.setFallback(Answer::neverAnswer());
+        auto client = clientFor(server.baseUrl());
+        QSignalSpy sent(client.get(), &HttpClient::requestSent);
+        PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
+
+        QTRY_COMPARE(sent.count(), 1);
+        m_time.advance(9999ms);
+        QCoreApplication::processEvents();
+        QVERIFY(!pending.isDone());
+        m_time.advance(1ms);
+        QTRY_VERIFY(pending.isDone());
+        QCOMPARE(detailOf(pending.get()), QStringLiteral("receiving data is slow"));
+        QVERIFY(!pending.get().statusCode);
+        m_time.advance(10s);
+        QCoreApplication::processEvents();
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(m_toasts->count(), 0);
+    }
+
+    void stalledConnectGivesConnectTimeout()
+    {
+        StalledListener stalled;
+        if (!stalled.isValid())
+            QSKIP("needs a listener whose connects stall");
+        auto client = clientFor(QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(stalled.port()));
+        QSignalSpy sent(client.get(), &HttpClient::requestSent);
+        PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCOMPARE(sent.count(), 0);
+        m_time.advance(10s);
+        QTRY_VERIFY(pending.isDone());
+        QCOMPARE(detailOf(pending.get()), QStringLiteral("connect timeout error"));
+        QCOMPARE(m_toasts->count(), 0);
+    }
+
+    // Answers of the service, through the client and the mapping a repository applies.
+    void answersMapToResults_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("exception"); // text form, or the start of it
+
+        QTest::newRow("404") << 404 << QByteArray() << QByteArray(R"({"Message":"missing"})") << false
+                             << "statusCode: null, errorMessage: server error: status code 404, statusMessage: null";
+        QTest::newRow("500 with Message") << 500 << QByteArray() << QByteArray(R"({"Message":"Boom"})") << false
+                                          << "statusCode: 500, errorMessage: Boom, statusMessage: Internal Server Error";
+        QTest::newRow("400 Invalid") << 400 << QByteArray("Bad Request") << QByteArray(R"({"Message":"Invalid"})")
+                                     << false << "statusCode: 400, errorMessage: Invalid, statusMessage: Bad Request";
+        QTest::newRow("503 not JSON") << 503 << QByteArray() << QByteArray("<html>down</html>") << false
+                                      << "statusCode: 503, errorMessage: null, statusMessage: Service Unavailable";
+        QTest::newRow("200 record") << 200 << QByteArray() << QByteArray(R"({"Staff_Code":"S1"})") << true << "";
+        QTest::newRow("200 list") << 200 << QByteArray() << QByteArray(R"([{"Staff_Code":"S1"}])") << false
+                                  << "statusCode: 200, errorMessage: Error parsing response data the body is a list, "
+                                     "not an object, statusMessage: err";
+        QTest::newRow("200 truncated") << 200 << QByteArray() << QByteArray(R"({"Staff_Code":"S)") << false
+                                       << "statusCode: 200, errorMessage: Error parsing response data the body is not JSON";
+        QTest::newRow("200 wrong kind") << 200 << QByteArray() << QByteArray(R"({"Staff_Code":7})") << false
+                                        << "statusCode: 200, errorMessage: Error parsing response data \"Staff_Code\" is "
+                                           "a number, expected a string, statusMessage: err";
+    }
+    void answersMapToResults()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reason);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, success);
+        QFETCH(QString, exception);
+
+        TestServer server;
+        QVERIFY(server.listen());
+        server.enqueue(Answer::json(status, body, reason));
+        auto client = clientFor(server.baseUrl());
+        PendingResponse pending(client->get(QStringLiteral("/GetProfile")));
+        QTRY_VERIFY(pending.isDone());
+        QCOMPARE(server.requests().size(), 1);
+
+        const auto result = ResponseHandler::successErrorHandler<UserModel>(
+            pending.get(), ResponseHandler::parse::recordWith(&UserModel::fromMap));
+        QCOMPARE(result.isSuccess(), success);
+        if (success)
+            QCOMPARE(result.value()->staffCode, QStringLiteral("S1"));
+        else
+            QVERIFY2(result.exception()->toString().startsWith(exception), qPrintable(result.exception()->toString()));
+        QCOMPARE(m_toasts->count(), 0);
+    }
+
+    void noContentHandsTheEmptyBodyToTheParser()
+    {
+        TestServer server;
+        QVERIFY(server.listen());
+        server.enqueue(Answer::text(204, {}));
+        auto client = clientFor(server.baseUrl());
+        PendingResponse pending(client->postQuery(QStringLiteral("/SessionCompleted/?"), {{"Id", "57"}}));
+        QTRY_VERIFY(pending.isDone());
+        QByteArray seen = "not called";
+        const auto result = ResponseHandler::successErrorHandler<QString>(pending.get(), [&](const QByteArray &body) {
+            seen = body;
+            return ResponseHandler::parse::text(body);
+        });
+        QVERIFY(result.isSuccess());
+        QCOMPARE(seen, QByteArray());
+        QCOMPARE(pending.get().statusCode, 204);
+    }
+
+    void selfSignedCertificateIsBadCertificateWithoutRetry()
+    {
+        TestServer server(TestServer::Transport::SelfSignedTls);
+        QVERIFY(server.listen());
+        auto client = clientFor(server.baseUrl());
+        PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
+        QTRY_VERIFY(pending.isDone());
+        QCOMPARE(detailOf(pending.get()), QStringLiteral("Bad certificate"));
+        QVERIFY(!pending.get().statusCode);
+        QVERIFY(server.requests().isEmpty());
+        QCOMPARE(server.connectionCount(), 1);
+        QCOMPARE(m_toasts->count(), 0);
+    }
+
+    // The client adds nothing: no token, no cookie, no body on GET, exact JSON on POST.
+    void requestsCarryOnlyWhatTheCallerGave()
+    {
+        TestServer server;
+        QVERIFY(server.listen());
+        Answer withCookie = Answer::json(200, R"({"Staff_Code":"S1"})");
+        withCookie.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("session=abc; Path=/")));
+        server.enqueue(withCookie);
+        auto client = clientFor(server.baseUrl());
+
+        PendingResponse first(client->postJson(QStringLiteral("/ApplyLeave"),
+                                               {{"Staff_Code", "S1"}, {"No_Of_Days", 3.0}, {"Leave_from", "01/20/2025"}}));
+        QTRY_VERIFY(first.isDone());
+        PendingResponse second(client->get(QStringLiteral("/GetAllReasons")));
+        QTRY_VERIFY(second.isDone());
+
+        QCOMPARE(server.requests().size(), 2);
+        const RecordedRequest &post = server.requests()[0];
+        QCOMPARE(post.method, QByteArray("POST"));
+        QCOMPARE(post.body, QByteArray(R"({"Staff_Code":"S1","No_Of_Days":3.0,"Leave_from":"01/20/2025"})"));
+        QCOMPARE(post.header("Content-Type"), QByteArray("application/json"));
+        const RecordedRequest &get = server.requests()[1];
+        QCOMPARE(get.method, QByteArray("GET"));
+        QVERIFY(get.body.isEmpty());
+        QVERIFY(!get.hasHeader("Content-Type"));
+        for (const RecordedRequest &request : server.requests()) {
+            QVERIFY(!request.hasHeader("Authorization"));
+            QVERIFY(!request.hasHeader("Cookie"));
+            QVERIFY(!request.hasHeader("Upgrade")); // no HTTP/2 upgrade
+            QVERIFY(!request.hasHeader("HTTP2-Settings"));
+        }
+    }
+
+    void queriesGoOutAsWritten()
+    {
+        TestServer server;
+        QVERIFY(server.listen());
+        auto client = clientFor(server.baseUrl());
+
+        PendingResponse start(client->postQuery(QStringLiteral("/SessionStart/?"),
+                                                {{"Id", "57"}, {"Type", "T"}, {"UserId", "S1"}}));
+        PendingResponse list(client->get(QStringLiteral("/GetAllotedSlotDetails"),
+                                         {{"User_Id", "S1"}, {"Session_Status", "A"}, {"Session_Date", "01/05/2025"}}));
+        QTRY_VERIFY(start.isDone() && list.isDone());
+        QCOMPARE(server.requests().size(), 2);
+        QStringList targets;
+        for (const auto &request : server.requests())
+            targets << QString::fromLatin1(request.method + ' ' + request.target + ' ' + request.body);
+        targets.sort();
+        QCOMPARE(targets, (QStringList{
+                              "GET /Api/MApp_ServicesApi/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025 ",
+                              "POST /Api/MApp_ServicesApi/SessionStart/?Id=57&Type=T&UserId=S1 ",
+                          }));
+    }
+
+    void staffCodeCannotAddOrChangeParameters_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"S1&Type=E", "a=b", "x?y", "a b", "a+b", "#frag", "%26", "S/1"})
+            QTest::newRow(code) << QString::fromUtf8(code);
+    }
+    void staffCodeCannotAddOrChangeParameters()
+    {
+        QFETCH(QString, code);
+        TestServer server;
+        QVERIFY(server.listen());
+        auto client = clientFor(server.baseUrl());
+        PendingResponse pending(client->postQuery(QStringLiteral("/SessionStart/?"),
+                                                  {{"Id", "57"}, {"Type", "T"}, {"UserId", code}}));
+        QTRY_VERIFY(pending.isDone());
+        QCOMPARE(server.requests().size(), 1);
+        const QByteArray target = server.requests()[0].target;
+        QVERIFY2(!target.contains('#') && !target.contains(' '), target.constData());
+        const QUrlQuery query(QUrl::fromEncoded(target).query(QUrl::FullyEncoded));
+        const auto items = query.queryItems(QUrl::FullyDecoded);
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0], (QPair<QString, QString>("Id", "57")));
+        QCOMPARE(items[1], (QPair<QString, QString>("Type", "T")));
+        QCOMPARE(items[2].first, QStringLiteral("UserId"));
+        QCOMPARE(items[2].second, code);
+    }
+
+    void loggingNeverShowsSecrets()
+    {
+        LogCapture log;
+        const QString password = QStringLiteral("s3cr3t-pass");
+        const QString oldPassword = QStringLiteral("old-pw-1");
+        const QString newPassword = QStringLiteral("new-pw-2");
+        const QString code = QStringLiteral("482913");
+
+        TestServer server;
+        QVERIFY(server.listen());
+        server.enqueue(Answer::json(200, R"({"Staff_Code":"S1"})"));
+        server.enqueue(Answer::json(404, R"({"Message":"no"})"));
+        server.enqueue(Answer::json(200, R"("Password changed")"));
+        server.enqueue(Answer::neverAnswer());
+        auto client = clientFor(server.baseUrl());
+        QSignalSpy sent(client.get(), &HttpClient::requestSent);
+
+        PendingResponse signin(client->postJson(QStringLiteral("/ValidateUser"),
+                                                {{"Type", "T"}, {"Uid", "u1"}, {"Pwd", password}}));
+        QTRY_VERIFY(signin.isDone());
+        PendingResponse verify(client->postQuery(QStringLiteral("/VerifyOTP"),
+                                                 {{"Mobile_No", "9000000000"}, {"Type", "T"}, {"Otp", code}}));
+        QTRY_VERIFY(verify.isDone());
+        PendingResponse change(client->postJson(
+            QStringLiteral("/ChangePassword"),
+            {{"Staff_Code", "S1"}, {"Old_Password", oldPassword}, {"New_Password", newPassword}}));
+        QTRY_VERIFY(change.isDone());
+        PendingResponse slow(client->postQuery(QStringLiteral("/VerifyOTP"),
+                                               {{"Mobile_No", "9000000000"}, {"Type", "T"}, {"Otp", code}}));
+        QTRY_COMPARE(sent.count(), 4);
+        m_time.advance(10s);
+        QTRY_VERIFY(slow.isDone());
+
+        auto refusedClient = clientFor(refusedBaseUrl());
+        PendingResponse refused(refusedClient->postJson(QStringLiteral("/ValidateUser"),
+                                                        {{"Type", "T"}, {"Uid", "u1"}, {"Pwd", password}}));
+        QTRY_COMPARE(m_toasts->count(), 1);
+        m_time.advance(2s);
+        QTRY_COMPARE(m_toasts->count(), 2);
+        m_time.advance(4s);
+        QTRY_VERIFY(refused.isDone());
+
+        QVERIFY(log.count(QStringLiteral("ValidateUser")) > 0);
+        QVERIFY(log.count(QStringLiteral("ChangePassword")) > 0);
+        QVERIFY(log.count(QStringLiteral("Otp=")) > 0);
+        QVERIFY(log.count(QStringLiteral("*** Failure ***")) >= 5);
+        for (const QString &secret : {password, oldPassword, newPassword, code})
+            QVERIFY2(log.count(secret) == 0, qPrintable(log.lines.filter(secret).join(u'\n')));
+    }
+
+    void silentWhileLoggingIsOff()
+    {
+        QStringList lines;
+        appLogger().setSink([&](const QString &line) { lines << line; });
+        TestServer server;
+        QVERIFY(server.listen());
+        auto client = clientFor(server.baseUrl());
+        PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
+        QTRY_VERIFY(pending.isDone());
+        appLogger().setSink({});
+        QVERIFY(lines.isEmpty());
+    }
+
+    void providerGivesOneClientAndTestsOverrideIt()
+    {
+        {
+            state::ProviderContainer container(&m_time);
+            const auto client = container.read(httpClientProvider);
+            QCOMPARE(client->baseUrl(), QString::fromUtf8(BuildConfig::baseUrl));
+            QCOMPARE(container.read(httpClientProvider), client);
+        }
+        TestServer server;
+        QVERIFY(server.listen());
+        state::ProviderContainer container(&m_time);
+        container.overrideWithValue(httpClientProvider, std::make_shared<HttpClient>(server.baseUrl(), m_time, m_toaster));
+        PendingResponse pending(container.read(httpClientProvider)->get(QStringLiteral("/GetAllReasons")));
+        QTRY_VERIFY(pending.isDone());
+        QCOMPARE(server.requests().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(HttpClientTest)
+#include "tst_http_client.moc"

@@ -1,0 +1,331 @@
+#include "test_server.h"
+
+#include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#else
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace solvanta::test {
+
+bool RecordedRequest::hasHeader(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QByteArray RecordedRequest::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+Answer Answer::json(int status, QByteArray body, QByteArray reason)
+{
+    Answer a;
+    a.status = status;
+    a.reason = std::move(reason);
+    a.body = std::move(body);
+    a.headers = {{"Content-Type", "application/json; charset=utf-8"}};
+    return a;
+}
+
+Answer Answer::text(int status, QByteArray body, QByteArray reason)
+{
+    Answer a = json(status, std::move(body), std::move(reason));
+    a.headers = {{"Content-Type", "text/plain; charset=utf-8"}};
+    return a;
+}
+
+Answer Answer::neverAnswer()
+{
+    Answer a;
+    a.mode = Mode::NeverAnswer;
+    return a;
+}
+
+Answer Answer::closeBeforeHeaders()
+{
+    Answer a;
+    a.mode = Mode::CloseBeforeHeaders;
+    return a;
+}
+
+Answer Answer::resetMidBody(QByteArray body, qsizetype cutAt)
+{
+    Answer a = json(200, std::move(body));
+    a.mode = Mode::ResetMidBody;
+    a.cutAt = cutAt;
+    return a;
+}
+
+namespace {
+QByteArray reasonOf(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+// Closing with a zero linger time sends a reset instead of an orderly end.
+void resetConnection(QTcpSocket *socket)
+{
+    const auto fd = socket->socketDescriptor();
+    if (fd != -1) {
+        struct linger option {1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char *>(&option), sizeof option);
+    }
+    socket->abort();
+}
+} // namespace
+
+struct TestServer::Connection {
+    QPointer<QTcpSocket> socket;
+    QByteArray buffer;
+    bool busy = false; // an answer is pending or the connection is done with
+};
+
+TestServer::TestServer(Transport transport, QObject *parent) : QObject(parent), m_transport(transport) {}
+
+TestServer::~TestServer()
+{
+    stop();
+}
+
+bool TestServer::isListening() const
+{
+    return m_server && m_server->isListening();
+}
+
+QString TestServer::origin() const
+{
+    const char *scheme = m_transport == Transport::SelfSignedTls ? "https" : "http";
+    return QStringLiteral("%1://127.0.0.1:%2").arg(QLatin1String(scheme)).arg(m_port);
+}
+
+QString TestServer::baseUrl() const
+{
+    return origin() + servicePath;
+}
+
+bool TestServer::listen()
+{
+    if (isListening())
+        return true;
+    delete m_server;
+    if (m_transport == Transport::SelfSignedTls) {
+        auto *server = new QSslServer(this);
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(QSslCertificate(QByteArray(selfSignedCertificatePem), QSsl::Pem));
+        configuration.setPrivateKey(QSslKey(QByteArray(selfSignedKeyPem), QSsl::Rsa, QSsl::Pem));
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server->setSslConfiguration(configuration);
+        connect(server, &QSslServer::startedEncryptionHandshake, this, [this] { ++m_connections; });
+        m_server = server;
+    } else {
+        m_server = new QTcpServer(this);
+        connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this] { ++m_connections; });
+    }
+    connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket *socket = m_server->nextPendingConnection())
+            accept(socket);
+    });
+    if (!m_server->listen(QHostAddress::LocalHost, m_port) && (m_port == 0 || !m_server->listen(QHostAddress::LocalHost)))
+        return false;
+    m_port = m_server->serverPort();
+    return true;
+}
+
+void TestServer::stop()
+{
+    if (m_server)
+        m_server->close();
+    for (const auto &socket : std::as_const(m_sockets)) {
+        if (socket)
+            socket->abort();
+    }
+    m_sockets.clear();
+}
+
+quint16 TestServer::refusedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+void TestServer::accept(QTcpSocket *socket)
+{
+    m_sockets.append(socket);
+    auto connection = std::make_shared<Connection>();
+    connection->socket = socket;
+    connect(socket, &QTcpSocket::readyRead, this, [this, connection] { readFrom(connection); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    if (socket->bytesAvailable() > 0)
+        readFrom(connection);
+}
+
+void TestServer::readFrom(const std::shared_ptr<Connection> &connection)
+{
+    if (!connection->socket)
+        return;
+    connection->buffer += connection->socket->readAll();
+    while (!connection->busy) {
+        const qsizetype end = connection->buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QList<QByteArray> lines = connection->buffer.left(end).split('\n');
+        RecordedRequest request;
+        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+        request.method = requestLine.value(0);
+        request.target = requestLine.value(1);
+        qsizetype length = 0;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines[i].trimmed();
+            const qsizetype colon = line.indexOf(':');
+            if (colon <= 0)
+                continue;
+            const QByteArray name = line.left(colon).trimmed();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            request.headers.append({name, value});
+            if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
+                length = value.toLongLong();
+        }
+        if (connection->buffer.size() < end + 4 + length)
+            return;
+        request.body = connection->buffer.mid(end + 4, length);
+        connection->buffer.remove(0, end + 4 + length);
+
+        m_requests.append(request);
+        Q_EMIT requestReceived(request);
+        const Answer reply = nextAnswer(request);
+        connection->busy = true;
+        if (reply.delayMs > 0) {
+            QTimer::singleShot(reply.delayMs, this, [this, connection, reply] { answer(connection, reply); });
+            return;
+        }
+        answer(connection, reply);
+    }
+}
+
+Answer TestServer::nextAnswer(const RecordedRequest &request)
+{
+    if (m_handler)
+        return m_handler(request);
+    if (!m_queue.empty()) {
+        Answer next = std::move(m_queue.front());
+        m_queue.pop_front();
+        return next;
+    }
+    return m_fallback;
+}
+
+void TestServer::answer(const std::shared_ptr<Connection> &connection, const Answer &reply)
+{
+    QTcpSocket *socket = connection->socket;
+    if (!socket)
+        return;
+    switch (reply.mode) {
+    case Answer::Mode::NeverAnswer:
+        return;
+    case Answer::Mode::CloseBeforeHeaders:
+        socket->disconnectFromHost();
+        return;
+    default:
+        break;
+    }
+
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' '
+        + (reply.reason.isEmpty() ? reasonOf(reply.status) : reply.reason) + "\r\n";
+    for (const auto &[name, value] : reply.headers)
+        head += name + ": " + value + "\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "Connection: keep-alive\r\n\r\n";
+
+    if (reply.mode == Answer::Mode::ResetMidBody) {
+        socket->write(head + reply.body.left(reply.cutAt));
+        socket->flush();
+        // Let the partial answer reach the client before the reset.
+        QTimer::singleShot(50, socket, [socket] { resetConnection(socket); });
+        return;
+    }
+    if (reply.mode == Answer::Mode::Drip) {
+        auto rest = std::make_shared<QByteArray>(head + reply.body);
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket, rest, timer, connection, this] {
+            socket->write(rest->left(1));
+            rest->remove(0, 1);
+            if (rest->isEmpty()) {
+                timer->deleteLater();
+                connection->busy = false;
+                readFrom(connection);
+            }
+        });
+        timer->start(std::max(1, reply.dripIntervalMs));
+        return;
+    }
+    socket->write(head + reply.body);
+    connection->busy = false;
+    if (!connection->buffer.isEmpty())
+        readFrom(connection);
+}
+
+StalledListener::StalledListener()
+{
+#ifdef Q_OS_LINUX
+    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0
+        || ::listen(m_listener, 0) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return;
+    // One connection that is never accepted fills the queue of a zero backlog.
+    m_filler = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (m_filler < 0 || ::connect(m_filler, reinterpret_cast<sockaddr *>(&address), length) != 0)
+        return;
+    m_port = ntohs(address.sin_port);
+#endif
+}
+
+StalledListener::~StalledListener()
+{
+#ifdef Q_OS_LINUX
+    if (m_filler >= 0)
+        ::close(m_filler);
+    if (m_listener >= 0)
+        ::close(m_listener);
+#endif
+}
+
+} // namespace solvanta::test

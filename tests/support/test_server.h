@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace solvanta::test {
+
+// A scriptable HTTP/1.1 server on 127.0.0.1 for tests and benchmarks. It only ever listens on
+// loopback. Usage:
+//
+//   TestServer server;                          // or TestServer(TestServer::Transport::SelfSignedTls)
+//   QVERIFY(server.listen());
+//   server.enqueue(Answer::json(404, "{}"));    // answers are used in order ...
+//   server.setFallback(Answer::json(200, "{}")); // ... then the fallback (default: 200 "{}")
+//   HttpClient client(server.baseUrl(), time, toaster);
+//   ...
+//   QTRY_COMPARE(server.requests().size(), 1);
+//   QCOMPARE(server.requests()[0].target, "/Api/MApp_ServicesApi/ValidateUser");
+//   server.stop();                              // connects are refused from now on
+//
+// Every request is recorded exactly as it arrived (method, target with query, headers, body).
+
+struct RecordedRequest {
+    QByteArray method;
+    // The request target as sent: path plus query, still percent-encoded.
+    QByteArray target;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    [[nodiscard]] bool hasHeader(const QByteArray &name) const;
+    [[nodiscard]] QByteArray header(const QByteArray &name) const;
+};
+
+// What the server does with one request.
+struct Answer {
+    enum class Mode {
+        Respond,            // status line, headers and body
+        NeverAnswer,        // reads the request and stays silent
+        CloseBeforeHeaders, // closes the connection without a byte of answer
+        ResetMidBody,       // sends the headers and part of the body, then resets the connection
+        Drip,               // sends the answer one byte per `dripIntervalMs`
+    };
+
+    Mode mode = Mode::Respond;
+    int status = 200;
+    QByteArray reason; // empty: the usual phrase of the status
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    int delayMs = 0;        // real time before the answer starts
+    int dripIntervalMs = 0; // for Drip
+    qsizetype cutAt = 0;    // for ResetMidBody: body bytes sent before the reset
+
+    static Answer json(int status, QByteArray body, QByteArray reason = {});
+    static Answer text(int status, QByteArray body, QByteArray reason = {});
+    static Answer neverAnswer();
+    static Answer closeBeforeHeaders();
+    static Answer resetMidBody(QByteArray body, qsizetype cutAt);
+};
+
+class TestServer : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Transport { Plain, SelfSignedTls };
+
+    explicit TestServer(Transport transport = Transport::Plain, QObject *parent = nullptr);
+    ~TestServer() override;
+
+    // Listens on 127.0.0.1; after stop() it tries to take the same port again.
+    bool listen();
+    // Stops listening and drops every connection; connects to port() are refused from now on.
+    void stop();
+    [[nodiscard]] bool isListening() const;
+
+    [[nodiscard]] quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>" (https for TLS).
+    [[nodiscard]] QString origin() const;
+    // The origin followed by the service's path "/Api/MApp_ServicesApi".
+    [[nodiscard]] QString baseUrl() const;
+    static inline const QString servicePath = QStringLiteral("/Api/MApp_ServicesApi");
+
+    void enqueue(Answer answer) { m_queue.push_back(std::move(answer)); }
+    void setFallback(Answer answer) { m_fallback = std::move(answer); }
+    // Decides every answer itself (the queue and the fallback are then unused).
+    void setHandler(std::function<Answer(const RecordedRequest &)> handler) { m_handler = std::move(handler); }
+
+    [[nodiscard]] const QList<RecordedRequest> &requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+    // TCP connections accepted so far (a TLS connection counts even if its handshake fails).
+    [[nodiscard]] int connectionCount() const { return m_connections; }
+
+    // A loopback port nobody listens on, for refused connections.
+    static quint16 refusedPort();
+
+Q_SIGNALS:
+    void requestReceived(const solvanta::test::RecordedRequest &request);
+
+private:
+    struct Connection;
+    void accept(QTcpSocket *socket);
+    void readFrom(const std::shared_ptr<Connection> &connection);
+    void answer(const std::shared_ptr<Connection> &connection, const Answer &answer);
+    Answer nextAnswer(const RecordedRequest &request);
+
+    Transport m_transport;
+    QTcpServer *m_server = nullptr;
+    quint16 m_port = 0;
+    std::deque<Answer> m_queue;
+    Answer m_fallback = Answer::json(200, "{}");
+    std::function<Answer(const RecordedRequest &)> m_handler;
+    QList<RecordedRequest> m_requests;
+    QList<QPointer<QTcpSocket>> m_sockets;
+    int m_connections = 0;
+};
+
+// A loopback port where TCP connects stall: the listener's accept queue is full, so the kernel
+// drops further SYNs. Linux only (isValid() is false elsewhere).
+class StalledListener
+{
+public:
+    StalledListener();
+    ~StalledListener();
+    StalledListener(const StalledListener &) = delete;
+    StalledListener &operator=(const StalledListener &) = delete;
+
+    [[nodiscard]] bool isValid() const { return m_port != 0; }
+    [[nodiscard]] quint16 port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    quint16 m_port = 0;
+};
+
+// The PEM texts of the TLS identity (self-signed for 127.0.0.1).
+extern const char *const selfSignedCertificatePem;
+extern const char *const selfSignedKeyPem;
+
+} // namespace solvanta::test
