@@ -67,9 +67,11 @@ StackView {
 
     readonly property var screens: ({
         "SplashScreen": splash,
+        "DashboardScreen": dashboardScreen,
         "UserTypeScreen": placeholder,
     })
 
     Component { id: splash; SplashScreen { routeName: "SplashRoute" } }
+    Component { id: dashboardScreen; DashboardScreen { } }
     Component { id: placeholder; PlaceholderScreen { } }
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "../../../core/state/screen_model.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+namespace solvanta {
+
+// The dashboard of both user types: title, actions, tab labels with their counts, and the search hand-off.
+class DashboardModel : public ScreenModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(bool isTherapist READ isTherapist NOTIFY changed)
+    Q_PROPERTY(bool hasSearch READ hasSearch NOTIFY changed)
+    Q_PROPERTY(QStringList tabLabels READ tabLabels NOTIFY changed)
+    Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
+
+public:
+    using ScreenModel::ScreenModel;
+
+    [[nodiscard]] QString title() const { return m_title; }
+    [[nodiscard]] bool isTherapist() const { return m_isTherapist; }
+    [[nodiscard]] bool hasSearch() const { return m_hasSearch; }
+    [[nodiscard]] QStringList tabLabels() const { return m_tabLabels; }
+    [[nodiscard]] int selectedTab() const { return m_selectedTab; }
+    void setSelectedTab(int index);
+
+    // Opens the search page of the selected tab with that board's list as it is now.
+    Q_INVOKABLE void openSearch();
+
+Q_SIGNALS:
+    void changed();
+    void selectedTabChanged();
+
+protected:
+    void attach(state::ProviderContainer &container) override;
+
+private:
+    void update();
+
+    QString m_title;
+    bool m_isTherapist = false;
+    bool m_hasSearch = false;
+    QStringList m_tabLabels;
+    int m_selectedTab = 0;
+};
+
+} // namespace solvanta

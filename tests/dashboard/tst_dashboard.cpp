@@ -1,0 +1,297 @@
+#include "app/startup.h"
+#include "core/routes/app_router.h"
+#include "core/time/time_source.h"
+#include "features/authentication/application/user_notifier.h"
+#include "features/executive/application/executive_list_providers.h"
+#include "features/therapist/application/therapist_list_providers.h"
+#include "global/helper/box_store.h"
+#include "ui_driver.h"
+
+#include <QJsonDocument>
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
+
+using namespace solvanta;
+using namespace solvanta::testing;
+using namespace std::chrono_literals;
+
+namespace {
+using ListProvider = state::FutureProvider<AllotedSlotResponseModel>;
+
+// A list source the test controls: each fetch is counted and answers what `next` holds,
+// or stays pending while `next` is empty.
+struct FakeList {
+    int fetches = 0;
+    std::optional<QByteArray> next;
+    std::vector<std::coroutine_handle<>> waiting;
+};
+
+struct PendingAwaiter {
+    FakeList *list;
+    bool await_ready() const noexcept { return list->next.has_value(); }
+    void await_suspend(std::coroutine_handle<> h) const { list->waiting.push_back(h); }
+    void await_resume() const noexcept {}
+};
+
+QCoro::Task<state::Outcome<AllotedSlotResponseModel>> fakeFetch(FakeList *list)
+{
+    ++list->fetches;
+    co_await PendingAwaiter{list};
+    auto model = AllotedSlotResponseModel::fromJson(*list->next);
+    co_return model ? state::Outcome<AllotedSlotResponseModel>::ok(*model)
+                    : state::Outcome<AllotedSlotResponseModel>::fail(QStringLiteral("unreadable"));
+}
+
+QByteArray slotsJson(int count)
+{
+    QByteArray json = "{\"AllotSlots\": [";
+    for (int i = 0; i < count; ++i)
+        json += (i ? "," : "") + QByteArray("{\"RS_Slot_Id\": ") + QByteArray::number(i + 1) +
+            ", \"RS_P_Name\": \"Patient " + QByteArray::number(i + 1) + "\"}";
+    return json + "]}";
+}
+} // namespace
+
+class TstDashboard : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ManualTimeSource> m_time;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<Startup> m_startup;
+    std::map<const ListProvider *, FakeList> m_lists;
+
+    state::ProviderContainer &container() { return *m_startup->container(); }
+    AppRouter *router() { return container().read(appRouterProvider).get(); }
+    QQuickWindow *window() { return appWindow(*m_engine); }
+
+    void storeUser(const QString &type, const QString &name)
+    {
+        BoxStore store(m_dir.path());
+        store.init();
+        state::ProviderContainer scratch(m_time.get());
+        scratch.overrideWithValue(userBoxProvider, store.openBox(QStringLiteral("userBox")));
+        UserModel user;
+        user.isLogin = true;
+        user.userType = type;
+        user.staffName = name;
+        user.staffCode = QStringLiteral("S1");
+        QVERIFY(scratch.notifier(userProvider)->saveUser(user));
+    }
+
+    // Starts the app signed in and lands on the dashboard, every list answered by a fake.
+    void startOnDashboard(const QString &type, const QString &name, const QByteArray &lists = slotsJson(3))
+    {
+        storeUser(type, name);
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), m_time.get()});
+        m_startup->prepare();
+        for (const ListProvider *provider : {&onGoingProvider, &completedSessionProvider,
+                                             &allotedSlotAllTherapistProvider, &completedSlotAllTherapistProvider,
+                                             &cancelledSlotProvider}) {
+            FakeList *list = &m_lists[provider];
+            list->next = lists;
+            container().overrideElement(*provider, [provider, list](state::ProviderContainer &c) {
+                return std::make_shared<ListProvider::Element>(c, *provider, [list](state::Ref) { return fakeFetch(list); });
+            });
+        }
+        QVERIFY(m_startup->load(*m_engine));
+        m_time->advance(3s);
+        QTRY_COMPARE(currentPage(window()), QStringLiteral("DashboardScreen"));
+    }
+
+    QStringList tabLabels()
+    {
+        QStringList labels;
+        for (int i = 0; i < 3; ++i) {
+            if (auto *tab = findItem(window(), QStringLiteral("tab_%1").arg(i)))
+                labels << tab->property("modelData").toString();
+        }
+        return labels;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void init()
+    {
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        m_time = std::make_unique<ManualTimeSource>(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
+        m_lists.clear();
+    }
+    void cleanup()
+    {
+        m_engine.reset();
+        m_startup.reset();
+    }
+
+    void tabsTitleAndActionsByUserType_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<bool>("search");
+        QTest::newRow("therapist") << "T" << "Anita Sharma" << "Anita Sharma"
+                                   << QStringList{"ONGOING(3)", "COMPLETED(3)"} << false;
+        QTest::newRow("therapist without name") << "T" << "" << "" << QStringList{"ONGOING(3)", "COMPLETED(3)"} << false;
+        QTest::newRow("executive") << "E" << "Meera Kapoor" << "2025-01-05"
+                                   << QStringList{"ONGOING(3)", "COMPLETED(3)", "CANCELLED(3)"} << true;
+        QTest::newRow("other type") << "X" << "Someone" << "2025-01-05"
+                                    << QStringList{"ONGOING(3)", "COMPLETED(3)", "CANCELLED(3)"} << false;
+    }
+    void tabsTitleAndActionsByUserType()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(QStringList, tabs);
+        QFETCH(bool, search);
+        startOnDashboard(type, name);
+        QCOMPARE(findItem(window(), QStringLiteral("dashboardTitle"))->property("text").toString(), title);
+        QTRY_COMPARE(tabLabels(), tabs);
+        QCOMPARE(findItem(window(), QStringLiteral("searchButton")) != nullptr, search);
+        QVERIFY(findItem(window(), QStringLiteral("logoutButton")));
+        // Whatever the type, all five lists are fetched and kept alive.
+        for (auto &[provider, list] : m_lists)
+            QCOMPARE(list.fetches, 1);
+    }
+
+    void emptyAndAbsentListsBothCountZero_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("empty") << QByteArray("{\"AllotSlots\": []}");
+        QTest::newRow("absent") << QByteArray("{}");
+    }
+    void emptyAndAbsentListsBothCountZero()
+    {
+        QFETCH(QByteArray, body);
+        startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita"), body);
+        QTRY_COMPARE(tabLabels().value(0), QStringLiteral("ONGOING(0)"));
+    }
+
+    void labelsHaveNoCountWhileLoadingOrFailed()
+    {
+        startOnDashboard(QStringLiteral("E"), QStringLiteral("Meera"));
+        m_lists[&completedSlotAllTherapistProvider].next = QByteArray("[]"); // unreadable
+        m_lists[&cancelledSlotProvider].next.reset();                       // never answers
+        container().invalidate(completedSlotAllTherapistProvider);
+        container().invalidate(cancelledSlotProvider);
+        QTRY_COMPARE(tabLabels(), (QStringList{"ONGOING(3)", "COMPLETED", "CANCELLED(3)"}));
+        // A refresh keeps the count shown; a provider without data yet shows none.
+        m_lists[&allotedSlotAllTherapistProvider].next.reset();
+        m_time->advance(5s);
+        QCOMPARE(tabLabels().value(0), QStringLiteral("ONGOING(3)"));
+    }
+
+    void ongoingListsPollEveryFiveSecondsEvenUnderAnotherScreen()
+    {
+        startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita"));
+        router()->navigate(QStringLiteral("ProfileRoute"));
+        QTRY_COMPARE(currentPage(window()), QStringLiteral("ProfileScreen"));
+        m_time->advance(5s);
+        m_time->advance(5s);
+        QCOMPARE(m_lists[&onGoingProvider].fetches, 3);
+        QCOMPARE(m_lists[&allotedSlotAllTherapistProvider].fetches, 3);
+        QCOMPARE(m_lists[&completedSessionProvider].fetches, 1);
+    }
+
+    void searchWhileBoardLoadsOpensEmptyOngoingSearch()
+    {
+        startOnDashboard(QStringLiteral("E"), QStringLiteral("Meera"));
+        m_lists[&allotedSlotAllTherapistProvider].next.reset();
+        container().invalidate(allotedSlotAllTherapistProvider); // refreshing: the old list still counts
+        QVERIFY(click(findItem(window(), QStringLiteral("searchButton"))));
+        QCOMPARE(router()->currentRoute(), QStringLiteral("CustomOngoingSearch"));
+        QCOMPARE(router()->stack().back().args.value("slots").toList().size(), 3);
+        router()->back();
+
+        // A board that never loaded hands over no slots.
+        m_lists[&completedSlotAllTherapistProvider].next.reset();
+        container().element(completedSlotAllTherapistProvider)->dispose();
+        QVERIFY(click(findItem(window(), QStringLiteral("tab_1"))));
+        QVERIFY(click(findItem(window(), QStringLiteral("searchButton"))));
+        QCOMPARE(router()->currentRoute(), QStringLiteral("CustomCompletedSearch"));
+        QCOMPARE(router()->stack().back().args.value("slots").toList().size(), 0);
+    }
+
+    void backAsksBeforeLeaving()
+    {
+        startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita"));
+        QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QTRY_VERIFY(findItem(window(), QStringLiteral("dialogAction_No")));
+        QVERIFY(click(findItem(window(), QStringLiteral("dialogAction_No"))));
+        QCOMPARE(router()->stackNames(), QStringList{"DashboardRoute"});
+        QCOMPARE(quit.size(), 0);
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QTRY_VERIFY(findItem(window(), QStringLiteral("dialogAction_Yes")));
+        QVERIFY(click(findItem(window(), QStringLiteral("dialogAction_Yes"))));
+        QCOMPARE(router()->depth(), 0);
+        QCOMPARE(quit.size(), 1);
+    }
+
+    void drawerMarksTheCurrentScreenAndNavigates()
+    {
+        startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita Sharma"));
+        QVERIFY(click(findItem(window(), QStringLiteral("menuButton"))));
+        QTRY_VERIFY(findItem(window(), QStringLiteral("drawerTile_Dashboard")));
+        auto *drawer = window()->findChild<QObject *>(QStringLiteral("drawer"));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QCOMPARE(findItem(window(), QStringLiteral("drawerStaffName"))->property("text").toString(),
+                 QStringLiteral("Anita Sharma"));
+        QCOMPARE(findItem(window(), QStringLiteral("drawerTile_Dashboard"))->property("isSelected").toBool(), true);
+        QVERIFY(findItem(window(), QStringLiteral("drawerTile_Session Report")));
+
+        // The marked entry does nothing.
+        QVERIFY(click(findItem(window(), QStringLiteral("drawerTile_Dashboard"))));
+        QVERIFY(drawer->property("visible").toBool());
+        QCOMPARE(router()->depth(), 1);
+
+        QVERIFY(click(findItem(window(), QStringLiteral("drawerTile_Tomorrow Session"))));
+        QCOMPARE(router()->stackNames(), (QStringList{"DashboardRoute", "TomorrowSessionRoute"}));
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+
+        // "Dashboard" from a screen above returns to the dashboard page already in the stack.
+        router()->navigate(QStringLiteral("DashboardRoute"));
+        QCOMPARE(router()->stackNames(), QStringList{"DashboardRoute"});
+    }
+
+    void executiveMenuHasSixEntries()
+    {
+        startOnDashboard(QStringLiteral("E"), QStringLiteral("Meera"));
+        QVERIFY(click(findItem(window(), QStringLiteral("menuButton"))));
+        QTRY_VERIFY(findItem(window(), QStringLiteral("drawerTile_leave Status")));
+        for (const char *title : {"Dashboard", "Profile", "Apply Leave", "Tomorrow Session", "leave Status", "Logout"})
+            QVERIFY2(findItem(window(), QStringLiteral("drawerTile_") + QLatin1String(title)), title);
+        QVERIFY(!findItem(window(), QStringLiteral("drawerTile_Session Report")));
+        QVERIFY(click(findItem(window(), QStringLiteral("drawerTile_Apply Leave"))));
+        QCOMPARE(router()->currentRoute(), QStringLiteral("ExeApplyLeaveRoute"));
+    }
+
+    void drawerLogoutAsksFirst()
+    {
+        startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita"));
+        QVERIFY(click(findItem(window(), QStringLiteral("menuButton"))));
+        QTRY_VERIFY(findItem(window(), QStringLiteral("drawerTile_Logout")));
+        auto *drawer = window()->findChild<QObject *>(QStringLiteral("drawer"));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QVERIFY(click(findItem(window(), QStringLiteral("drawerTile_Logout"))));
+        QTRY_VERIFY(findItem(window(), QStringLiteral("dialogAction_No")));
+        QVERIFY(click(findItem(window(), QStringLiteral("dialogAction_No"))));
+        QVERIFY(drawer->property("visible").toBool());
+        QVERIFY(click(findItem(window(), QStringLiteral("drawerTile_Logout"))));
+        QTRY_VERIFY(findItem(window(), QStringLiteral("dialogAction_Yes")));
+        QVERIFY(click(findItem(window(), QStringLiteral("dialogAction_Yes"))));
+        QCOMPARE(router()->stackNames(), QStringList{"UserTypeRoute"});
+        QVERIFY(!container().read(userProvider));
+    }
+};
+
+QTEST_MAIN(TstDashboard)
+#include "tst_dashboard.moc"
