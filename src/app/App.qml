@@ -33,6 +33,11 @@ ApplicationWindow {
         }
     }
 
+    // Feedback over every screen: warning bar, snack bars, toasts.
+    WarningBarHost { anchors.fill: parent }
+    SnackBarHost { anchors.fill: parent }
+    ToastHost { anchors.fill: parent }
+
     Shortcut {
         sequences: [StandardKey.Back, "Esc", "Alt+Left"]
         context: Qt.ApplicationShortcut

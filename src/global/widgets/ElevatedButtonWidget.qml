@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import Solvanta
+
+// The full-width action button of the forms: pill-shaped, raised, a bold white label.
+// Without a press action it is shown disabled and ignores clicks.
+Button {
+    id: button
+
+    // The press action; null leaves the button disabled.
+    property var pressAction: null
+    // Shown instead of the label when given (a progress indicator while the action runs).
+    property Component child: null
+    // Shorthand for the usual child: a small progress indicator in the card colour.
+    property bool busy: false
+
+    enabled: button.pressAction !== null && button.pressAction !== undefined
+    implicitHeight: 48
+    implicitWidth: parent ? parent.width : 280
+    topInset: 0
+    bottomInset: 0
+    padding: 12
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: button.text
+    font.pixelSize: 16
+    font.bold: true
+    font.letterSpacing: 1.5
+    font.capitalization: Font.MixedCase
+
+    onClicked: if (button.pressAction) button.pressAction()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: Math.max(label.implicitHeight, 24)
+        Label {
+            id: label
+            objectName: "buttonLabel"
+            anchors.centerIn: parent
+            visible: !childLoader.active
+            text: button.text
+            font: button.font
+            color: AppColors.white
+        }
+        Loader {
+            id: childLoader
+            objectName: "buttonChild"
+            anchors.centerIn: parent
+            active: button.child !== null || button.busy
+            sourceComponent: button.child !== null ? button.child : progress
+        }
+        Component {
+            id: progress
+            BusyIndicator {
+                objectName: "buttonProgress"
+                implicitWidth: 28
+                implicitHeight: 28
+                running: true
+                Material.accent: AppColors.cardColor
+            }
+        }
+    }
+
+    background: Rectangle {
+        implicitHeight: 48
+        radius: height / 2
+        color: button.enabled ? AppColors.primary : Qt.rgba(AppColors.primary.r, AppColors.primary.g, AppColors.primary.b, 0.45)
+        layer.enabled: true
+        layer.effect: ElevationEffect { elevation: button.enabled && button.down ? 8 : 4 }
+
+        Ripple {
+            clipRadius: height / 2
+            width: parent.width
+            height: parent.height
+            pressed: button.pressed
+            anchor: button
+            active: button.down || button.visualFocus || button.hovered
+            color: Qt.rgba(1, 1, 1, 0.2)
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import QtQuick.Layouts
+import Solvanta
+
+// An empty list: the picture at half the screen height and "REFRESH" below it, centred and scrollable.
+Flickable {
+    id: empty
+
+    signal refresh()
+
+    contentWidth: width
+    contentHeight: Math.max(height, column.implicitHeight)
+    boundsBehavior: Flickable.DragOverBounds
+    clip: true
+
+    ColumnLayout {
+        id: column
+        width: empty.width
+        y: Math.max(0, (empty.height - implicitHeight) / 2)
+        spacing: 0
+
+        Image {
+            objectName: "emptyImage"
+            source: "qrc:/assets/images/empty_img.png"
+            fillMode: Image.PreserveAspectFit
+            Layout.preferredHeight: (empty.Window.height > 0 ? empty.Window.height : empty.height) / 2
+            Layout.preferredWidth: empty.width
+            Layout.alignment: Qt.AlignHCenter
+            Accessible.ignored: true
+        }
+        Button {
+            id: refreshButton
+            objectName: "refreshButton"
+            text: "REFRESH"
+            padding: 15
+            topInset: 0
+            bottomInset: 0
+            Accessible.name: "Refresh"
+            Layout.alignment: Qt.AlignHCenter
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            font.letterSpacing: 1.5
+            Material.elevation: 4
+            contentItem: Label {
+                text: refreshButton.text
+                font: refreshButton.font
+                color: AppColors.cardColor
+                horizontalAlignment: Text.AlignHCenter
+            }
+            background: Rectangle {
+                radius: 4
+                color: AppColors.primary
+                layer.enabled: true
+                layer.effect: ElevationEffect { elevation: refreshButton.down ? 8 : 4 }
+                Ripple {
+                    clipRadius: 4
+                    width: parent.width
+                    height: parent.height
+                    pressed: refreshButton.pressed
+                    anchor: refreshButton
+                    active: refreshButton.down || refreshButton.visualFocus || refreshButton.hovered
+                    color: Qt.rgba(1, 1, 1, 0.2)
+                }
+            }
+            onClicked: empty.refresh()
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Solvanta
+
+// Shows the warning bar of AppWarningBar at the bottom edge until the user dismisses it:
+// with "OK", or by swiping it away in any direction.
+Item {
+    id: host
+
+    readonly property var queue: AppWarningBar.queue
+
+    // The message stays while the bar slides away.
+    property string shownMessage: queue.showing ? queue.current : shownMessage
+
+    z: 1050
+
+    WarningBarWidget {
+        id: warning
+        objectName: "warningBar"
+        readonly property real restY: host.height - height
+        width: host.width
+        x: 0
+        y: host.queue.showing ? restY : host.height
+        visible: host.queue.showing || slideIn.running
+        message: host.shownMessage
+        onDismissed: AppWarningBar.dismiss()
+
+        Behavior on y {
+            enabled: !swipe.active
+            NumberAnimation { id: slideIn; duration: 300; easing.type: Easing.OutCubic }
+        }
+
+        DragHandler {
+            id: swipe
+            objectName: "warningSwipe"
+            onActiveChanged: {
+                if (active)
+                    return
+                const movedX = Math.abs(warning.x)
+                const movedY = Math.abs(warning.y - warning.restY)
+                if (movedX > warning.width / 4 || movedY > warning.height / 2)
+                    AppWarningBar.dismiss()
+                warning.x = 0
+                warning.y = Qt.binding(() => host.queue.showing ? warning.restY : host.height)
+            }
+        }
+    }
+}
