@@ -113,6 +113,8 @@ Dialog {
             year: calendarModel.shownYear
             locale: Qt.locale("en_US")
             Layout.fillWidth: true
+            // Six weeks of 40-high days; the grid does not size itself from its delegates.
+            Layout.preferredHeight: 6 * 40
             Layout.leftMargin: 8
             Layout.rightMargin: 8
             // The grid takes the mouse itself; its date goes straight back to C++ (no JS date reading).

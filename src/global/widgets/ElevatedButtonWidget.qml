@@ -67,7 +67,9 @@ Button {
     background: Rectangle {
         implicitHeight: 48
         radius: height / 2
-        color: button.enabled ? AppColors.primary : Qt.rgba(AppColors.primary.r, AppColors.primary.g, AppColors.primary.b, 0.45)
+        // Opaque when disabled too: a see-through fill would show its own shadow through it.
+        color: button.enabled ? AppColors.primary
+                              : Qt.tint(AppColors.cardColor, Qt.rgba(AppColors.primary.r, AppColors.primary.g, AppColors.primary.b, 0.45))
         layer.enabled: true
         layer.effect: ElevationEffect { elevation: button.enabled && button.down ? 8 : 4 }
 
