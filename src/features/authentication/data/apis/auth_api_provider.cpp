@@ -1,0 +1,13 @@
+#include "auth_api_provider.h"
+
+#include "../../../../global/api_client/http_client_provider.h"
+#include "auth_api.h"
+
+namespace solvanta {
+
+const state::Provider<std::shared_ptr<IAuthApi>> authApiProvider{
+    QStringLiteral("authApiProvider"), [](state::Ref ref) -> std::shared_ptr<IAuthApi> {
+        return std::make_shared<AuthApi>(ref.watch(httpClientProvider));
+    }};
+
+} // namespace solvanta

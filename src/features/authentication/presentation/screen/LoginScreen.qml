@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Solvanta
+
+AppPage {
+    id: page
+    objectName: "LoginScreen"
+
+    LoginScreenModel {
+        id: model
+        userType: page.routeArgs.userType || ""
+    }
+
+    function signin() {
+        model.signin(form.validate(), userNameField.text, passwordField.text)
+    }
+
+    header: AuthTitleBar { onBackClicked: page.backAction() }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        anchors.bottomMargin: forgotButton.height
+        contentHeight: Math.max(height, form.implicitHeight + 40)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        AppForm {
+            id: form
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 20
+            y: Math.max(0, (flick.height - implicitHeight) / 2)
+            implicitHeight: column.implicitHeight
+
+            ColumnLayout {
+                id: column
+                width: parent.width
+                spacing: 16
+
+                Image {
+                    objectName: "loginLogo"
+                    source: "qrc:/assets/images/logo.png"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredHeight: 250
+                    Layout.preferredWidth: 250
+                    fillMode: Image.PreserveAspectFit
+                    Accessible.name: "Solvanta"
+                }
+                Label {
+                    objectName: "loginIntro"
+                    text: "Sign In With Your Number & Password\nor Continue With Mobile Number"
+                    font.pixelSize: 16
+                    font.weight: Font.Medium
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                TextFieldWidget {
+                    id: userNameField
+                    objectName: "userNameField"
+                    Layout.fillWidth: true
+                    hintText: "User Name"
+                    accessibleName: "User Name"
+                    leadingIcon: "person"
+                    leadingIconColor: AppColors.primary
+                    validator: (text) => model.userNameRule(text)
+                    onSubmitted: FocusExtension.changeFocus(userNameField, passwordField)
+                }
+                TextFieldWidget {
+                    id: passwordField
+                    objectName: "passwordField"
+                    Layout.fillWidth: true
+                    hintText: "Password"
+                    accessibleName: "Password"
+                    leadingIcon: "lock"
+                    leadingIconColor: AppColors.primary
+                    trailingIcon: model.passwordToggleIcon
+                    trailingIconName: model.passwordToggleName
+                    trailingIconColor: AppColors.primary
+                    hideText: model.passwordHidden
+                    validator: (text) => model.passwordRule(text)
+                    onTrailingTapped: model.togglePassword()
+                    onSubmitted: page.signin()
+                }
+                SigninButton {
+                    Layout.fillWidth: true
+                    actionToRun: () => page.signin()
+                }
+                Label {
+                    objectName: "orText"
+                    text: "OR"
+                    font.pixelSize: 16
+                    font.bold: true
+                    color: AppColors.black
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                RoundButton {
+                    objectName: "mobileNumberButton"
+                    Accessible.name: "Continue with mobile number"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 70
+                    Layout.preferredHeight: 70
+                    topInset: 0
+                    bottomInset: 0
+                    leftInset: 0
+                    rightInset: 0
+                    radius: 35
+                    highlighted: true
+                    Material.background: AppColors.primary
+                    focusPolicy: Qt.StrongFocus
+                    contentItem: AppIcon { name: "phone"; color: AppColors.white; size: 28 }
+                    onClicked: model.openMobileNumber()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                }
+            }
+        }
+    }
+
+    Button {
+        id: forgotButton
+        objectName: "forgotPasswordButton"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        flat: true
+        text: "Forgot Password\t?"
+        Accessible.name: "Forgot Password?"
+        focusPolicy: Qt.StrongFocus
+        font.pixelSize: 16
+        font.bold: true
+        font.letterSpacing: 0.5
+        font.capitalization: Font.MixedCase
+        Material.foreground: AppColors.primary
+        // Tapping it does nothing.
+    }
+}

@@ -1,0 +1,129 @@
+#include "verify_otp_screen_model.h"
+
+#include "../../../../core/theme/app_colors.h"
+#include "../../../../global/helper/toaster.h"
+#include "../../application/send_otp_notifier.h"
+#include "../../application/timer_notifier.h"
+#include "../../application/verify_otp_notifier.h"
+
+namespace solvanta {
+
+VerifyOtpScreenModel::VerifyOtpScreenModel(QObject *parent)
+    : ScreenModel(parent), m_code(new TextHolder(this)), m_codeFilter(new DigitsInputFilter(otpLength, this))
+{
+    connect(m_code, &TextHolder::textChanged, this, &VerifyOtpScreenModel::codeBoxesChanged);
+}
+
+void VerifyOtpScreenModel::attach(state::ProviderContainer &container)
+{
+    watch(verifyOtpProvider, [] {});
+    // Watching the countdown starts it; releasing it (the screen is gone) stops it.
+    watch(timerProvider, [this, &container] { countChanged(container.read(timerProvider)); });
+    countChanged(container.read(timerProvider));
+}
+
+void VerifyOtpScreenModel::setMobileNoController(TextHolder *holder)
+{
+    if (holder == m_mobileNoController)
+        return;
+    if (m_mobileNoController)
+        disconnect(m_mobileNoController, nullptr, this, nullptr);
+    m_mobileNoController = holder;
+    if (holder)
+        connect(holder, &TextHolder::textChanged, this, &VerifyOtpScreenModel::sentToTextChanged);
+    Q_EMIT inputsChanged();
+    Q_EMIT sentToTextChanged();
+}
+
+void VerifyOtpScreenModel::setUserType(const QString &userType)
+{
+    if (userType == m_userType)
+        return;
+    m_userType = userType;
+    Q_EMIT inputsChanged();
+}
+
+QString VerifyOtpScreenModel::mobileNo() const
+{
+    return m_mobileNoController ? m_mobileNoController->text() : QString();
+}
+
+QVariantList VerifyOtpScreenModel::codeBoxes() const
+{
+    const QString code = m_code->text();
+    QVariantList boxes;
+    for (int i = 0; i < otpLength; ++i) {
+        const bool filled = i < code.size();
+        QColor border = AppColors::black;
+        if (!filled)
+            border.setAlphaF(0.5f);
+        boxes.append(QVariantMap{{QStringLiteral("digit"), filled ? QString(code.at(i)) : QString()},
+                                 {QStringLiteral("borderColor"), border}});
+    }
+    return boxes;
+}
+
+QString VerifyOtpScreenModel::sentToText() const
+{
+    return QStringLiteral("OTP sent to this No. +91") + mobileNo();
+}
+
+QString VerifyOtpScreenModel::countdownText() const
+{
+    return m_canResend ? QString() : QString::number(m_count) + QStringLiteral(" Sec");
+}
+
+QColor VerifyOtpScreenModel::resendColor() const
+{
+    return m_canResend ? AppColors::blue : AppColors::black;
+}
+
+void VerifyOtpScreenModel::countChanged(int count)
+{
+    m_count = count;
+    // Once the countdown is over a new code may be asked for, until the next resend.
+    if (count == 0)
+        m_canResend = true;
+    Q_EMIT countdownChanged();
+}
+
+QString VerifyOtpScreenModel::codeProblem(const QString &code)
+{
+    if (code.isEmpty())
+        return emptyCodeMessage;
+    if (code.size() < otpLength)
+        return shortCodeMessage;
+    return {};
+}
+
+bool VerifyOtpScreenModel::isValidated()
+{
+    const QString problem = codeProblem(m_code->text());
+    if (problem.isEmpty())
+        return true;
+    if (isAttached())
+        container().read(toasterProvider)->show(problem);
+    return false;
+}
+
+bool VerifyOtpScreenModel::verifyOtp()
+{
+    if (!isValidated() || !isAttached())
+        return false;
+    container().notifier(verifyOtpProvider)->verifyOtp(mobileNo().trimmed(), m_code->text().trimmed(), m_userType);
+    return true;
+}
+
+bool VerifyOtpScreenModel::resendOtp()
+{
+    if (!m_canResend || !isAttached())
+        return false;
+    m_canResend = false;
+    Q_EMIT countdownChanged();
+    // The outcome shows through the number screen's SendOtpButton below this one.
+    container().notifier(sendOtpProvider)->sendOtp(mobileNo(), m_userType);
+    container().notifier(timerProvider)->resetTimer();
+    return true;
+}
+
+} // namespace solvanta

@@ -1,0 +1,17 @@
+#include "digits_input_filter.h"
+
+namespace solvanta {
+
+QValidator::State DigitsInputFilter::validate(QString &input, int &) const
+{
+    if (m_maxDigits > 0 && input.size() > m_maxDigits)
+        return Invalid;
+    for (const QChar c : input) {
+        // Only ASCII digits: the service expects them, not other scripts' digits.
+        if (c < u'0' || c > u'9')
+            return Invalid;
+    }
+    return Acceptable;
+}
+
+} // namespace solvanta

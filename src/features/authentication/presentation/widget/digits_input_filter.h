@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QValidator>
+#include <QtQml/qqmlregistration.h>
+
+namespace solvanta {
+
+// Lets only digits into a field, and no more than `maxDigits` of them: any other edit is refused.
+class DigitsInputFilter : public QValidator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int maxDigits READ maxDigits CONSTANT)
+
+public:
+    explicit DigitsInputFilter(int maxDigits = 0, QObject *parent = nullptr) : QValidator(parent), m_maxDigits(maxDigits)
+    {
+    }
+
+    [[nodiscard]] int maxDigits() const { return m_maxDigits; }
+    State validate(QString &input, int &position) const override;
+
+private:
+    int m_maxDigits;
+};
+
+} // namespace solvanta

@@ -1,0 +1,155 @@
+#pragma once
+
+// The whole app, started offscreen on virtual time with its service client pointed at a loopback
+// base URL, and driven by objectName like a person.
+
+#include "app/startup.h"
+#include "core/routes/app_router.h"
+#include "core/time/time_source.h"
+#include "features/authentication/application/user_notifier.h"
+#include "global/api_client/http_client.h"
+#include "global/api_client/http_client_provider.h"
+#include "global/helper/toaster.h"
+#include "utils/extensions/app_snack_bar.h"
+#include "utils/extensions/app_toast.h"
+#include "ui_driver.h"
+
+#include <QQmlApplicationEngine>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+namespace solvanta::testing {
+
+using namespace std::chrono_literals;
+
+class AuthApp
+{
+public:
+    explicit AuthApp(QString baseUrl) : m_baseUrl(std::move(baseUrl)) {}
+    ~AuthApp() { stop(); }
+
+    // Requests are never cancelled, so a client may outlive its app; the clock it uses must too.
+    ManualTimeSource &time = *lastingClock();
+
+    // Starts the app and lets the splash screen route after its three seconds.
+    bool start()
+    {
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), &time});
+        if (!m_startup->run(*m_engine))
+            return false;
+        auto *c = container();
+        // Too late to redirect the client once something has made it.
+        if (c->exists(httpClientProvider))
+            return false;
+        c->overrideWithValue(httpClientProvider,
+                             std::make_shared<HttpClient>(m_baseUrl, time, c->read(toasterProvider)));
+        if (!QTest::qWaitForWindowExposed(window()))
+            return false;
+        time.advance(3s);
+        return true;
+    }
+    void stop()
+    {
+        m_engine.reset();
+        m_startup.reset();
+    }
+
+    [[nodiscard]] state::ProviderContainer *container() const { return m_startup->container(); }
+    [[nodiscard]] QQuickWindow *window() const { return appWindow(*m_engine); }
+    [[nodiscard]] AppRouter *router() const { return container()->read(appRouterProvider).get(); }
+    [[nodiscard]] QStringList stack() const { return router()->stackNames(); }
+    [[nodiscard]] QQuickItem *routeStack() const { return window()->findChild<QQuickItem *>(QStringLiteral("routeStack")); }
+    [[nodiscard]] QQuickItem *topPage() const
+    {
+        auto *stack = routeStack();
+        return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+    [[nodiscard]] QString page() const { return topPage() ? topPage()->objectName() : QString(); }
+    [[nodiscard]] std::optional<UserModel> storedUser() const { return container()->read(userProvider); }
+
+    [[nodiscard]] QQuickItem *item(const QString &name) const { return findItem(window(), name); }
+    // The first visible item of that name on the top page, searched along the visual tree
+    // (delegates of views are not QObject children of the page).
+    [[nodiscard]] QQuickItem *onPage(const QString &name) const { return visualChild(topPage(), name); }
+    static QQuickItem *visualChild(QQuickItem *root, const QString &name)
+    {
+        if (!root)
+            return nullptr;
+        for (auto *child : root->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == name)
+                return child;
+            if (auto *found = visualChild(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    bool click(const QString &name) const { return testing::click(onPage(name)); }
+    // The text input inside a TextFieldWidget.
+    [[nodiscard]] QQuickItem *input(const QString &field) const
+    {
+        auto *outer = onPage(field);
+        return outer ? outer->findChild<QQuickItem *>(QStringLiteral("textInput")) : nullptr;
+    }
+    void typeInto(QQuickItem *target, const QString &text) const { testing::type(target, text); }
+    void erase(QQuickItem *target, int count) const
+    {
+        target->forceActiveFocus();
+        QTest::keyClick(window(), Qt::Key_End);
+        for (int i = 0; i < count; ++i)
+            QTest::keyClick(window(), Qt::Key_Backspace);
+    }
+    [[nodiscard]] QString text(const QString &name) const
+    {
+        auto *found = onPage(name);
+        return found ? found->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+    }
+
+    // What the snack bar and the toast show now; empty when none is shown.
+    [[nodiscard]] QString snackBar() const
+    {
+        auto *snack = item(QStringLiteral("snackBar"));
+        return snack ? snack->property("message").toString() : QString();
+    }
+    [[nodiscard]] QString toast() const
+    {
+        auto *label = item(QStringLiteral("toastText"));
+        return label && container()->read(toastProvider)->showing() ? label->property("text").toString() : QString();
+    }
+    void clearFeedback() const
+    {
+        container()->read(snackBarProvider)->clear();
+        container()->read(toastProvider)->clear();
+    }
+
+    // Waits until the page on top is `name` and no other page of that screen lingers.
+    [[nodiscard]] bool waitForPage(const QString &name) const
+    {
+        const bool ok = QTest::qWaitFor([&] {
+            return page() == name && !routeStack()->property("busy").toBool();
+        });
+        if (!ok)
+            qWarning() << "waiting for" << name << "on" << page() << stack();
+        return ok;
+    }
+
+private:
+    static ManualTimeSource *lastingClock()
+    {
+        static std::vector<std::unique_ptr<ManualTimeSource>> clocks;
+        clocks.push_back(std::make_unique<ManualTimeSource>(QDateTime(QDate(2025, 1, 5), QTime(10, 0))));
+        return clocks.back().get();
+    }
+
+    QString m_baseUrl;
+    QTemporaryDir m_dir;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<Startup> m_startup;
+};
+
+} // namespace solvanta::testing
