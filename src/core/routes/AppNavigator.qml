@@ -68,10 +68,17 @@ StackView {
     readonly property var screens: ({
         "SplashScreen": splash,
         "DashboardScreen": dashboardScreen,
-        "UserTypeScreen": placeholder,
+        "UserTypeScreen": userTypeScreen,
+        "LoginScreen": loginScreen,
+        "MobileNumberScreen": mobileNumberScreen,
+        "VerifyOtpScreen": verifyOtpScreen,
     })
 
     Component { id: splash; SplashScreen { routeName: "SplashRoute" } }
+    Component { id: userTypeScreen; UserTypeScreen { } }
+    Component { id: loginScreen; LoginScreen { } }
+    Component { id: mobileNumberScreen; MobileNumberScreen { } }
+    Component { id: verifyOtpScreen; VerifyOtpScreen { } }
     Component { id: dashboardScreen; DashboardScreen { } }
     Component { id: placeholder; PlaceholderScreen { } }
 }
