@@ -23,11 +23,11 @@ QJsonObject object(const char *json)
 }
 
 const char *const allSlotKeys =
-    R"({"RS_Slot_Id":57,"RS_P_Code":"P1","RS_P_Name":"Anita","RS_Doctor_Code":"T9","RS_Doctor_Name":"Daniel",)"
-    R"("RS_Slot_Date":"01/05/2025","Slot_Start_Time":"2025-01-05 10:00","RS_Start_Time":"10:00 AM",)"
-    R"("RS_End_Time":"10:45 AM","RS_Slot_Type":"Speech","RS_Slot_Status":"Yet To Start",)"
-    R"("RS_Action_Status":"Rescheduled","RS_Reason":"Ill","RS_Session_Type":"Adjustment",)"
-    R"("RS_Therapist_Start_Time":"10:02","RS_Therapist_End_Time":"10:47","RS_Duration":"45"})";
+    "{\"RS_Slot_Id\":57,\"RS_P_Code\":\"P1\",\"RS_P_Name\":\"Anita\",\"RS_Doctor_Code\":\"T9\",\"RS_Doctor_Name\":\"Daniel\","
+    "\"RS_Slot_Date\":\"01/05/2025\",\"Slot_Start_Time\":\"2025-01-05 10:00\",\"RS_Start_Time\":\"10:00 AM\","
+    "\"RS_End_Time\":\"10:45 AM\",\"RS_Slot_Type\":\"Speech\",\"RS_Slot_Status\":\"Yet To Start\","
+    "\"RS_Action_Status\":\"Rescheduled\",\"RS_Reason\":\"Ill\",\"RS_Session_Type\":\"Adjustment\","
+    "\"RS_Therapist_Start_Time\":\"10:02\",\"RS_Therapist_End_Time\":\"10:47\",\"RS_Duration\":\"45\"}";
 } // namespace
 
 class TstSlotRecords : public QObject
@@ -37,15 +37,15 @@ class TstSlotRecords : public QObject
 private Q_SLOTS:
     void emptyAndAbsentListsReadAlikeButWriteApart()
     {
-        const auto empty = AllotedSlotResponseModel::fromJson(QByteArray(R"({"AllotSlots": []})"));
+        const auto empty = AllotedSlotResponseModel::fromJson(QByteArray("{\"AllotSlots\": []}"));
         const auto absent = AllotedSlotResponseModel::fromJson(QByteArray("{}"));
-        const auto null = AllotedSlotResponseModel::fromJson(QByteArray(R"({"AllotSlots": null})"));
+        const auto null = AllotedSlotResponseModel::fromJson(QByteArray("{\"AllotSlots\": null}"));
         QVERIFY(empty && absent && null);
         QCOMPARE(empty->count(), 0);
         QCOMPARE(absent->count(), 0);
         QVERIFY(absent->slotList().empty());
         QVERIFY(!absent->allotSlots && !null->allotSlots);
-        QCOMPARE(empty->toJson().toJson(), QByteArray(R"({"AllotSlots":[]})"));
+        QCOMPARE(empty->toJson().toJson(), QByteArray("{\"AllotSlots\":[]}"));
         QCOMPARE(absent->toJson().toJson(), QByteArray("{}"));
         QVERIFY(!(*empty == *absent));
     }
@@ -54,19 +54,19 @@ private Q_SLOTS:
     {
         QString error;
         const auto model =
-            AllotedSlotResponseModel::fromJson(QByteArray(R"({"AllotSlots":[{"RS_Slot_Id":57,"Extra":true}]})"), &error);
+            AllotedSlotResponseModel::fromJson(QByteArray("{\"AllotSlots\":[{\"RS_Slot_Id\":57,\"Extra\":true}]}"), &error);
         QVERIFY2(model, qPrintable(error));
         QCOMPARE(model->count(), 1);
         const AllotSlots &slot = model->slotList().front();
         QCOMPARE(slot.slotId(), 57);
         QCOMPARE(textOr(slot.rsPName), QStringLiteral("null"));
         QCOMPARE(model->toJson().toJson(),
-                 QByteArray(R"({"AllotSlots":[{"RS_Slot_Id":57,"RS_P_Code":null,"RS_P_Name":null,)"
-                            R"("RS_Doctor_Code":null,"RS_Doctor_Name":null,"RS_Slot_Date":null,)"
-                            R"("Slot_Start_Time":null,"RS_Start_Time":null,"RS_End_Time":null,)"
-                            R"("RS_Slot_Type":null,"RS_Slot_Status":null,"RS_Action_Status":null,)"
-                            R"("RS_Reason":null,"RS_Session_Type":null,"RS_Therapist_Start_Time":null,)"
-                            R"("RS_Therapist_End_Time":null,"RS_Duration":null}]})"));
+                 QByteArray("{\"AllotSlots\":[{\"RS_Slot_Id\":57,\"RS_P_Code\":null,\"RS_P_Name\":null,"
+                            "\"RS_Doctor_Code\":null,\"RS_Doctor_Name\":null,\"RS_Slot_Date\":null,"
+                            "\"Slot_Start_Time\":null,\"RS_Start_Time\":null,\"RS_End_Time\":null,"
+                            "\"RS_Slot_Type\":null,\"RS_Slot_Status\":null,\"RS_Action_Status\":null,"
+                            "\"RS_Reason\":null,\"RS_Session_Type\":null,\"RS_Therapist_Start_Time\":null,"
+                            "\"RS_Therapist_End_Time\":null,\"RS_Duration\":null}]}"));
         QCOMPARE(AllotSlots{}.slotId(), 0);
     }
 
@@ -82,12 +82,12 @@ private Q_SLOTS:
     void wrongKindFailsTheWholeResponse_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("text id") << QByteArray(R"({"AllotSlots":[{"RS_Slot_Id":57},{"RS_Slot_Id":"58"}]})");
-        QTest::newRow("number name") << QByteArray(R"({"AllotSlots":[{"RS_P_Name":12}]})");
-        QTest::newRow("boolean status") << QByteArray(R"({"AllotSlots":[{"RS_Slot_Status":true}]})");
-        QTest::newRow("list is an object") << QByteArray(R"({"AllotSlots":{"RS_Slot_Id":1}})");
-        QTest::newRow("element not an object") << QByteArray(R"({"AllotSlots":[{"RS_Slot_Id":1},7]})");
-        QTest::newRow("body is a list") << QByteArray(R"([{"RS_Slot_Id":1}])");
+        QTest::newRow("text id") << QByteArray("{\"AllotSlots\":[{\"RS_Slot_Id\":57},{\"RS_Slot_Id\":\"58\"}]}");
+        QTest::newRow("number name") << QByteArray("{\"AllotSlots\":[{\"RS_P_Name\":12}]}");
+        QTest::newRow("boolean status") << QByteArray("{\"AllotSlots\":[{\"RS_Slot_Status\":true}]}");
+        QTest::newRow("list is an object") << QByteArray("{\"AllotSlots\":{\"RS_Slot_Id\":1}}");
+        QTest::newRow("element not an object") << QByteArray("{\"AllotSlots\":[{\"RS_Slot_Id\":1},7]}");
+        QTest::newRow("body is a list") << QByteArray("[{\"RS_Slot_Id\":1}]");
         QTest::newRow("not JSON") << QByteArray("Slots");
     }
     void wrongKindFailsTheWholeResponse()
@@ -105,27 +105,27 @@ private Q_SLOTS:
         const auto row = [](const char *name, const char *body) { QTest::newRow(name) << QByteArray(body); };
         QTest::newRow("full slot") << "{\"AllotSlots\":[" + QByteArray(allSlotKeys) + "]}";
         row("blanks everywhere", " \n{ \"AllotSlots\" :\t[ { \"RS_Slot_Id\" : 5 } , { } ] }\r\n");
-        row("escapes and unicode", R"({"AllotSlots":[{"RS_P_Name":"A\"n\\i\/t\na \u00e9\ud83d\ude00 é"}]})");
-        row("lone surrogate", R"({"AllotSlots":[{"RS_P_Name":"x\ud800y"}]})");
-        row("escaped key", R"({"AllotSlots":[{"RS_P\u005fName":"Anita"}]})");
-        row("unknown nested keys", R"({"Extra":{"a":[1,{"b":null}],"c":true},"AllotSlots":[{"X":[false],"RS_Slot_Id":1}]})");
-        row("duplicate key, last wins", R"({"AllotSlots":[{"RS_P_Name":"A","RS_P_Name":"B","RS_Slot_Id":1,"RS_Slot_Id":null}]})");
-        row("duplicate list, last wins", R"({"AllotSlots":[{"RS_Slot_Id":1}],"AllotSlots":null})");
-        row("fraction dropped", R"({"AllotSlots":[{"RS_Slot_Id":57.9},{"RS_Slot_Id":-0},{"RS_Slot_Id":1e3},{"RS_Slot_Id":2.}]})");
+        row("escapes and unicode", "{\"AllotSlots\":[{\"RS_P_Name\":\"A\\\"n\\\\i\\/t\\na \\u00e9\\ud83d\\ude00 é\"}]}");
+        row("lone surrogate", "{\"AllotSlots\":[{\"RS_P_Name\":\"x\\ud800y\"}]}");
+        row("escaped key", "{\"AllotSlots\":[{\"RS_P\\u005fName\":\"Anita\"}]}");
+        row("unknown nested keys", "{\"Extra\":{\"a\":[1,{\"b\":null}],\"c\":true},\"AllotSlots\":[{\"X\":[false],\"RS_Slot_Id\":1}]}");
+        row("duplicate key, last wins", "{\"AllotSlots\":[{\"RS_P_Name\":\"A\",\"RS_P_Name\":\"B\",\"RS_Slot_Id\":1,\"RS_Slot_Id\":null}]}");
+        row("duplicate list, last wins", "{\"AllotSlots\":[{\"RS_Slot_Id\":1}],\"AllotSlots\":null}");
+        row("fraction dropped", "{\"AllotSlots\":[{\"RS_Slot_Id\":57.9},{\"RS_Slot_Id\":-0},{\"RS_Slot_Id\":1e3},{\"RS_Slot_Id\":2.}]}");
         row("empty object", "{}");
-        row("id too large", R"({"AllotSlots":[{"RS_Slot_Id":1e16}]})");
-        row("number overflow", R"({"AllotSlots":[{"RS_Slot_Id":1e400}]})");
-        row("leading zero", R"({"AllotSlots":[{"RS_Slot_Id":01}]})");
+        row("id too large", "{\"AllotSlots\":[{\"RS_Slot_Id\":1e16}]}");
+        row("number overflow", "{\"AllotSlots\":[{\"RS_Slot_Id\":1e400}]}");
+        row("leading zero", "{\"AllotSlots\":[{\"RS_Slot_Id\":01}]}");
         row("invalid UTF-8", "{\"AllotSlots\":[{\"RS_P_Name\":\"\xff\"}]}");
         row("overlong UTF-8", "{\"AllotSlots\":[{\"RS_P_Name\":\"\xc0\xaf\"}]}");
         row("control character", "{\"AllotSlots\":[{\"RS_P_Name\":\"a\tb\"}]}");
-        row("bad escape", R"({"AllotSlots":[{"RS_P_Name":"\q"}]})");
-        row("trailing comma", R"({"AllotSlots":[{"RS_Slot_Id":1},]})");
-        row("missing comma", R"({"AllotSlots":[{"RS_Slot_Id":1} {"RS_Slot_Id":2}]})");
-        row("unterminated", R"({"AllotSlots":[{"RS_Slot_Id":1})");
-        row("text after", R"({"AllotSlots":[]} x)");
-        row("bare word", R"({"AllotSlots":[{"RS_P_Name":nul}]})");
-        row("wrong kind in unknown key is fine", R"({"AllotSlots":[{"Other":"x","RS_Duration":"45"}]})");
+        row("bad escape", "{\"AllotSlots\":[{\"RS_P_Name\":\"\\q\"}]}");
+        row("trailing comma", "{\"AllotSlots\":[{\"RS_Slot_Id\":1},]}");
+        row("missing comma", "{\"AllotSlots\":[{\"RS_Slot_Id\":1} {\"RS_Slot_Id\":2}]}");
+        row("unterminated", "{\"AllotSlots\":[{\"RS_Slot_Id\":1}");
+        row("text after", "{\"AllotSlots\":[]} x");
+        row("bare word", "{\"AllotSlots\":[{\"RS_P_Name\":nul}]}");
+        row("wrong kind in unknown key is fine", "{\"AllotSlots\":[{\"Other\":\"x\",\"RS_Duration\":\"45\"}]}");
         row("empty body", "");
     }
     void bodyAndObjectReadAlike()
@@ -147,8 +147,8 @@ private Q_SLOTS:
     {
         QString error;
         const auto model = LeaveDetailsModel::fromJson(
-            QByteArray(R"({"LeaveDtls":[{"L_Id":4,"Leave_From":"01/20/2025","No_Of_Days":3},)"
-                       R"({"No_Of_Days":0.5},{"No_Of_Days":1.25},{}]})"),
+            QByteArray("{\"LeaveDtls\":[{\"L_Id\":4,\"Leave_From\":\"01/20/2025\",\"No_Of_Days\":3},"
+                       "{\"No_Of_Days\":0.5},{\"No_Of_Days\":1.25},{}]}"),
             &error);
         QVERIFY2(model, qPrintable(error));
         const auto &entries = model->entries();
@@ -159,59 +159,59 @@ private Q_SLOTS:
         QCOMPARE(textOr(entries[3].noOfDays), QStringLiteral("null"));
         QCOMPARE(entries[0].leaveFrom, QStringLiteral("01/20/2025"));
         QCOMPARE(entries[0].toJson().toJson(),
-                 QByteArray(R"({"L_Id":4,"Staff_Code":null,"Staff_Name":null,"Leave_Type":null,)"
-                            R"("Leave_Applied_On":null,"Leave_From":"01/20/2025","Leave_To":null,"No_Of_Days":3.0,)"
-                            R"("Reason":null,"Leave_Status":null,"Remarks":null})"));
+                 QByteArray("{\"L_Id\":4,\"Staff_Code\":null,\"Staff_Name\":null,\"Leave_Type\":null,"
+                            "\"Leave_Applied_On\":null,\"Leave_From\":\"01/20/2025\",\"Leave_To\":null,\"No_Of_Days\":3.0,"
+                            "\"Reason\":null,\"Leave_Status\":null,\"Remarks\":null}"));
         QCOMPARE(LeaveDetailsModel::fromJson(QByteArray("{}"))->toJson().toJson(), QByteArray("{}"));
-        QVERIFY(LeaveDetailsModel::fromJson(QByteArray(R"({"LeaveDtls":[]})"))->entries().empty());
-        QVERIFY(!LeaveDetailsModel::fromJson(QByteArray(R"({"LeaveDtls":[{"No_Of_Days":"2"}]})")));
-        QVERIFY(!LeaveDetailsModel::fromJson(QByteArray(R"({"LeaveDtls":[{"Leave_Status":1}]})")));
+        QVERIFY(LeaveDetailsModel::fromJson(QByteArray("{\"LeaveDtls\":[]}"))->entries().empty());
+        QVERIFY(!LeaveDetailsModel::fromJson(QByteArray("{\"LeaveDtls\":[{\"No_Of_Days\":\"2\"}]}")));
+        QVERIFY(!LeaveDetailsModel::fromJson(QByteArray("{\"LeaveDtls\":[{\"Leave_Status\":1}]}")));
     }
 
     void sessionReportRecords()
     {
         const auto summary = SessionSummaryModel::fromJson(
-            QByteArray(R"({"SessionSummary":[{"Total_Allotted":20,"Total_Cancelled":2,"Total_Assessment":1}]})"));
+            QByteArray("{\"SessionSummary\":[{\"Total_Allotted\":20,\"Total_Cancelled\":2,\"Total_Assessment\":1}]}"));
         QVERIFY(summary);
         QCOMPARE(textOr(summary->entries().front().totalTaken), QStringLiteral("null"));
         QCOMPARE(textOr(summary->entries().front().totalAllotted), QStringLiteral("20"));
         QCOMPARE(summary->toJson().toJson(),
-                 QByteArray(R"({"SessionSummary":[{"Total_Allotted":20,"Total_Taken":null,)"
-                            R"("Total_Cancelled":2,"Total_Assessment":1}]})"));
+                 QByteArray("{\"SessionSummary\":[{\"Total_Allotted\":20,\"Total_Taken\":null,"
+                            "\"Total_Cancelled\":2,\"Total_Assessment\":1}]}"));
 
         const auto detail = SessionSummaryDetailModel::fromJson(QByteArray(
-            R"({"SessionDtl":[{"Allot_Day":"05","Is_Sunday":"Y","Allotted":3},{"Is_Sunday":"y"},)"
-            R"({"Is_Sunday":"N"},{}]})"));
+            "{\"SessionDtl\":[{\"Allot_Day\":\"05\",\"Is_Sunday\":\"Y\",\"Allotted\":3},{\"Is_Sunday\":\"y\"},"
+            "{\"Is_Sunday\":\"N\"},{}]}"));
         QVERIFY(detail);
         const auto &days = detail->entries();
         QCOMPARE(days.size(), size_t(4));
         QVERIFY(days[0].sunday());
         QVERIFY(!days[1].sunday() && !days[2].sunday() && !days[3].sunday());
         QCOMPARE(days[0].toJson().toJson(),
-                 QByteArray(R"({"Allot_Day":"05","Is_Sunday":"Y","Allotted":3,"Taken":null,)"
-                            R"("Cancelled":null,"Assessment":null})"));
-        QVERIFY(SessionSummaryDetailModel::fromJson(QByteArray(R"({"SessionDtl":[]})"))->entries().empty());
-        QVERIFY(!SessionSummaryDetailModel::fromJson(QByteArray(R"({"SessionDtl":[{"Allotted":"3"}]})")));
-        QVERIFY(!SessionSummaryModel::fromJson(QByteArray(R"({"SessionSummary":[{"Total_Taken":"3"}]})")));
+                 QByteArray("{\"Allot_Day\":\"05\",\"Is_Sunday\":\"Y\",\"Allotted\":3,\"Taken\":null,"
+                            "\"Cancelled\":null,\"Assessment\":null}"));
+        QVERIFY(SessionSummaryDetailModel::fromJson(QByteArray("{\"SessionDtl\":[]}"))->entries().empty());
+        QVERIFY(!SessionSummaryDetailModel::fromJson(QByteArray("{\"SessionDtl\":[{\"Allotted\":\"3\"}]}")));
+        QVERIFY(!SessionSummaryModel::fromJson(QByteArray("{\"SessionSummary\":[{\"Total_Taken\":\"3\"}]}")));
     }
 
     void executiveChoiceLists()
     {
-        const QByteArray reasons = R"({"Reasons":[{"Reason_Code":"R2","Reason_Name":"Patient ill"},{}]})";
+        const QByteArray reasons = "{\"Reasons\":[{\"Reason_Code\":\"R2\",\"Reason_Name\":\"Patient ill\"},{}]}";
         const auto reasonModel = ReasonModel::fromJson(reasons);
         QVERIFY(reasonModel);
         QCOMPARE(reasonModel->entries().front().reasonCode, QStringLiteral("R2"));
         QCOMPARE(reasonModel->toJson().toJson(),
-                 QByteArray(R"({"Reasons":[{"Reason_Code":"R2","Reason_Name":"Patient ill"},)"
-                            R"({"Reason_Code":null,"Reason_Name":null}]})"));
-        QVERIFY(!ReasonModel::fromJson(QByteArray(R"({"Reasons":[{"Reason_Code":2}]})")));
+                 QByteArray("{\"Reasons\":[{\"Reason_Code\":\"R2\",\"Reason_Name\":\"Patient ill\"},"
+                            "{\"Reason_Code\":null,\"Reason_Name\":null}]}"));
+        QVERIFY(!ReasonModel::fromJson(QByteArray("{\"Reasons\":[{\"Reason_Code\":2}]}")));
 
-        const auto times = SlotTimeModel::fromJson(QByteArray(R"({"AllSlotTime":[{"Slot_Code":"ST4","Slot_Name":"11:00"}]})"));
+        const auto times = SlotTimeModel::fromJson(QByteArray("{\"AllSlotTime\":[{\"Slot_Code\":\"ST4\",\"Slot_Name\":\"11:00\"}]}"));
         QVERIFY(times);
         QCOMPARE(times->entries().front().slotCode, QStringLiteral("ST4"));
-        QVERIFY(!SlotTimeModel::fromJson(QByteArray(R"({"AllSlotTime":[{"Slot_Name":11}]})")));
+        QVERIFY(!SlotTimeModel::fromJson(QByteArray("{\"AllSlotTime\":[{\"Slot_Name\":11}]}")));
         QVERIFY(SlotTimeModel::fromJson(QByteArray("{}"))->entries().empty());
-        QVERIFY(!TherapistNameModel::fromJson(QByteArray(R"({"AllStaffs":[{"Staff_Code":9}]})")));
+        QVERIFY(!TherapistNameModel::fromJson(QByteArray("{\"AllStaffs\":[{\"Staff_Code\":9}]}")));
     }
 
     void rescheduleStartsOnTheSlotsTherapist_data()
@@ -219,14 +219,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("staffs");
         QTest::addColumn<std::optional<QString>>("doctor");
         QTest::addColumn<std::optional<qsizetype>>("index");
-        const QByteArray list = R"({"AllStaffs":[{"Staff_Code":"T1","Staff_Name":"Asha"},)"
-                                R"({"Staff_Code":"T9","Staff_Name":"Daniel"},{"Staff_Code":"T10","Staff_Name":"Daniel"}]})";
+        const QByteArray list = "{\"AllStaffs\":[{\"Staff_Code\":\"T1\",\"Staff_Name\":\"Asha\"},"
+                                "{\"Staff_Code\":\"T9\",\"Staff_Name\":\"Daniel\"},{\"Staff_Code\":\"T10\",\"Staff_Name\":\"Daniel\"}]}";
         QTest::newRow("first exact match") << list << std::optional<QString>(u"Daniel"_s) << std::optional<qsizetype>(1);
         QTest::newRow("case differs") << list << std::optional<QString>(u"daniel"_s) << std::optional<qsizetype>();
         QTest::newRow("not listed") << list << std::optional<QString>(u"Priya"_s) << std::optional<qsizetype>();
         QTest::newRow("slot without therapist") << list << std::optional<QString>() << std::optional<qsizetype>();
         // Absent equals absent, as the comparison is exact; validation then refuses the nameless choice.
-        QTest::newRow("both nameless") << QByteArray(R"({"AllStaffs":[{"Staff_Code":"T1"}]})")
+        QTest::newRow("both nameless") << QByteArray("{\"AllStaffs\":[{\"Staff_Code\":\"T1\"}]}")
                                        << std::optional<QString>() << std::optional<qsizetype>(0);
         QTest::newRow("absent list") << QByteArray("{}") << std::optional<QString>(u"Daniel"_s)
                                      << std::optional<qsizetype>();

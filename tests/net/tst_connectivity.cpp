@@ -140,17 +140,7 @@ private Q_SLOTS:
         QQmlApplicationEngine engine;
         AppScope::install(&engine, &container);
         engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.loadData(R"(
-            import QtQuick
-            import QtQuick.Controls
-            import Solvanta
-            Window {
-                width: 400; height: 600; visible: true
-                MonitorConnectionView {
-                    anchors.fill: parent
-                    Button { objectName: "pageButton"; text: "page"; anchors.fill: parent }
-                }
-            })");
+        engine.loadData("\n            import QtQuick\n            import QtQuick.Controls\n            import Solvanta\n            Window {\n                width: 400; height: 600; visible: true\n                MonitorConnectionView {\n                    anchors.fill: parent\n                    Button { objectName: \"pageButton\"; text: \"page\"; anchors.fill: parent }\n                }\n            }");
         QCOMPARE(engine.rootObjects().size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(QTest::qWaitForWindowExposed(window));

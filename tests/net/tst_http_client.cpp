@@ -106,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(m_toasts->count(), 2);
 
         const CompletedResponse &response = pending.get();
-        QCOMPARE(response.body, QByteArray(R"({"detail":"No Internet"})"));
+        QCOMPARE(response.body, QByteArray("{\"detail\":\"No Internet\"}"));
         QVERIFY(!response.statusCode);
         QVERIFY(!response.statusMessage);
 
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(server.listen());
         server.setFallback(Answer::Mode(mode) == Answer::Mode::CloseBeforeHeaders
                                ? Answer::closeBeforeHeaders()
-                               : Answer::resetMidBody(R"({"Staff_Code":"S1","Staff_Name":"A long name"})", 10));
+                               : Answer::resetMidBody("{\"Staff_Code\":\"S1\",\"Staff_Name\":\"A long name\"}", 10));
         LogCapture log;
         auto client = clientFor(server.baseUrl());
         PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
@@ -198,21 +198,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("success");
         QTest::addColumn<QString>("exception"); // text form, or the start of it
 
-        QTest::newRow("404") << 404 << QByteArray() << QByteArray(R"({"Message":"missing"})") << false
+        QTest::newRow("404") << 404 << QByteArray() << QByteArray("{\"Message\":\"missing\"}") << false
                              << "statusCode: null, errorMessage: server error: status code 404, statusMessage: null";
-        QTest::newRow("500 with Message") << 500 << QByteArray() << QByteArray(R"({"Message":"Boom"})") << false
+        QTest::newRow("500 with Message") << 500 << QByteArray() << QByteArray("{\"Message\":\"Boom\"}") << false
                                           << "statusCode: 500, errorMessage: Boom, statusMessage: Internal Server Error";
-        QTest::newRow("400 Invalid") << 400 << QByteArray("Bad Request") << QByteArray(R"({"Message":"Invalid"})")
+        QTest::newRow("400 Invalid") << 400 << QByteArray("Bad Request") << QByteArray("{\"Message\":\"Invalid\"}")
                                      << false << "statusCode: 400, errorMessage: Invalid, statusMessage: Bad Request";
         QTest::newRow("503 not JSON") << 503 << QByteArray() << QByteArray("<html>down</html>") << false
                                       << "statusCode: 503, errorMessage: null, statusMessage: Service Unavailable";
-        QTest::newRow("200 record") << 200 << QByteArray() << QByteArray(R"({"Staff_Code":"S1"})") << true << "";
-        QTest::newRow("200 list") << 200 << QByteArray() << QByteArray(R"([{"Staff_Code":"S1"}])") << false
+        QTest::newRow("200 record") << 200 << QByteArray() << QByteArray("{\"Staff_Code\":\"S1\"}") << true << "";
+        QTest::newRow("200 list") << 200 << QByteArray() << QByteArray("[{\"Staff_Code\":\"S1\"}]") << false
                                   << "statusCode: 200, errorMessage: Error parsing response data the body is a list, "
                                      "not an object, statusMessage: err";
-        QTest::newRow("200 truncated") << 200 << QByteArray() << QByteArray(R"({"Staff_Code":"S)") << false
+        QTest::newRow("200 truncated") << 200 << QByteArray() << QByteArray("{\"Staff_Code\":\"S") << false
                                        << "statusCode: 200, errorMessage: Error parsing response data the body is not JSON";
-        QTest::newRow("200 wrong kind") << 200 << QByteArray() << QByteArray(R"({"Staff_Code":7})") << false
+        QTest::newRow("200 wrong kind") << 200 << QByteArray() << QByteArray("{\"Staff_Code\":7}") << false
                                         << "statusCode: 200, errorMessage: Error parsing response data \"Staff_Code\" is "
                                            "a number, expected a string, statusMessage: err";
     }
@@ -279,7 +279,7 @@ private Q_SLOTS:
     {
         TestServer server;
         QVERIFY(server.listen());
-        Answer withCookie = Answer::json(200, R"({"Staff_Code":"S1"})");
+        Answer withCookie = Answer::json(200, "{\"Staff_Code\":\"S1\"}");
         withCookie.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("session=abc; Path=/")));
         server.enqueue(withCookie);
         auto client = clientFor(server.baseUrl());
@@ -293,7 +293,7 @@ private Q_SLOTS:
         QCOMPARE(server.requests().size(), 2);
         const RecordedRequest &post = server.requests()[0];
         QCOMPARE(post.method, QByteArray("POST"));
-        QCOMPARE(post.body, QByteArray(R"({"Staff_Code":"S1","No_Of_Days":3.0,"Leave_from":"01/20/2025"})"));
+        QCOMPARE(post.body, QByteArray("{\"Staff_Code\":\"S1\",\"No_Of_Days\":3.0,\"Leave_from\":\"01/20/2025\"}"));
         QCOMPARE(post.header("Content-Type"), QByteArray("application/json"));
         const RecordedRequest &get = server.requests()[1];
         QCOMPARE(get.method, QByteArray("GET"));
@@ -366,9 +366,9 @@ private Q_SLOTS:
 
         TestServer server;
         QVERIFY(server.listen());
-        server.enqueue(Answer::json(200, R"({"Staff_Code":"S1"})"));
-        server.enqueue(Answer::json(404, R"({"Message":"no"})"));
-        server.enqueue(Answer::json(200, R"("Password changed")"));
+        server.enqueue(Answer::json(200, "{\"Staff_Code\":\"S1\"}"));
+        server.enqueue(Answer::json(404, "{\"Message\":\"no\"}"));
+        server.enqueue(Answer::json(200, "\"Password changed\""));
         server.enqueue(Answer::neverAnswer());
         auto client = clientFor(server.baseUrl());
         QSignalSpy sent(client.get(), &HttpClient::requestSent);

@@ -37,15 +37,15 @@ private Q_SLOTS:
         const APIException full{400, QStringLiteral("Wrong input"), QStringLiteral("Bad Request")};
         QCOMPARE(full.toString(), QStringLiteral("statusCode: 400, errorMessage: Wrong input, statusMessage: Bad Request"));
         QCOMPARE(APIException{}.toString(), QStringLiteral("statusCode: null, errorMessage: null, statusMessage: null"));
-        QCOMPARE(full.toJson(), QByteArray(R"({"statusCode":400,"errorMessage":"Wrong input","statusMessage":"Bad Request"})"));
-        QCOMPARE(APIException{}.toJson(), QByteArray(R"({"statusCode":null,"errorMessage":null,"statusMessage":null})"));
+        QCOMPARE(full.toJson(), QByteArray("{\"statusCode\":400,\"errorMessage\":\"Wrong input\",\"statusMessage\":\"Bad Request\"}"));
+        QCOMPARE(APIException{}.toJson(), QByteArray("{\"statusCode\":null,\"errorMessage\":null,\"statusMessage\":null}"));
         QCOMPARE(APIException::fromMap(full.toMap()), full);
 
         // Numbers become integers; values of another kind are absent.
         const auto read = APIException::fromMap(
-            QJsonDocument::fromJson(R"({"statusCode":500.0,"errorMessage":7,"statusMessage":null})").object());
+            QJsonDocument::fromJson("{\"statusCode\":500.0,\"errorMessage\":7,\"statusMessage\":null}").object());
         QCOMPARE(read, (APIException{500, std::nullopt, std::nullopt}));
-        QCOMPARE(APIException::fromMap(QJsonDocument::fromJson(R"({"statusCode":"500"})").object()), APIException{});
+        QCOMPARE(APIException::fromMap(QJsonDocument::fromJson("{\"statusCode\":\"500\"}").object()), APIException{});
 
         const APIException changed = full.copyWith({.errorMessage = QStringLiteral("Other")});
         QCOMPARE(changed, (APIException{400, QStringLiteral("Other"), QStringLiteral("Bad Request")}));
@@ -75,28 +75,28 @@ private Q_SLOTS:
 
         const std::optional<int> none;
         const std::optional<QString> noText;
-        QTest::newRow("No Internet completion") << none << noText << QByteArray(R"({"detail":"No Internet"})")
+        QTest::newRow("No Internet completion") << none << noText << QByteArray("{\"detail\":\"No Internet\"}")
                                                 << "statusCode: null, errorMessage: No Internet, statusMessage: null";
         QTest::newRow("Message before errorMessage")
             << std::optional(400) << std::optional(QStringLiteral("Bad Request"))
-            << QByteArray(R"({"errorMessage":"second","Message":"Invalid"})")
+            << QByteArray("{\"errorMessage\":\"second\",\"Message\":\"Invalid\"}")
             << "statusCode: 400, errorMessage: Invalid, statusMessage: Bad Request";
         QTest::newRow("errorMessage only") << std::optional(409) << std::optional(QStringLiteral("Conflict"))
-                                           << QByteArray(R"({"errorMessage":"taken"})")
+                                           << QByteArray("{\"errorMessage\":\"taken\"}")
                                            << "statusCode: 409, errorMessage: taken, statusMessage: Conflict";
         QTest::newRow("service detail is not ours") << std::optional(422) << std::optional(QString())
-                                                    << QByteArray(R"({"detail":"theirs"})")
+                                                    << QByteArray("{\"detail\":\"theirs\"}")
                                                     << "statusCode: 422, errorMessage: null, statusMessage: ";
         QTest::newRow("fields from the body when the response has none")
-            << none << noText << QByteArray(R"({"statusCode":401,"statusMessage":"Unauthorized"})")
+            << none << noText << QByteArray("{\"statusCode\":401,\"statusMessage\":\"Unauthorized\"}")
             << "statusCode: 401, errorMessage: null, statusMessage: Unauthorized";
         QTest::newRow("list body counts as empty") << std::optional(500) << std::optional(QStringLiteral("Internal"))
-                                                   << QByteArray(R"(["Message"])")
+                                                   << QByteArray("[\"Message\"]")
                                                    << "statusCode: 500, errorMessage: null, statusMessage: Internal";
-        QTest::newRow("Message of another kind") << std::optional(500) << noText << QByteArray(R"({"Message":42})")
+        QTest::newRow("Message of another kind") << std::optional(500) << noText << QByteArray("{\"Message\":42}")
                                                  << "statusCode: 500, errorMessage: null, statusMessage: null";
         QTest::newRow("207 is not a success") << std::optional(207) << std::optional(QStringLiteral("Multi-Status"))
-                                              << QByteArray(R"({})")
+                                              << QByteArray("{}")
                                               << "statusCode: 207, errorMessage: null, statusMessage: Multi-Status";
     }
     void errorResponsesMapToRecords()
@@ -113,10 +113,10 @@ private Q_SLOTS:
     void successStatusesParseTheBody()
     {
         for (int status = 200; status <= 206; ++status) {
-            const auto result = mapObject(response(status, QStringLiteral("OK"), R"({"a":1})"));
+            const auto result = mapObject(response(status, QStringLiteral("OK"), "{\"a\":1}"));
             QVERIFY2(result.isSuccess(), qPrintable(QString::number(status)));
         }
-        const auto text = ResponseHandler::successErrorHandler<QString>(response(200, {}, R"("Session started")"),
+        const auto text = ResponseHandler::successErrorHandler<QString>(response(200, {}, "\"Session started\""),
                                                                         &ResponseHandler::parse::text);
         QCOMPARE(*text.value(), QStringLiteral("Session started"));
         const auto plain = ResponseHandler::successErrorHandler<QString>(response(201, {}, "Done"), &ResponseHandler::parse::text);
@@ -151,7 +151,7 @@ private Q_SLOTS:
         failure.kind = FailureKind(kind);
         failure.path = QStringLiteral("/ValidateUser");
         if (status)
-            failure.response = response(status, QStringLiteral("Not Found"), R"({"Message":"x"})");
+            failure.response = response(status, QStringLiteral("Not Found"), "{\"Message\":\"x\"}");
         const CompletedResponse completed = serviceErrorHandler(failure);
         QCOMPARE(completed.body, OrderedJsonObject({{"detail", detail}}).toJson());
         QVERIFY(!completed.statusCode);
@@ -164,11 +164,11 @@ private Q_SLOTS:
         ServiceFailure failure;
         failure.kind = FailureKind::BadResponse;
         failure.path = QStringLiteral("/X");
-        failure.response = response(500, QStringLiteral("Internal Server Error"), R"({"Message":"Boom"})");
+        failure.response = response(500, QStringLiteral("Internal Server Error"), "{\"Message\":\"Boom\"}");
         const CompletedResponse completed = serviceErrorHandler(failure);
         QCOMPARE(completed.statusCode, 500);
         QCOMPARE(completed.statusMessage, QStringLiteral("Internal Server Error"));
-        QCOMPARE(completed.body, QByteArray(R"({"Message":"Boom"})"));
+        QCOMPARE(completed.body, QByteArray("{\"Message\":\"Boom\"}"));
     }
 
     void networkErrorsClassify_data()
@@ -222,10 +222,10 @@ private Q_SLOTS:
     void logMaskingCoversCutAndOddBodies()
     {
         const QString masked = RequestLogger::mask(QStringLiteral(
-            R"({"Pwd":"a\"b","Old_Password":12345,"New_Password":"x} {"Uid":"u1"} /VerifyOTP/?Mobile_No=1&Otp=9876 &otp=1111)"));
+            "{\"Pwd\":\"a\\\"b\",\"Old_Password\":12345,\"New_Password\":\"x} {\"Uid\":\"u1\"} /VerifyOTP/?Mobile_No=1&Otp=9876 &otp=1111"));
         for (const char *secret : {"a\\\"b", "12345", "x}", "9876", "1111"})
             QVERIFY2(!masked.contains(QLatin1String(secret)), qPrintable(masked));
-        QVERIFY(masked.contains(QStringLiteral(R"("Uid":"u1")")));
+        QVERIFY(masked.contains(QStringLiteral("\"Uid\":\"u1\"")));
         QVERIFY(masked.contains(QStringLiteral("Mobile_No=1")));
     }
 };

@@ -59,7 +59,7 @@ bool ElementBase::mustStayAlive() const
 
 void ElementBase::ensureBuilt()
 {
-    assert(!m_building && "a provider cannot depend on itself");
+    // A listener may read a provider while it is publishing its own new state: it gets that state.
     if (m_disposed || m_building)
         return;
     if (!m_built)

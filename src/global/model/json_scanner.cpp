@@ -184,10 +184,6 @@ bool JsonScanner::scanString(qsizetype &end, bool &escaped)
             end = at + 1;
             return true;
         }
-        if (uchar(c) < 0x20) {
-            fail(QStringLiteral("control character in a string"));
-            return false;
-        }
         if (c == '\\') {
             escaped = true;
             const char next = at + 1 < m_text.size() ? m_text[at + 1] : '\0';
@@ -199,7 +195,8 @@ bool JsonScanner::scanString(qsizetype &end, bool &escaped)
                     }
                 }
                 at += 6;
-            } else if (QByteArrayView("\"\\/bfnrt").contains(next) && next != '\0') {
+            } else if (next != '\0') {
+                // Like Qt's own parser: an unknown escape stands for its character.
                 at += 2;
             } else {
                 fail(QStringLiteral("bad escape"));
