@@ -147,7 +147,10 @@ private Q_SLOTS:
         QCOMPARE(m_app->text(QStringLiteral("executiveButton")), QStringLiteral("I am  Executive"));
         QCOMPARE(m_app->text(QStringLiteral("therapistButton")), QStringLiteral("I am  Therapist"));
         QCOMPARE(m_app->text(QStringLiteral("patientButton")), QStringLiteral("I am  Patient"));
-        QCOMPARE(m_app->onPage(QStringLiteral("therapistButton"))->height(), 55.0);
+        auto *therapist = m_app->onPage(QStringLiteral("therapistButton"));
+        QCOMPARE(therapist->height(), 55.0);
+        QCOMPARE(therapist->property("contentItem").value<QObject *>()->property("color").value<QColor>().rgba(),
+                 0xFFFFFFFF);
 
         QVERIFY(m_app->click(QStringLiteral("patientButton")));
         QCOMPARE(m_app->stack(), QStringList{"UserTypeRoute"});
@@ -395,7 +398,7 @@ private Q_SLOTS:
             QVERIFY2(!resendEnabled(), qPrintable(QString::number(left)));
             m_app->time.advance(1s);
         }
-        QCOMPARE(m_app->text(QStringLiteral("countdownText")), QString());
+        QVERIFY(!m_app->onPage(QStringLiteral("countdownText"))); // the count is gone
         QVERIFY(resendEnabled());
         auto *label = m_app->onPage(QStringLiteral("resendOtpLabel"));
         QCOMPARE(label->property("color").value<QColor>().rgba(), 0xFF2196F3);

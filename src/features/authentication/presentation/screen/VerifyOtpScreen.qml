@@ -101,6 +101,8 @@ AppPage {
                 Label {
                     objectName: "countdownText"
                     text: model.countdownText
+                    // No gap is left beside "Resend OTP" once the countdown is over.
+                    visible: text !== ""
                     font.pixelSize: 14
                     font.bold: true
                 }

@@ -13,13 +13,19 @@ Button {
     bottomInset: 0
     highlighted: true
     Material.background: AppColors.primary
-    Material.foreground: AppColors.white
     Material.elevation: 2
     font.pixelSize: 16
     font.bold: true
     font.capitalization: Font.MixedCase
     focusPolicy: Qt.StrongFocus
     Accessible.name: card.text
+    contentItem: Label {
+        text: card.text
+        font: card.font
+        color: AppColors.white
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
     Keys.onReturnPressed: card.clicked()
     Keys.onEnterPressed: card.clicked()
 }
