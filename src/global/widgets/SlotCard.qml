@@ -6,7 +6,8 @@ import QtQuick.Layouts
 import Solvanta
 
 // One slot as a card. Everything it shows comes from SlotListModel; the screen decides what
-// the action button and the menu entries do.
+// the action button and the menu entries do. Signals carry the card so a flow can tell whether
+// it is still on screen.
 Pane {
     id: card
     required property int index
@@ -17,21 +18,22 @@ Pane {
     required property var rows
     required property string actionLabel
     required property bool actionEnabled
+    required property color actionColor
     required property var menuEntries
     property int cardElevation: 4
+    property int rowSpacing: 8
 
-    signal actionClicked(int index)
-    signal menuTriggered(int index, int entry)
+    signal actionClicked(int index, Item source)
+    signal menuTriggered(int index, int entry, Item source)
 
     objectName: "slotCard_" + index
     padding: 12
     Material.elevation: cardElevation
     Material.background: cardColor
-    Material.roundedScale: Material.ExtraSmallScale
 
     ColumnLayout {
         width: parent.width
-        spacing: 8
+        spacing: card.rowSpacing
 
         RowLayout {
             Layout.fillWidth: true
@@ -45,6 +47,7 @@ Pane {
                 Layout.fillWidth: true
             }
             ToolButton {
+                id: menuButton
                 objectName: "slotMenuButton"
                 visible: card.menuEntries.length > 0
                 Accessible.name: "Actions for " + card.title
@@ -53,32 +56,35 @@ Pane {
                 implicitHeight: 32
                 implicitWidth: 32
                 padding: 0
+                Layout.preferredHeight: 24
 
                 Menu {
                     id: menu
                     objectName: "slotMenu"
+                    y: menuButton.height
+                    width: 248
                     onOpened: PopupRegistry.add(menu)
                     onClosed: PopupRegistry.remove(menu)
                     Repeater {
                         model: card.menuEntries
                         delegate: MenuItem {
+                            id: entry
                             required property var modelData
                             required property int index
                             objectName: "slotMenuEntry_" + index
                             text: modelData.text
                             font.capitalization: Font.MixedCase
                             Accessible.name: modelData.text
-                            icon.source: ""
                             leftPadding: 48
                             AppIcon {
                                 anchors.left: parent.left
                                 anchors.leftMargin: 12
                                 anchors.verticalCenter: parent.verticalCenter
-                                name: parent.modelData.icon
+                                name: entry.modelData.icon
                             }
                             onTriggered: {
                                 menu.close()
-                                card.menuTriggered(card.index, index)
+                                card.menuTriggered(card.index, entry.index, menuButton)
                             }
                         }
                     }
@@ -95,6 +101,7 @@ Pane {
                 readonly property bool last: index === card.rows.length - 1
                 Layout.fillWidth: true
                 Label {
+                    objectName: "slotRow" + row.index + "Left"
                     text: row.modelData.left
                     color: card.textColor
                     font.pixelSize: row.modelData.leftSize
@@ -103,10 +110,11 @@ Pane {
                     Layout.fillWidth: true
                 }
                 Label {
+                    objectName: "slotRow" + row.index + "Right"
                     visible: row.modelData.right !== undefined
-                    text: row.modelData.right !== undefined ? row.modelData.right : ""
+                    text: visible ? row.modelData.right : ""
                     color: card.textColor
-                    font.pixelSize: row.modelData.rightSize !== undefined ? row.modelData.rightSize : 13
+                    font.pixelSize: visible ? row.modelData.rightSize : 13
                     font.bold: true
                     horizontalAlignment: Text.AlignRight
                 }
@@ -118,12 +126,14 @@ Pane {
                     font.capitalization: Font.MixedCase
                     font.bold: true
                     Material.foreground: AppColors.white
-                    Material.background: card.actionLabel === "Complete" ? AppColors.primary : AppColors.blue
+                    Material.background: card.actionColor
                     Material.elevation: 2
-                    implicitWidth: 120
-                    implicitHeight: 40
+                    Layout.minimumWidth: 120
+                    Layout.minimumHeight: 40
+                    topInset: 0
+                    bottomInset: 0
                     Accessible.name: card.actionLabel + " " + card.title
-                    onClicked: card.actionClicked(card.index)
+                    onClicked: card.actionClicked(card.index, card)
                 }
             }
         }

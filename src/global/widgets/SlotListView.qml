@@ -10,8 +10,8 @@ AsyncDisplay {
     required property SlotListScreenModel model
     property bool pullEnabled: true
 
-    signal actionClicked(int index)
-    signal menuTriggered(int index, int entry)
+    signal actionClicked(int index, Item source)
+    signal menuTriggered(int index, int entry, Item source)
 
     shown: model.shown
     errorText: model.errorText
@@ -54,8 +54,9 @@ AsyncDisplay {
             delegate: SlotCard {
                 width: ListView.view.width - 8
                 cardElevation: view.model.cards.elevation
-                onActionClicked: (index) => view.actionClicked(index)
-                onMenuTriggered: (index, entry) => view.menuTriggered(index, entry)
+                rowSpacing: view.model.cards.rowSpacing
+                onActionClicked: (index, source) => view.actionClicked(index, source)
+                onMenuTriggered: (index, entry, source) => view.menuTriggered(index, entry, source)
             }
         }
     }

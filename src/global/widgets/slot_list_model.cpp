@@ -38,6 +38,18 @@ QVariantMap SlotListModel::slotArgs(int row) const
     return slot ? slotToArgs(*slot) : QVariantMap{};
 }
 
+qint64 SlotListModel::slotIdAt(int row) const
+{
+    const AllotSlots *slot = slotAt(row);
+    return slot ? slot->slotId() : 0;
+}
+
+QString SlotListModel::slotStatusAt(int row) const
+{
+    const AllotSlots *slot = slotAt(row);
+    return slot ? textOr(slot->rsSlotStatus) : QString();
+}
+
 int SlotListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -74,6 +86,8 @@ QVariant SlotListModel::data(const QModelIndex &index, int role) const
         return m_layout.actionLabel ? m_layout.actionLabel(*slot) : QString();
     case ActionEnabledRole:
         return m_layout.actionEnabled ? m_layout.actionEnabled(index.row()) : false;
+    case ActionColorRole:
+        return m_layout.actionColour ? m_layout.actionColour(*slot) : QColor();
     case MenuRole: {
         QVariantList entries;
         for (const auto &entry : m_layout.menu)
@@ -93,7 +107,7 @@ QHash<int, QByteArray> SlotListModel::roleNames() const
     return {
         {CardColorRole, "cardColor"},     {TextColorRole, "textColor"},         {TitleRole, "title"},
         {TitleSizeRole, "titleSize"},     {RowsRole, "rows"},                   {ActionLabelRole, "actionLabel"},
-        {ActionEnabledRole, "actionEnabled"}, {MenuRole, "menuEntries"},        {SlotIdRole, "slotId"},
+        {ActionEnabledRole, "actionEnabled"}, {ActionColorRole, "actionColor"}, {MenuRole, "menuEntries"},        {SlotIdRole, "slotId"},
     };
 }
 

@@ -35,10 +35,12 @@ struct SlotCardLayout {
     // A button at the right of the last row (the therapist's ongoing tab).
     Field actionLabel;
     std::function<bool(qsizetype index)> actionEnabled;
+    std::function<QColor(const AllotSlots &)> actionColour;
     // A menu button at the right of the title row (the executive's boards).
     std::vector<MenuEntry> menu;
-    // The spacing between cards and the raise of each card.
+    // The spacing between cards, between the rows of a card, and the raise of each card.
     int spacing = 0;
+    int rowSpacing = 8;
     int elevation = 4;
 
     // A field shown as received, or "null" when absent.
@@ -53,6 +55,7 @@ class SlotListModel : public QAbstractListModel
     QML_UNCREATABLE("Slot lists come from their screen models")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int spacing READ spacing CONSTANT)
+    Q_PROPERTY(int rowSpacing READ rowSpacing CONSTANT)
     Q_PROPERTY(int elevation READ elevation CONSTANT)
 
 public:
@@ -64,6 +67,7 @@ public:
         RowsRole,
         ActionLabelRole,
         ActionEnabledRole,
+        ActionColorRole,
         MenuRole,
         SlotIdRole,
     };
@@ -77,9 +81,13 @@ public:
 
     // The slot as a route argument: its seventeen fields and its text form.
     Q_INVOKABLE QVariantMap slotArgs(int row) const;
+    // What the session actions send: the id (0 when absent) and the state as text ("null" when absent).
+    Q_INVOKABLE qint64 slotIdAt(int row) const;
+    Q_INVOKABLE QString slotStatusAt(int row) const;
 
     [[nodiscard]] int count() const { return int(m_slots.size()); }
     [[nodiscard]] int spacing() const { return m_layout.spacing; }
+    [[nodiscard]] int rowSpacing() const { return m_layout.rowSpacing; }
     [[nodiscard]] int elevation() const { return m_layout.elevation; }
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;

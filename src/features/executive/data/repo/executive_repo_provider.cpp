@@ -1,0 +1,13 @@
+#include "executive_repo_provider.h"
+
+#include "../apis/executive_api_provider.h"
+#include "executive_repo.h"
+
+namespace solvanta {
+
+const state::Provider<std::shared_ptr<IExecutiveRepo>> executiveRepoProvider{
+    QStringLiteral("executiveRepoProvider"), [](state::Ref ref) -> std::shared_ptr<IExecutiveRepo> {
+        return std::make_shared<ExecutiveRepo>(ref.watch(executiveApiProvider));
+    }};
+
+} // namespace solvanta

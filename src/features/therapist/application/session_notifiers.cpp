@@ -1,0 +1,34 @@
+#include "session_notifiers.h"
+
+#include "../../authentication/application/user_notifier.h"
+#include "../data/repo/therapist_repo_provider.h"
+
+namespace solvanta {
+
+namespace {
+std::pair<QString, QString> userFields(const state::Ref &ref)
+{
+    const auto user = ref.read(userProvider);
+    return {user::staffCode(user), user::userType(user)};
+}
+} // namespace
+
+QCoro::Task<> StartSessionNotifier::startSession(qint64 slotId)
+{
+    return run([repo = ref().read(therapistRepoProvider), slotId, user = userFields(ref())] {
+        return repo->startSession(slotId, user.first, user.second);
+    });
+}
+
+QCoro::Task<> CompleteSessionNotifier::completeSession(qint64 slotId)
+{
+    return run([repo = ref().read(therapistRepoProvider), slotId, user = userFields(ref())] {
+        return repo->completeSession(slotId, user.first, user.second);
+    });
+}
+
+const state::NotifierProvider<StartSessionNotifier> startSessionProvider{QStringLiteral("startSessionProvider")};
+const state::NotifierProvider<CompleteSessionNotifier> completeSessionProvider{
+    QStringLiteral("completeSessionProvider")};
+
+} // namespace solvanta

@@ -1,0 +1,16 @@
+import QtQuick
+import Solvanta
+
+// The therapist's completed tab: today's completed sessions with their actual times.
+Item {
+    id: screen
+    objectName: "completedSessionScreen"
+
+    CompletedSessionScreenModel { id: screenModel }
+
+    SlotListView {
+        objectName: "completedList"
+        anchors.fill: parent
+        model: screenModel
+    }
+}

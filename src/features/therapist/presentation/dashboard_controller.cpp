@@ -1,0 +1,43 @@
+#include "dashboard_controller.h"
+
+#include "../application/session_notifiers.h"
+#include "../application/therapist_list_providers.h"
+
+namespace solvanta {
+
+DashboardController::SessionAction DashboardController::actionFor(const QString &slotState)
+{
+    if (slotState == QLatin1String("Started"))
+        return SessionAction::Complete;
+    if (slotState == QLatin1String("Yet To Start"))
+        return SessionAction::Start;
+    return SessionAction::None;
+}
+
+Confirmation DashboardController::confirmationFor(SessionAction action)
+{
+    if (action == SessionAction::Complete)
+        return {QStringLiteral("Complete"), QStringLiteral("Are you want to complete ?")};
+    return {QStringLiteral("Start"), QStringLiteral("Are you want to start ?")};
+}
+
+void DashboardController::session(QQuickItem *context, qint64 slotId, const QString &slotState)
+{
+    const SessionAction action = actionFor(slotState);
+    if (action == SessionAction::None)
+        return;
+    Action run;
+    if (action == SessionAction::Start) {
+        run = [slotId](state::ProviderContainer &c) {
+            return runNotifier(c, startSessionProvider, &StartSessionNotifier::startSession, slotId);
+        };
+    } else {
+        run = [slotId](state::ProviderContainer &c) {
+            return runNotifier(c, completeSessionProvider, &CompleteSessionNotifier::completeSession, slotId);
+        };
+    }
+    confirm(context, confirmationFor(action), std::move(run),
+            [](state::ProviderContainer &c) { c.invalidate(onGoingProvider); });
+}
+
+} // namespace solvanta
