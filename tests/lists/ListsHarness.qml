@@ -15,8 +15,14 @@ ApplicationWindow {
         anchors.fill: parent
         sourceComponent: window.screen === "OnGoingSessionScreen" ? onGoing
                        : window.screen === "CompletedSessionScreen" ? completed
+                       : window.screen === "ExecutiveOngoingSessionScreen" ? board
+                       : window.screen === "ExecutiveCompletedSessionScreen" ? completedBoard
+                       : window.screen === "ExecutiveCancelledSessionScreen" ? cancelledBoard
                        : null
     }
     Component { id: onGoing; OnGoingSessionScreen { } }
     Component { id: completed; CompletedSessionScreen { } }
+    Component { id: board; ExecutiveOngoingSessionScreen { } }
+    Component { id: completedBoard; ExecutiveCompletedSessionScreen { } }
+    Component { id: cancelledBoard; ExecutiveCancelledSessionScreen { } }
 }

@@ -72,6 +72,9 @@ StackView {
         "LoginScreen": loginScreen,
         "MobileNumberScreen": mobileNumberScreen,
         "VerifyOtpScreen": verifyOtpScreen,
+        "ExecutiveOngoingSessionScreen": executiveOngoingPage,
+        "ExecutiveCompletedSessionScreen": executiveCompletedPage,
+        "ExecutiveCancelledSessionScreen": executiveCancelledPage,
     })
 
     Component { id: splash; SplashScreen { routeName: "SplashRoute" } }
@@ -81,4 +84,7 @@ StackView {
     Component { id: verifyOtpScreen; VerifyOtpScreen { } }
     Component { id: dashboardScreen; DashboardScreen { } }
     Component { id: placeholder; PlaceholderScreen { } }
+    Component { id: executiveOngoingPage; ExecutiveBoardPage { board: Component { ExecutiveOngoingSessionScreen { } } } }
+    Component { id: executiveCompletedPage; ExecutiveBoardPage { board: Component { ExecutiveCompletedSessionScreen { } } } }
+    Component { id: executiveCancelledPage; ExecutiveBoardPage { board: Component { ExecutiveCancelledSessionScreen { } } } }
 }

@@ -1,0 +1,75 @@
+// Idle CPU of the executive's ongoing board shown with 30 slots: process CPU time over wall time
+// while nobody touches it (the 1 s clock and the 5 s refresh run). Target: at most 2 % of a core.
+// Usage: bench_board_idle [seconds]   (default 60)
+
+#include "fake_repos.h"
+
+#include "core/state/providers.h"
+#include "core/time/time_source.h"
+#include "features/executive/data/repo/executive_repo_provider.h"
+#include "global/helper/app_scope.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <sys/resource.h>
+
+Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
+
+using namespace solvanta;
+
+namespace {
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    const int seconds = argc > 1 ? QByteArray(argv[1]).toInt() : 60;
+
+    SystemTimeSource time;
+    state::ProviderContainer container(&time);
+    auto repo = std::make_shared<bench::FakeExecutiveRepo>(bench::slotsJson(30));
+    container.overrideWithValue(executiveRepoProvider, std::shared_ptr<IExecutiveRepo>(repo));
+    QQmlApplicationEngine engine;
+    AppScope::install(&engine, &container);
+    engine.load(QUrl(QStringLiteral("qrc:/bench/BenchHarness.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    window->setProperty("screen", QStringLiteral("ExecutiveOngoingSessionScreen"));
+
+    int frames = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+    double cpuStart = 0;
+    QElapsedTimer wall;
+    int fetchesAtStart = 0;
+    // Measure once start-up is over.
+    QTimer::singleShot(2000, [&] {
+        cpuStart = cpuSeconds();
+        fetchesAtStart = repo->fetches;
+        frames = 0;
+        wall.start();
+        QTimer::singleShot(seconds * 1000, [&] {
+            const double cpu = cpuSeconds() - cpuStart;
+            const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+            QTextStream(stdout) << "Board idle " << elapsed << " s: CPU " << cpu << " s = " << 100.0 * cpu / elapsed
+                                << " % of a core; fetches " << repo->fetches - fetchesAtStart << ", frames " << frames
+                                << Qt::endl;
+            QCoreApplication::quit();
+        });
+    });
+    return app.exec();
+}

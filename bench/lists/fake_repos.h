@@ -1,0 +1,100 @@
+#pragma once
+
+// Repositories that answer at once with a list read from fixed JSON bytes, so a benchmark measures
+// the screens and the state container rather than a network.
+
+#include "features/executive/data/repo/executive_repo.h"
+#include "features/therapist/data/repo/i_therapist_repo.h"
+#include "global/model/ordered_json.h"
+
+#include <QCoroTask>
+
+namespace solvanta::bench {
+
+inline QByteArray slotsJson(int count)
+{
+    OrderedJsonArray list;
+    for (int i = 0; i < count; ++i) {
+        AllotSlots slot;
+        slot.rsSlotId = 1000 + i;
+        slot.rsPName = QStringLiteral("Patient %1").arg(i);
+        slot.rsDoctorName = QStringLiteral("Therapist %1").arg(i % 7);
+        slot.rsSlotType = QStringLiteral("Speech Therapy");
+        slot.rsSessionType = i % 4 == 0 ? QStringLiteral("Adjustment") : QStringLiteral("Regular");
+        slot.slotStartTime = QStringLiteral("2025-01-05 10:%1").arg(i % 60, 2, 10, QLatin1Char('0'));
+        slot.rsStartTime = QStringLiteral("10:%1 AM").arg(i % 60, 2, 10, QLatin1Char('0'));
+        slot.rsSlotStatus = i % 3 == 0 ? QStringLiteral("Started") : QStringLiteral("Yet To Start");
+        list.append(slot.toJson());
+    }
+    return OrderedJsonObject{{QStringLiteral("AllotSlots"), list}}.toJson();
+}
+
+inline ServiceResult<AllotedSlotResponseModel> answer(const QByteArray &body)
+{
+    CompletedResponse response;
+    response.statusCode = 200;
+    response.body = body;
+    return ExecutiveRepo::slotList(response);
+}
+
+class FakeTherapistRepo : public ITherapistRepo
+{
+public:
+    explicit FakeTherapistRepo(QByteArray body) : m_body(std::move(body)) {}
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getAllotedSlotDetails(QString, QString) override
+    {
+        co_return answer(m_body);
+    }
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCompletedSession(QString, QString) override
+    {
+        co_return answer(m_body);
+    }
+    QCoro::Task<ServiceResult<QString>> startSession(qint64, QString, QString) override
+    {
+        co_return ServiceResult<QString>::success(QString());
+    }
+    QCoro::Task<ServiceResult<QString>> completeSession(qint64, QString, QString) override
+    {
+        co_return ServiceResult<QString>::success(QString());
+    }
+
+private:
+    QByteArray m_body;
+};
+
+class FakeExecutiveRepo : public IExecutiveRepo
+{
+public:
+    explicit FakeExecutiveRepo(QByteArray body) : m_body(std::move(body)) {}
+    int fetches = 0;
+    QCoro::Task<ServiceResult<QString>> exeStartSession(qint64, QString, QString) override
+    {
+        co_return ServiceResult<QString>::success(QString());
+    }
+    QCoro::Task<ServiceResult<QString>> exeCompleteSession(qint64, QString, QString) override
+    {
+        co_return ServiceResult<QString>::success(QString());
+    }
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getAllotedSlotAllTherapist(QString) override
+    {
+        ++fetches;
+        co_return answer(m_body);
+    }
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCompletedSlotAllTherapist(QString) override
+    {
+        co_return answer(m_body);
+    }
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCancelledSessionAllTherapist(QString) override
+    {
+        co_return answer(m_body);
+    }
+    QCoro::Task<ServiceResult<QString>> resumeCancelledSession(qint64, QString, QString) override
+    {
+        co_return ServiceResult<QString>::success(QString());
+    }
+
+private:
+    QByteArray m_body;
+};
+
+} // namespace solvanta::bench

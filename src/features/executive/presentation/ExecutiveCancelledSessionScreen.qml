@@ -1,0 +1,23 @@
+import QtQuick
+import Solvanta
+
+// The executive's cancelled board: red cards with the reason; each can be resumed.
+Item {
+    id: screen
+    objectName: "executiveCancelledSessionScreen"
+
+    ExecutiveCancelledSessionScreenModel { id: screenModel }
+    EDashboardController {
+        id: controller
+        dialog: Component { AppAlertDialog { } }
+    }
+
+    SlotListView {
+        objectName: "executiveCancelledList"
+        anchors.fill: parent
+        model: screenModel
+        // The one entry is "Resume Session".
+        onMenuTriggered: (index, entry, source) => controller.resumeCancelledSession(source,
+                                                                                     screenModel.cards.slotIdAt(index))
+    }
+}
