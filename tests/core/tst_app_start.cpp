@@ -22,14 +22,15 @@ class TstAppStart : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ManualTimeSource> m_time;
+    // Never freed: requests of a finished test may still wait on their clock.
+    ManualTimeSource *m_time = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Startup> m_startup;
 
     void start()
     {
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), m_time.get()});
+        m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), m_time});
         QVERIFY(m_startup->run(*m_engine));
         QVERIFY(QTest::qWaitForWindowExposed(appWindow(*m_engine)));
     }
@@ -39,7 +40,7 @@ class TstAppStart : public QObject
     {
         BoxStore store(m_dir.path());
         store.init();
-        state::ProviderContainer container(m_time.get());
+        state::ProviderContainer container(m_time);
         container.overrideWithValue(userBoxProvider, store.openBox(QStringLiteral("userBox")));
         UserModel user;
         user.isLogin = isLogin;
@@ -55,7 +56,7 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         QDir(m_dir.path()).removeRecursively();
         QDir().mkpath(m_dir.path());
-        m_time = std::make_unique<ManualTimeSource>(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
+        m_time = new ManualTimeSource(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
     }
     void cleanup()
     {
@@ -115,7 +116,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         auto *window = appWindow(*m_engine);
-        auto *content = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("responsiveContent"));
+        auto *content = findItem(window, QStringLiteral("responsiveContent"));
         QVERIFY(content);
         window->resize(360, 800);
         QTRY_COMPARE(content->width(), 420.0);

@@ -61,7 +61,8 @@ class TstDashboard : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ManualTimeSource> m_time;
+    // Never freed: requests of a finished test may still wait on their clock.
+    ManualTimeSource *m_time = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Startup> m_startup;
     std::map<const ListProvider *, FakeList> m_lists;
@@ -74,7 +75,7 @@ class TstDashboard : public QObject
     {
         BoxStore store(m_dir.path());
         store.init();
-        state::ProviderContainer scratch(m_time.get());
+        state::ProviderContainer scratch(m_time);
         scratch.overrideWithValue(userBoxProvider, store.openBox(QStringLiteral("userBox")));
         UserModel user;
         user.isLogin = true;
@@ -89,7 +90,7 @@ class TstDashboard : public QObject
     {
         storeUser(type, name);
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), m_time.get()});
+        m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), m_time});
         m_startup->prepare();
         for (const ListProvider *provider : {&onGoingProvider, &completedSessionProvider,
                                              &allotedSlotAllTherapistProvider, &completedSlotAllTherapistProvider,
@@ -121,7 +122,7 @@ private Q_SLOTS:
     {
         QDir(m_dir.path()).removeRecursively();
         QDir().mkpath(m_dir.path());
-        m_time = std::make_unique<ManualTimeSource>(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
+        m_time = new ManualTimeSource(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
         m_lists.clear();
     }
     void cleanup()

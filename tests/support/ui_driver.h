@@ -15,21 +15,30 @@ inline QQuickWindow *appWindow(QQmlApplicationEngine &engine)
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
 }
 
-// The first visible item with this objectName anywhere under the window (popups included).
+// Walks the visual tree (delegates and popups included), newest items last.
+inline QQuickItem *findVisible(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const auto children = item->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (auto *found = findVisible(*it, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The first visible item with this objectName anywhere in the window (popups included).
 inline QQuickItem *findItem(QQuickWindow *window, const QString &name)
 {
     if (!window)
         return nullptr;
-    const auto items = window->contentItem()->findChildren<QQuickItem *>(name);
-    for (auto *item : items) {
-        if (item->isVisible())
-            return item;
-    }
-    for (QObject *object : window->findChildren<QObject *>(name)) {
-        if (auto *item = qobject_cast<QQuickItem *>(object); item && item->isVisible())
-            return item;
-    }
-    return nullptr;
+    QQuickItem *root = window->contentItem();
+    while (root->parentItem())
+        root = root->parentItem();
+    return findVisible(root, name);
 }
 
 inline bool click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
@@ -51,7 +60,7 @@ inline void type(QQuickItem *item, const QString &text)
 // The QML objectName of the page on top of the route stack.
 inline QString currentPage(QQuickWindow *window)
 {
-    auto *stack = window ? window->contentItem()->findChild<QQuickItem *>(QStringLiteral("routeStack")) : nullptr;
+    auto *stack = findItem(window, QStringLiteral("routeStack"));
     if (!stack)
         return {};
     auto *current = stack->property("currentItem").value<QQuickItem *>();

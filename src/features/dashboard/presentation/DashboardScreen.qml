@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -113,22 +112,24 @@ AppPage {
             onCurrentIndexChanged: dashboard.selectedTab = currentIndex
 
             Repeater {
-                model: dashboard.isTherapist ? therapistPages : executivePages
+                model: dashboard.tabLabels.length
                 delegate: Loader {
-                    required property Component modelData
-                    sourceComponent: modelData
+                    required property int index
+                    sourceComponent: page.pageAt(index)
                 }
             }
         }
     }
 
-    readonly property list<Component> therapistPages: [
-        Component { OnGoingSessionScreen { } },
-        Component { CompletedSessionScreen { } }
-    ]
-    readonly property list<Component> executivePages: [
-        Component { ExecutiveOngoingSessionScreen { } },
-        Component { ExecutiveCompletedSessionScreen { } },
-        Component { ExecutiveCancelledSessionScreen { } }
-    ]
+    // The tab pages in tab order; each board makes its own controller.
+    function pageAt(index) {
+        if (dashboard.isTherapist)
+            return [onGoingPage, completedPage][index]
+        return [executiveOngoingPage, executiveCompletedPage, executiveCancelledPage][index]
+    }
+    Component { id: onGoingPage; OnGoingSessionScreen { } }
+    Component { id: completedPage; CompletedSessionScreen { } }
+    Component { id: executiveOngoingPage; ExecutiveOngoingSessionScreen { } }
+    Component { id: executiveCompletedPage; ExecutiveCompletedSessionScreen { } }
+    Component { id: executiveCancelledPage; ExecutiveCancelledSessionScreen { } }
 }
