@@ -47,6 +47,7 @@ int main(int argc, char **argv)
     container.overrideWithValue(executiveRepoProvider, std::shared_ptr<IExecutiveRepo>(repo));
     QQmlApplicationEngine engine;
     AppScope::install(&engine, &container);
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/bench/BenchHarness.qml")));
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     window->setProperty("screen", QStringLiteral("ExecutiveOngoingSessionScreen"));

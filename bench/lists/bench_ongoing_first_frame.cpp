@@ -15,6 +15,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTextStream>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
@@ -24,6 +25,16 @@ Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 using namespace solvanta;
 
 namespace {
+// Delegates are only in the visual tree.
+bool hasCard(QQuickItem *item)
+{
+    for (auto *child : item->childItems()) {
+        if (child->objectName() == QLatin1String("slotCard_0") || hasCard(child))
+            return true;
+    }
+    return false;
+}
+
 // Milliseconds from showing the screen to the first frame with a card on it.
 double oneRun(const QByteArray &body)
 {
@@ -33,10 +44,12 @@ double oneRun(const QByteArray &body)
                                 std::shared_ptr<ITherapistRepo>(std::make_shared<bench::FakeTherapistRepo>(body)));
     QQmlApplicationEngine engine;
     AppScope::install(&engine, &container);
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/bench/BenchHarness.qml")));
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    // Let the empty window settle before timing.
     QEventLoop settle;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &settle, &QEventLoop::quit, Qt::SingleShotConnection);
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
     settle.exec();
 
     QElapsedTimer clock;
@@ -45,7 +58,7 @@ double oneRun(const QByteArray &body)
     double elapsed = -1;
     QEventLoop shown;
     auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, &shown, [&] {
-        if (window->contentItem()->findChild<QQuickItem *>(QStringLiteral("slotCard_0"))) {
+        if (hasCard(window->contentItem())) {
             elapsed = double(clock.nsecsElapsed()) / 1e6;
             shown.quit();
         }
