@@ -8,7 +8,10 @@ if(NOT SOLVANTA_BASE_URL MATCHES "^https://")
 endif()
 
 function(solvanta_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+        # GCC 12's optimiser reports std::optional and std::function members as maybe-uninitialized
+        # (false positives at -O2 and above): keep them visible in optimised builds, not fatal.
+        $<$<NOT:$<CONFIG:Debug>>:-Wno-error=maybe-uninitialized>)
 endfunction()
 
 if(SOLVANTA_SANITIZE)

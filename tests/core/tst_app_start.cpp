@@ -120,10 +120,10 @@ private Q_SLOTS:
         QVERIFY(content);
         window->resize(360, 800);
         QTRY_COMPARE(content->width(), 420.0);
-        QCOMPARE(content->scale(), 360.0 / 420.0);
+        QTRY_COMPARE(content->scale(), 360.0 / 420.0);
         window->resize(600, 800);
         QTRY_COMPARE(content->width(), 800.0);
-        QCOMPARE(content->scale(), 0.75);
+        QTRY_COMPARE(content->scale(), 0.75);
     }
 
     void signOutDialogClearsTheUserAndStartsOver()
@@ -134,17 +134,14 @@ private Q_SLOTS:
             return;
         m_time->advance(3s);
         auto *window = appWindow(*m_engine);
-        QQmlComponent component(m_engine.get());
-        component.setData("import Solvanta\nUserLogoutDialog {}", QUrl());
-        std::unique_ptr<QObject> dialog(component.create());
-        QVERIFY2(dialog, qPrintable(component.errorString()));
-        QMetaObject::invokeMethod(dialog.get(), "open");
+        QTRY_COMPARE(currentPage(window), QStringLiteral("DashboardScreen"));
+        QVERIFY(click(findItem(window, QStringLiteral("logoutButton"))));
         QTRY_VERIFY(findItem(window, QStringLiteral("dialogAction_No")));
         QVERIFY(click(findItem(window, QStringLiteral("dialogAction_No"))));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_VERIFY(!findItem(window, QStringLiteral("dialogAction_No")));
         QVERIFY(m_startup->container()->read(userProvider));
 
-        QMetaObject::invokeMethod(dialog.get(), "open");
+        QVERIFY(click(findItem(window, QStringLiteral("logoutButton"))));
         QTRY_VERIFY(findItem(window, QStringLiteral("dialogAction_Yes")));
         QVERIFY(click(findItem(window, QStringLiteral("dialogAction_Yes"))));
         QCOMPARE(router()->stackNames(), QStringList{"UserTypeRoute"});

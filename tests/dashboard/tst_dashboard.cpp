@@ -5,6 +5,7 @@
 #include "features/executive/application/executive_list_providers.h"
 #include "features/therapist/application/therapist_list_providers.h"
 #include "global/helper/box_store.h"
+#include "utils/extensions/cache_extension.h"
 #include "ui_driver.h"
 
 #include <QJsonDocument>
@@ -97,8 +98,14 @@ class TstDashboard : public QObject
                                              &cancelledSlotProvider}) {
             FakeList *list = &m_lists[provider];
             list->next = lists;
-            container().overrideElement(*provider, [provider, list](state::ProviderContainer &c) {
-                return std::make_shared<ListProvider::Element>(c, *provider, [list](state::Ref) { return fakeFetch(list); });
+            // The two ongoing lists poll, as the real ones do.
+            const bool polls = provider == &onGoingProvider || provider == &allotedSlotAllTherapistProvider;
+            container().overrideElement(*provider, [provider, list, polls](state::ProviderContainer &c) {
+                return std::make_shared<ListProvider::Element>(c, *provider, [list, polls](state::Ref ref) {
+                    if (polls)
+                        CacheExtension::autoRefresh(ref);
+                    return fakeFetch(list);
+                });
             });
         }
         QVERIFY(m_startup->load(*m_engine));
@@ -211,11 +218,13 @@ private Q_SLOTS:
         QCOMPARE(router()->currentRoute(), QStringLiteral("CustomOngoingSearch"));
         QCOMPARE(router()->stack().back().args.value("slots").toList().size(), 3);
         router()->back();
+        QTRY_COMPARE(currentPage(window()), QStringLiteral("DashboardScreen"));
 
         // A board that never loaded hands over no slots.
         m_lists[&completedSlotAllTherapistProvider].next.reset();
         container().element(completedSlotAllTherapistProvider)->dispose();
         QVERIFY(click(findItem(window(), QStringLiteral("tab_1"))));
+        QTRY_COMPARE(findItem(window(), QStringLiteral("dashboardPages"))->property("currentIndex").toInt(), 1);
         QVERIFY(click(findItem(window(), QStringLiteral("searchButton"))));
         QCOMPARE(router()->currentRoute(), QStringLiteral("CustomCompletedSearch"));
         QCOMPARE(router()->stack().back().args.value("slots").toList().size(), 0);
@@ -242,8 +251,10 @@ private Q_SLOTS:
         startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita Sharma"));
         QVERIFY(click(findItem(window(), QStringLiteral("menuButton"))));
         QTRY_VERIFY(findItem(window(), QStringLiteral("drawerTile_Dashboard")));
-        auto *drawer = window()->findChild<QObject *>(QStringLiteral("drawer"));
+        auto *drawer = findItem(window(), QStringLiteral("DashboardScreen"))->findChild<QObject *>(QStringLiteral("drawer"));
+        QVERIFY(drawer);
         QTRY_VERIFY(drawer->property("opened").toBool());
+        QTRY_VERIFY(findItem(window(), QStringLiteral("drawerStaffName")));
         QCOMPARE(findItem(window(), QStringLiteral("drawerStaffName"))->property("text").toString(),
                  QStringLiteral("Anita Sharma"));
         QCOMPARE(findItem(window(), QStringLiteral("drawerTile_Dashboard"))->property("isSelected").toBool(), true);
@@ -280,7 +291,8 @@ private Q_SLOTS:
         startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita"));
         QVERIFY(click(findItem(window(), QStringLiteral("menuButton"))));
         QTRY_VERIFY(findItem(window(), QStringLiteral("drawerTile_Logout")));
-        auto *drawer = window()->findChild<QObject *>(QStringLiteral("drawer"));
+        auto *drawer = findItem(window(), QStringLiteral("DashboardScreen"))->findChild<QObject *>(QStringLiteral("drawer"));
+        QVERIFY(drawer);
         QTRY_VERIFY(drawer->property("opened").toBool());
         QVERIFY(click(findItem(window(), QStringLiteral("drawerTile_Logout"))));
         QTRY_VERIFY(findItem(window(), QStringLiteral("dialogAction_No")));

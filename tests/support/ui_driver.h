@@ -57,11 +57,11 @@ inline void type(QQuickItem *item, const QString &text)
         QTest::keyClick(item->window(), c.toLatin1());
 }
 
-// The QML objectName of the page on top of the route stack.
+// The QML objectName of the page on top of the route stack, once its transition is over.
 inline QString currentPage(QQuickWindow *window)
 {
     auto *stack = findItem(window, QStringLiteral("routeStack"));
-    if (!stack)
+    if (!stack || stack->property("busy").toBool())
         return {};
     auto *current = stack->property("currentItem").value<QQuickItem *>();
     return current ? current->objectName() : QString();
