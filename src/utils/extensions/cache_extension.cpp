@@ -6,6 +6,9 @@ namespace solvanta::CacheExtension {
 
 state::KeepAliveLink cacheFor(const state::Ref &ref, std::chrono::milliseconds duration)
 {
+    // A fetch that outlived its provider (or the whole container) keeps nothing.
+    if (!ref.mounted())
+        return {};
     auto link = std::make_shared<state::KeepAliveLink>(ref.keepAlive());
     auto timer = std::make_shared<TimerHandle>();
     TimeSource *time = &ref.time();
@@ -17,13 +20,15 @@ state::KeepAliveLink cacheFor(const state::Ref &ref, std::chrono::milliseconds d
     ref.onResume([timer] { timer->cancel(); });
     ref.onDispose([timer] { timer->cancel(); });
     // The last watcher may already have left while the fetch was running.
-    if (ref.mounted() && !ref.hasListeners())
+    if (!ref.hasListeners())
         startTimer();
     return *link;
 }
 
 void autoRefresh(const state::Ref &ref)
 {
+    if (!ref.mounted())
+        return;
     auto timer = ref.time().singleShot(Durations::autoRefresh, [ref] { ref.invalidateSelf(); });
     ref.onDispose([timer]() mutable { timer.cancel(); });
 }
