@@ -14,26 +14,26 @@ AppRouter::AppRouter(QObject *parent) : QObject(parent)
     m_stack.push_back({m_nextId++, QStringLiteral("SplashRoute"), {}});
 }
 
-const RouteSpec *AppRouter::checkedRoute(const QString &name, const QVariantMap &args) const
+const RouteDefinition *AppRouter::checkedRoute(const QString &name, const QVariantMap &args) const
 {
-    const RouteSpec *spec = findRoute(name);
-    if (!spec) {
+    const RouteDefinition *definition = findRoute(name);
+    if (!definition) {
         qCCritical(lcRouter) << "no route named" << name;
         return nullptr;
     }
-    const QStringList missing = missingRouteArgs(*spec, args);
+    const QStringList missing = missingRouteArgs(*definition, args);
     if (!missing.isEmpty()) {
         // A programming error: refuse the navigation instead of building a broken page.
         qCCritical(lcRouter) << "route" << name << "opened without its required arguments" << missing;
         return nullptr;
     }
-    return spec;
+    return definition;
 }
 
 void AppRouter::navigate(const QString &name, const QVariantMap &args)
 {
-    const RouteSpec *spec = checkedRoute(name, args);
-    if (!spec)
+    const RouteDefinition *definition = checkedRoute(name, args);
+    if (!definition)
         return;
     for (size_t i = 0; i < m_stack.size(); ++i) {
         if (m_stack[i].name == name) {
@@ -47,18 +47,18 @@ void AppRouter::navigate(const QString &name, const QVariantMap &args)
         }
     }
     m_stack.push_back({m_nextId++, name, args});
-    Q_EMIT pushed(m_stack.back().id, name, spec->screen, args, int(spec->transition));
+    Q_EMIT pushed(m_stack.back().id, name, definition->screen, args, int(definition->transition));
     Q_EMIT depthChanged();
 }
 
 void AppRouter::replaceAll(const QString &name, const QVariantMap &args)
 {
-    const RouteSpec *spec = checkedRoute(name, args);
-    if (!spec)
+    const RouteDefinition *definition = checkedRoute(name, args);
+    if (!definition)
         return;
     m_stack.clear();
     m_stack.push_back({m_nextId++, name, args});
-    Q_EMIT replacedAll(m_stack.back().id, name, spec->screen, args, int(spec->transition));
+    Q_EMIT replacedAll(m_stack.back().id, name, definition->screen, args, int(definition->transition));
     Q_EMIT depthChanged();
 }
 
@@ -86,8 +86,8 @@ QString AppRouter::argsText(int index) const
     if (index < 0 || index >= depth())
         return {};
     const Entry &entry = m_stack[size_t(index)];
-    const RouteSpec *spec = findRoute(entry.name);
-    return spec ? routeArgsText(*spec, entry.args) : QString();
+    const RouteDefinition *definition = findRoute(entry.name);
+    return definition ? routeArgsText(*definition, entry.args) : QString();
 }
 
 } // namespace solvanta

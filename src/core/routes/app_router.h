@@ -49,7 +49,7 @@ Q_SIGNALS:
     void depthChanged();
 
 private:
-    const RouteSpec *checkedRoute(const QString &name, const QVariantMap &args) const;
+    const RouteDefinition *checkedRoute(const QString &name, const QVariantMap &args) const;
 
     std::vector<Entry> m_stack;
     int m_nextId = 1;

@@ -5,7 +5,7 @@
 namespace solvanta {
 
 namespace {
-RouteSpec route(const char *name, const char *path, const char *screen, const char *argsType, QStringList fields,
+RouteDefinition route(const char *name, const char *path, const char *screen, const char *argsType, QStringList fields,
                 RouteTransition transition = RouteTransition::Slide)
 {
     return {QString::fromLatin1(name), QString::fromLatin1(path), QString::fromLatin1(screen),
@@ -13,9 +13,9 @@ RouteSpec route(const char *name, const char *path, const char *screen, const ch
 }
 } // namespace
 
-const std::vector<RouteSpec> &routeTable()
+const std::vector<RouteDefinition> &routeTable()
 {
-    static const std::vector<RouteSpec> table{
+    static const std::vector<RouteDefinition> table{
         route("SplashRoute", "/", "SplashScreen", "", {}, RouteTransition::Platform),
         route("UserTypeRoute", "/UserTypeRoute", "UserTypeScreen", "", {}),
         route("LoginRoute", "/LoginRoute", "LoginScreen", "LoginRouteArgs", {QStringLiteral("userType")}),
@@ -51,18 +51,18 @@ const std::vector<RouteSpec> &routeTable()
     return table;
 }
 
-const std::vector<RouteSpec> &tabPageRoutes()
+const std::vector<RouteDefinition> &tabPageRoutes()
 {
-    static const std::vector<RouteSpec> pages{
+    static const std::vector<RouteDefinition> pages{
         route("OnGoingSessionRoute", "", "OnGoingSessionScreen", "OnGoingSessionRouteArgs", {}),
         route("CompletedSessionRoute", "", "CompletedSessionScreen", "CompletedSessionRouteArgs", {}),
     };
     return pages;
 }
 
-const std::vector<RouteSpec> &searchPageRoutes()
+const std::vector<RouteDefinition> &searchPageRoutes()
 {
-    static const std::vector<RouteSpec> pages{
+    static const std::vector<RouteDefinition> pages{
         route("CustomOngoingSearch", "", "CustomOngoingSearch", "", {QStringLiteral("slots")}),
         route("CustomCompletedSearch", "", "CustomCompletedSearch", "", {QStringLiteral("slots")}),
         route("CustomCancelledSearch", "", "CustomCancelledSearch", "", {QStringLiteral("slots")}),
@@ -70,12 +70,12 @@ const std::vector<RouteSpec> &searchPageRoutes()
     return pages;
 }
 
-const RouteSpec *findRoute(const QString &name)
+const RouteDefinition *findRoute(const QString &name)
 {
     for (const auto *list : {&routeTable(), &searchPageRoutes()}) {
-        for (const auto &spec : *list) {
-            if (spec.name == name)
-                return &spec;
+        for (const auto &definition : *list) {
+            if (definition.name == name)
+                return &definition;
         }
     }
     return nullptr;
@@ -102,7 +102,7 @@ QString argText(const QVariant &value)
 }
 } // namespace
 
-QString routeArgsText(const RouteSpec &route, const QVariantMap &args)
+QString routeArgsText(const RouteDefinition &route, const QVariantMap &args)
 {
     QString text = route.argsType + QStringLiteral("{key: ") + argText(args.value(QStringLiteral("key")));
     for (const QString &field : route.fields)
@@ -110,7 +110,7 @@ QString routeArgsText(const RouteSpec &route, const QVariantMap &args)
     return text + u'}';
 }
 
-QStringList missingRouteArgs(const RouteSpec &route, const QVariantMap &args)
+QStringList missingRouteArgs(const RouteDefinition &route, const QVariantMap &args)
 {
     QStringList missing;
     for (const QString &field : route.fields) {

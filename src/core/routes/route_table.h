@@ -11,7 +11,7 @@ namespace solvanta {
 enum class RouteTransition { Platform = 0, Slide = 1, None = 2 };
 
 // One named route: its path, the screen it builds, its argument record and its page transition.
-struct RouteSpec {
+struct RouteDefinition {
     QString name;
     QString path;
     QString screen;
@@ -24,17 +24,17 @@ struct RouteSpec {
 };
 
 // The routes in the order the router declares them.
-const std::vector<RouteSpec> &routeTable();
+const std::vector<RouteDefinition> &routeTable();
 // Page names the router knows without a table entry (the dashboard's tab pages).
-const std::vector<RouteSpec> &tabPageRoutes();
+const std::vector<RouteDefinition> &tabPageRoutes();
 // The executive's search pages: opened over the dashboard by its search action, not by name.
-const std::vector<RouteSpec> &searchPageRoutes();
+const std::vector<RouteDefinition> &searchPageRoutes();
 // A route of the table or a search page.
-const RouteSpec *findRoute(const QString &name);
+const RouteDefinition *findRoute(const QString &name);
 
 // Text form of an argument record: "LoginRouteArgs{key: null, userType: E}".
-QString routeArgsText(const RouteSpec &route, const QVariantMap &args);
+QString routeArgsText(const RouteDefinition &route, const QVariantMap &args);
 // The fields a required record lacks (empty when the arguments are complete).
-QStringList missingRouteArgs(const RouteSpec &route, const QVariantMap &args);
+QStringList missingRouteArgs(const RouteDefinition &route, const QVariantMap &args);
 
 } // namespace solvanta
