@@ -80,6 +80,11 @@ QString staffName(const std::optional<UserModel> &user)
 {
     return user ? user->staffName : QString();
 }
+std::pair<QString, QString> codeAndType(const state::Ref &ref)
+{
+    const auto user = ref.read(userProvider);
+    return {staffCode(user), userType(user)};
+}
 } // namespace user
 
 } // namespace solvanta

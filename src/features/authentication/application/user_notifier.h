@@ -34,6 +34,8 @@ namespace user {
 QString staffCode(const std::optional<UserModel> &user);
 QString userType(const std::optional<UserModel> &user);
 QString staffName(const std::optional<UserModel> &user);
+// The signed-in user's staff code and type, read when a request is built.
+std::pair<QString, QString> codeAndType(const state::Ref &ref);
 } // namespace user
 
 } // namespace solvanta

@@ -5,24 +5,16 @@
 
 namespace solvanta {
 
-namespace {
-std::pair<QString, QString> userFields(const state::Ref &ref)
-{
-    const auto user = ref.read(userProvider);
-    return {user::staffCode(user), user::userType(user)};
-}
-} // namespace
-
 QCoro::Task<> StartSessionNotifier::startSession(qint64 slotId)
 {
-    return run([repo = ref().read(therapistRepoProvider), slotId, user = userFields(ref())] {
+    return run([repo = ref().read(therapistRepoProvider), slotId, user = user::codeAndType(ref())] {
         return repo->startSession(slotId, user.first, user.second);
     });
 }
 
 QCoro::Task<> CompleteSessionNotifier::completeSession(qint64 slotId)
 {
-    return run([repo = ref().read(therapistRepoProvider), slotId, user = userFields(ref())] {
+    return run([repo = ref().read(therapistRepoProvider), slotId, user = user::codeAndType(ref())] {
         return repo->completeSession(slotId, user.first, user.second);
     });
 }
