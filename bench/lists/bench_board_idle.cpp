@@ -2,6 +2,7 @@
 // while nobody touches it (the 1 s clock and the 5 s refresh run). Target: at most 2 % of a core.
 // Usage: bench_board_idle [seconds]   (default 60)
 
+#include "../common/process_stats.h"
 #include "fake_repos.h"
 
 #include "core/state/providers.h"
@@ -19,21 +20,9 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include <sys/resource.h>
-
 Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
-
-namespace {
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -43,7 +32,7 @@ int main(int argc, char **argv)
 
     SystemTimeSource time;
     state::ProviderContainer container(&time);
-    auto repo = std::make_shared<bench::FakeExecutiveRepo>(bench::slotsJson(30));
+    auto repo = std::make_shared<solvanta::bench::FakeExecutiveRepo>(solvanta::bench::slotsJson(30));
     container.overrideWithValue(executiveRepoProvider, std::shared_ptr<IExecutiveRepo>(repo));
     QQmlApplicationEngine engine;
     AppScope::install(&engine, &container);
@@ -59,12 +48,12 @@ int main(int argc, char **argv)
     int fetchesAtStart = 0;
     // Measure once start-up is over.
     QTimer::singleShot(2000, [&] {
-        cpuStart = cpuSeconds();
+        cpuStart = ::bench::cpuSeconds();
         fetchesAtStart = repo->fetches;
         frames = 0;
         wall.start();
         QTimer::singleShot(seconds * 1000, [&] {
-            const double cpu = cpuSeconds() - cpuStart;
+            const double cpu = ::bench::cpuSeconds() - cpuStart;
             const double elapsed = double(wall.nsecsElapsed()) / 1e9;
             QTextStream(stdout) << "Board idle " << elapsed << " s: CPU " << cpu << " s = " << 100.0 * cpu / elapsed
                                 << " % of a core; fetches " << repo->fetches - fetchesAtStart << ", frames " << frames

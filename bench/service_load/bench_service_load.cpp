@@ -6,13 +6,14 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+
+#include "../common/process_stats.h"
+#include "../common/service_process.h"
 
 #include <algorithm>
 #include <memory>
@@ -134,18 +135,6 @@ private:
     bool m_stopped = false;
 };
 
-qint64 statusKb(qint64 pid, const char* field)
-{
-    QFile status(u"/proc/%1/status"_s.arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
 qint64 percentile(std::vector<qint64>& sorted, double p)
 {
     if (sorted.empty())
@@ -177,36 +166,13 @@ int main(int argc, char* argv[])
     const int durationS = std::clamp(parser.value(durationOption).toInt(), 10, 600);
 
     QTemporaryDir dir;
-    QProcess service;
-    service.setProgram(parser.value(serviceOption));
-    service.setArguments({u"--port"_s, u"0"_s, u"--db"_s, dir.filePath(u"bench.sqlite"_s), u"--reset"_s});
-    service.setStandardErrorFile(dir.filePath(u"requests.log"_s));
-    service.start();
-    if (!service.waitForStarted(5000)) {
-        out << "cannot start " << service.program() << Qt::endl;
+    bench::ServiceProcess service(parser.value(serviceOption), dir.path());
+    if (!service.start()) {
+        out << "cannot start " << service.program() << " or it did not report its port" << Qt::endl;
         return 1;
     }
-    quint16 port = 0;
-    static const QRegularExpression listening(u"listening on http://127\\.0\\.0\\.1:(\\d+)/"_s);
-    QByteArray banner;
-    QElapsedTimer startWait;
-    startWait.start();
-    while (port == 0 && startWait.elapsed() < 10000 && service.state() == QProcess::Running) {
-        service.waitForReadyRead(200);
-        banner += service.readAllStandardOutput();
-        const auto match = listening.match(QString::fromUtf8(banner));
-        if (match.hasMatch())
-            port = quint16(match.captured(1).toUInt());
-    }
-    if (port == 0) {
-        out << "service did not report its port" << Qt::endl;
-        service.kill();
-        return 1;
-    }
-    const qint64 pid = service.processId();
-    // Keep reading so the service never blocks on a full pipe (OTP lines, none expected).
-    QObject::connect(&service, &QProcess::readyReadStandardOutput, &service,
-                     [&service] { service.readAllStandardOutput(); });
+    const quint16 port = service.port();
+    const qint64 pid = service.pid();
 
     const QString date = QDate::currentDate().toString(u"MM/dd/yyyy"_s);
     out << "solvanta-service pid " << pid << " on port " << port << "; " << clients << " clients, one poll each "
@@ -239,11 +205,8 @@ int main(int argc, char* argv[])
     QCoreApplication::exec();
 
     const double seconds = double(clock.elapsed()) / 1000.0;
-    const qint64 peakKb = statusKb(pid, "VmHWM:");
-    const qint64 rssKb = statusKb(pid, "VmRSS:");
-    service.terminate();
-    if (!service.waitForFinished(5000))
-        service.kill();
+    const qint64 peakKb = bench::statusKb("VmHWM:", pid);
+    const qint64 rssKb = bench::statusKb("VmRSS:", pid);
 
     std::sort(stats.latenciesUs.begin(), stats.latenciesUs.end());
     out << "requests served: " << stats.served << " (" << QString::number(double(stats.served) / seconds, 'f', 1)

@@ -1,42 +1,10 @@
+#include "../common/timed_run.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTextStream>
 
-#include <algorithm>
-#include <vector>
-
-namespace {
-struct Sample {
-    double ms;
-    double peakKb;
-};
-
-// Runs one binary offscreen and times process start to the first frame.
-Sample runOnce(const QString &binary)
-{
-    QProcess process;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    QElapsedTimer timer;
-    timer.start();
-    process.start(binary, {});
-    process.waitForFinished(60000);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const qsizetype at = out.indexOf(QStringLiteral("FIRST_FRAME "));
-    const double kb = at < 0 ? 0 : out.mid(at + 12).section(u' ', 0, 0).toDouble();
-    return {ms, kb};
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-} // namespace
-
+// Process start to the first frame of the app's splash screen and of a bare window, offscreen.
+// Usage: bench_startup [runs]   (default 15)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -44,14 +12,15 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     std::vector<double> appMs, appKb, bareMs, bareKb;
     for (int i = 0; i < runs; ++i) {
-        const Sample a = runOnce(QStringLiteral(APP_BINARY));
-        const Sample b = runOnce(QStringLiteral(BARE_BINARY));
+        const auto a = bench::timedRun(QStringLiteral(APP_BINARY), {}, QStringLiteral("FIRST_FRAME"));
+        const auto b = bench::timedRun(QStringLiteral(BARE_BINARY), {}, QStringLiteral("FIRST_FRAME"));
         appMs.push_back(a.ms);
         appKb.push_back(a.peakKb);
         bareMs.push_back(b.ms);
         bareKb.push_back(b.peakKb);
     }
-    const double am = median(appMs), bm = median(bareMs), ak = median(appKb), bk = median(bareKb);
+    const double am = bench::median(appMs), bm = bench::median(bareMs);
+    const double ak = bench::median(appKb), bk = bench::median(bareKb);
     out << "runs: " << runs << " (medians, offscreen)\n";
     out << "start to first frame: app " << am << " ms, bare " << bm << " ms, ratio " << am / bm << "\n";
     out << "peak RSS:             app " << ak / 1024 << " MiB, bare " << bk / 1024 << " MiB, ratio " << ak / bk

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "../common/process_stats.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QQuickWindow>
 #include <QTextStream>
 
@@ -9,15 +10,7 @@
 inline void reportFirstFrame(QQuickWindow *window)
 {
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-        QString peak;
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : status.readAll().split('\n')) {
-                if (line.startsWith("VmHWM:"))
-                    peak = QString::fromLatin1(line.mid(6)).simplified();
-            }
-        }
-        QTextStream(stdout) << "FIRST_FRAME " << peak << Qt::endl;
+        QTextStream(stdout) << "FIRST_FRAME " << bench::peakRssKb() << " kB" << Qt::endl;
         QCoreApplication::exit(0);
     }, Qt::SingleShotConnection);
 }
