@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Solvanta
 
 // The full-width action button of the forms: pill-shaped, raised, a bold white label.
@@ -64,23 +63,14 @@ Button {
         }
     }
 
-    background: Rectangle {
+    background: RaisedButtonBackground {
+        button: button
         implicitHeight: 48
         radius: height / 2
         // Opaque when disabled too: a see-through fill would show its own shadow through it.
         color: button.enabled ? AppColors.primary
                               : Qt.tint(AppColors.cardColor, Qt.rgba(AppColors.primary.r, AppColors.primary.g, AppColors.primary.b, 0.45))
-        layer.enabled: true
-        layer.effect: ElevationEffect { elevation: button.enabled && button.down ? 8 : 4 }
-
-        Ripple {
-            clipRadius: height / 2
-            width: parent.width
-            height: parent.height
-            pressed: button.pressed
-            anchor: button
-            active: button.down || button.visualFocus || button.hovered
-            color: Qt.rgba(1, 1, 1, 0.2)
-        }
+        elevation: button.enabled && button.down ? 8 : 4
+        rippleColor: Qt.rgba(1, 1, 1, 0.2)
     }
 }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import Solvanta
 
@@ -43,27 +42,18 @@ Flickable {
             font.pixelSize: 14
             font.weight: Font.Medium
             font.letterSpacing: 1.5
-            Material.elevation: 4
             contentItem: Label {
                 text: refreshButton.text
                 font: refreshButton.font
                 color: AppColors.cardColor
                 horizontalAlignment: Text.AlignHCenter
             }
-            background: Rectangle {
+            background: RaisedButtonBackground {
+                button: refreshButton
                 radius: 4
                 color: AppColors.primary
-                layer.enabled: true
-                layer.effect: ElevationEffect { elevation: refreshButton.down ? 8 : 4 }
-                Ripple {
-                    clipRadius: 4
-                    width: parent.width
-                    height: parent.height
-                    pressed: refreshButton.pressed
-                    anchor: refreshButton
-                    active: refreshButton.down || refreshButton.visualFocus || refreshButton.hovered
-                    color: Qt.rgba(1, 1, 1, 0.2)
-                }
+                elevation: refreshButton.down ? 8 : 4
+                rippleColor: Qt.rgba(1, 1, 1, 0.2)
             }
             onClicked: empty.refresh()
         }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -28,8 +27,11 @@ Pane {
 
     objectName: "slotCard_" + index
     padding: 12
-    Material.elevation: cardElevation
-    Material.background: cardColor
+    background: Rectangle {
+        color: card.cardColor
+        radius: 2
+        ElevationShadow { elevation: card.cardElevation }
+    }
 
     ColumnLayout {
         width: parent.width
@@ -52,39 +54,47 @@ Pane {
                 visible: card.menuEntries.length > 0
                 Accessible.name: "Actions for " + card.title
                 contentItem: AppIcon { name: "more_vert"; color: card.textColor }
-                onClicked: menu.open()
+                // The menu is made on the first tap: a list shows many cards and few menus.
+                onClicked: {
+                    menuLoader.active = true
+                    menuLoader.item.open()
+                }
                 implicitHeight: 32
                 implicitWidth: 32
                 padding: 0
                 Layout.preferredHeight: 24
 
-                Menu {
-                    id: menu
-                    objectName: "slotMenu"
-                    y: menuButton.height
-                    width: 248
-                    onOpened: PopupRegistry.add(menu)
-                    onClosed: PopupRegistry.remove(menu)
-                    Repeater {
-                        model: card.menuEntries
-                        delegate: MenuItem {
-                            id: entry
-                            required property var modelData
-                            required property int index
-                            objectName: "slotMenuEntry_" + index
-                            text: modelData.text
-                            font.capitalization: Font.MixedCase
-                            Accessible.name: modelData.text
-                            leftPadding: 48
-                            AppIcon {
-                                anchors.left: parent.left
-                                anchors.leftMargin: 12
-                                anchors.verticalCenter: parent.verticalCenter
-                                name: entry.modelData.icon
-                            }
-                            onTriggered: {
-                                menu.close()
-                                card.menuTriggered(card.index, entry.index, menuButton)
+                Loader {
+                    id: menuLoader
+                    active: false
+                    sourceComponent: Menu {
+                        id: menu
+                        objectName: "slotMenu"
+                        y: menuButton.height
+                        width: 248
+                        onOpened: PopupRegistry.add(menu)
+                        onClosed: PopupRegistry.remove(menu)
+                        Repeater {
+                            model: card.menuEntries
+                            delegate: MenuItem {
+                                id: entry
+                                required property var modelData
+                                required property int index
+                                objectName: "slotMenuEntry_" + index
+                                text: modelData.text
+                                font.capitalization: Font.MixedCase
+                                Accessible.name: modelData.text
+                                leftPadding: 48
+                                AppIcon {
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: entry.modelData.icon
+                                }
+                                onTriggered: {
+                                    menu.close()
+                                    card.menuTriggered(card.index, entry.index, menuButton)
+                                }
                             }
                         }
                     }
@@ -118,22 +128,30 @@ Pane {
                     font.bold: true
                     horizontalAlignment: Text.AlignRight
                 }
-                Button {
-                    objectName: "slotAction"
-                    visible: row.last && card.actionLabel !== ""
-                    text: card.actionLabel
-                    enabled: card.actionEnabled
-                    font.capitalization: Font.MixedCase
-                    font.bold: true
-                    Material.foreground: AppColors.white
-                    Material.background: card.actionColor
-                    Material.elevation: 2
+                // Only the last row carries the action button.
+                Loader {
+                    active: row.last && card.actionLabel !== ""
+                    visible: active
                     Layout.minimumWidth: 120
                     Layout.minimumHeight: 40
-                    topInset: 0
-                    bottomInset: 0
-                    Accessible.name: card.actionLabel + " " + card.title
-                    onClicked: card.actionClicked(card.index, card)
+                    sourceComponent: Button {
+                        id: action
+                        objectName: "slotAction"
+                        text: card.actionLabel
+                        enabled: card.actionEnabled
+                        font.capitalization: Font.MixedCase
+                        font.bold: true
+                        Material.foreground: AppColors.white
+                        topInset: 0
+                        bottomInset: 0
+                        Accessible.name: card.actionLabel + " " + card.title
+                        onClicked: card.actionClicked(card.index, card)
+                        background: RaisedButtonBackground {
+                            button: action
+                            color: action.enabled ? card.actionColor : action.Material.buttonDisabledColor
+                            elevation: action.enabled ? 2 : 0
+                        }
+                    }
                 }
             }
         }

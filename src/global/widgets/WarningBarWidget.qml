@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import Solvanta
 
@@ -20,8 +19,7 @@ Item {
         id: ground
         anchors.fill: parent
         color: AppColors.secondaryHeader
-        layer.enabled: true
-        layer.effect: ElevationEffect { elevation: 5 }
+        ElevationShadow { elevation: 5 }
     }
     Rectangle {
         objectName: "warningIndicator"

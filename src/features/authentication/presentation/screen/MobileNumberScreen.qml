@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import Solvanta
 
@@ -58,8 +57,7 @@ AppPage {
                 color: AppColors.fieldFill
                 border.width: 1
                 border.color: Qt.rgba(AppColors.primary.r, AppColors.primary.g, AppColors.primary.b, 0.2)
-                layer.enabled: true
-                layer.effect: ElevationEffect { elevation: 2 }
+                ElevationShadow { elevation: 2 }
 
                 RowLayout {
                     anchors.fill: parent
