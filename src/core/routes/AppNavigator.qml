@@ -10,11 +10,12 @@ StackView {
     property bool leaving: false
 
     function componentFor(screen) {
-        const component = screens[screen]
-        return component ? component : placeholder
+        const known = screens[screen]
+        return known ? known.url : placeholder
     }
     function pageProperties(name, screen, args) {
-        return { routeName: name, routeArgs: args, screenName: screen }
+        const known = screens[screen]
+        return Object.assign({ routeName: name, routeArgs: args, screenName: screen }, known ? known.properties : {})
     }
     function handleBack() {
         if (PopupRegistry.closeTop())
@@ -65,26 +66,26 @@ StackView {
     }
     replaceExit: Transition { PauseAnimation { duration: 300 } }
 
+    // Screens are compiled when first opened, so start-up loads only the splash screen.
+    function screenAt(path, properties) {
+        return { url: Qt.resolvedUrl("../../" + path), properties: properties || {} }
+    }
+    function boardAt(name) {
+        return screenAt("features/executive/presentation/ExecutiveBoardPage.qml",
+                        { board: Qt.resolvedUrl("../../features/executive/presentation/" + name + ".qml") })
+    }
     readonly property var screens: ({
-        "SplashScreen": splash,
-        "DashboardScreen": dashboardScreen,
-        "UserTypeScreen": userTypeScreen,
-        "LoginScreen": loginScreen,
-        "MobileNumberScreen": mobileNumberScreen,
-        "VerifyOtpScreen": verifyOtpScreen,
-        "ExecutiveOngoingSessionScreen": executiveOngoingPage,
-        "ExecutiveCompletedSessionScreen": executiveCompletedPage,
-        "ExecutiveCancelledSessionScreen": executiveCancelledPage,
+        "SplashScreen": { url: splash, properties: {} },
+        "DashboardScreen": screenAt("features/dashboard/presentation/DashboardScreen.qml"),
+        "UserTypeScreen": screenAt("features/authentication/presentation/screen/UserTypeScreen.qml"),
+        "LoginScreen": screenAt("features/authentication/presentation/screen/LoginScreen.qml"),
+        "MobileNumberScreen": screenAt("features/authentication/presentation/screen/MobileNumberScreen.qml"),
+        "VerifyOtpScreen": screenAt("features/authentication/presentation/screen/VerifyOtpScreen.qml"),
+        "ExecutiveOngoingSessionScreen": boardAt("ExecutiveOngoingSessionScreen"),
+        "ExecutiveCompletedSessionScreen": boardAt("ExecutiveCompletedSessionScreen"),
+        "ExecutiveCancelledSessionScreen": boardAt("ExecutiveCancelledSessionScreen"),
     })
 
     Component { id: splash; SplashScreen { routeName: "SplashRoute" } }
-    Component { id: userTypeScreen; UserTypeScreen { } }
-    Component { id: loginScreen; LoginScreen { } }
-    Component { id: mobileNumberScreen; MobileNumberScreen { } }
-    Component { id: verifyOtpScreen; VerifyOtpScreen { } }
-    Component { id: dashboardScreen; DashboardScreen { } }
     Component { id: placeholder; PlaceholderScreen { } }
-    Component { id: executiveOngoingPage; ExecutiveBoardPage { board: Component { ExecutiveOngoingSessionScreen { } } } }
-    Component { id: executiveCompletedPage; ExecutiveBoardPage { board: Component { ExecutiveCompletedSessionScreen { } } } }
-    Component { id: executiveCancelledPage; ExecutiveBoardPage { board: Component { ExecutiveCancelledSessionScreen { } } } }
 }

@@ -6,7 +6,8 @@ import Solvanta
 AppPage {
     id: page
     objectName: page.screenName
-    property Component board: null
+    // The board screen shown under the back bar.
+    property url board
 
     header: ToolBar {
         ToolButton {
@@ -18,6 +19,6 @@ AppPage {
     }
     Loader {
         anchors.fill: parent
-        sourceComponent: page.board
+        source: page.board
     }
 }
