@@ -11,9 +11,6 @@ Button {
     Layout.preferredHeight: 55
     topInset: 0
     bottomInset: 0
-    highlighted: true
-    Material.background: AppColors.primary
-    Material.elevation: 2
     font.pixelSize: 16
     font.bold: true
     font.capitalization: Font.MixedCase
@@ -25,6 +22,11 @@ Button {
         color: AppColors.white
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+    }
+    background: RaisedButtonBackground {
+        button: card
+        color: AppColors.primary
+        rippleColor: card.Material.highlightedRippleColor
     }
     Keys.onReturnPressed: card.clicked()
     Keys.onEnterPressed: card.clicked()
