@@ -18,11 +18,14 @@ AsyncDisplay {
     onRetry: model.refresh()
 
     dataComponent: Item {
-        EmptyWidget {
-            objectName: "emptyView"
+        // Made only for an empty list: the picture is large and most lists are not empty.
+        Loader {
             anchors.fill: parent
-            visible: view.model.empty
-            onRefresh: view.model.refresh()
+            active: view.model.empty
+            sourceComponent: EmptyWidget {
+                objectName: "emptyView"
+                onRefresh: view.model.refresh()
+            }
         }
         ListView {
             id: list
