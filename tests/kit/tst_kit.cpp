@@ -11,6 +11,7 @@
 #include "utils/extensions/message_queue.h"
 #include "global/helper/app_scope.h"
 #include "global/helper/toaster.h"
+#include "ui_driver.h"
 
 #include <QAccessible>
 #include <QQmlApplicationEngine>
@@ -56,19 +57,7 @@ struct Gallery {
     // The first visible item of that name, popups included (their items live under the overlay).
     QQuickItem *item(const QString &name, QQuickItem *under = nullptr) const
     {
-        return findVisible(under ? under : window->contentItem(), name);
-    }
-    static QQuickItem *findVisible(QQuickItem *root, const QString &name)
-    {
-        for (auto *child : root->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (child->objectName() == name)
-                return child;
-            if (auto *found = findVisible(child, name))
-                return found;
-        }
-        return nullptr;
+        return testing::findFirstVisible(under ? under : window->contentItem(), name);
     }
     QQuickItem *part(const QString &widget, const QString &name) const
     {

@@ -11,6 +11,7 @@
 #include "global/helper/box_store.h"
 #include "global/helper/toaster.h"
 #include "test_server.h"
+#include "ui_driver.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -131,22 +132,10 @@ struct ListsFixture {
     }
 
     // The first visible item of that name in the visual tree (list delegates and open popups included).
-    static QQuickItem *findVisual(QQuickItem *root, const QString &name)
-    {
-        for (auto *child : root->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (child->objectName() == name)
-                return child;
-            if (auto *found = findVisual(child, name))
-                return found;
-        }
-        return nullptr;
-    }
     [[nodiscard]] QQuickItem *item(const QString &name, QQuickItem *under = nullptr) const
     {
         QQuickItem *root = under ? under : (window ? window->contentItem() : nullptr);
-        return root ? findVisual(root, name) : nullptr;
+        return root ? testing::findFirstVisible(root, name) : nullptr;
     }
     [[nodiscard]] QQuickItem *cardPart(int card, const QString &name) const
     {

@@ -30,6 +30,20 @@ inline QQuickItem *findVisible(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+// The first visible item of that name below `root`, in tree order (the first card before the second).
+inline QQuickItem *findFirstVisible(QQuickItem *root, const QString &name)
+{
+    for (auto *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (auto *found = findFirstVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // The first visible item with this objectName anywhere in the window (popups included).
 inline QQuickItem *findItem(QQuickWindow *window, const QString &name)
 {
