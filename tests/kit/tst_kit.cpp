@@ -69,21 +69,12 @@ struct Gallery {
         auto *found = item(name);
         return found ? found->property(property) : QVariant();
     }
-    bool click(QQuickItem *target) const
-    {
-        if (!target || !target->isVisible())
-            return false;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        return true;
-    }
+    static bool click(QQuickItem *target) { return testing::click(target); }
     bool click(const QString &name) const { return click(item(name)); }
-    void type(QQuickItem *target, const QString &text) const
+    static void type(QQuickItem *target, const QString &text)
     {
         QVERIFY(target);
-        target->forceActiveFocus();
-        for (const QChar c : text)
-            QTest::keyClick(window, c.toLatin1());
+        testing::type(target, text);
     }
     void set(const char *property, const QVariant &value) const { window->setProperty(property, value); }
     QVariant get(const char *property) const { return window->property(property); }

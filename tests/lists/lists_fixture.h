@@ -143,14 +143,7 @@ struct ListsFixture {
         return c ? item(name, c) : nullptr;
     }
     [[nodiscard]] QString text(QQuickItem *found) const { return found ? found->property("text").toString() : QString(); }
-    bool click(QQuickItem *target) const
-    {
-        if (!target || !target->isVisible())
-            return false;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        return true;
-    }
+    static bool click(QQuickItem *target) { return testing::click(target); }
     bool click(const QString &name) const { return click(item(name)); }
     // The dialog's action button with that label.
     bool dialogAction(const QString &label) const { return click(QStringLiteral("dialogAction_") + label); }

@@ -55,9 +55,10 @@ inline QQuickItem *findItem(QQuickWindow *window, const QString &name)
     return findVisible(root, name);
 }
 
+// Like a person, it clicks a disabled item too; the item then ignores the click.
 inline bool click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
 {
-    if (!item || !item->window() || !item->isVisible() || !item->isEnabled())
+    if (!item || !item->window() || !item->isVisible())
         return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), button, Qt::NoModifier, centre.toPoint());
