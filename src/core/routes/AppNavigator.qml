@@ -11,7 +11,7 @@ StackView {
 
     function componentFor(screen) {
         const known = screens[screen]
-        return known ? known.url : placeholder
+        return known ? known.page : placeholder
     }
     function pageProperties(name, screen, args) {
         const known = screens[screen]
@@ -66,16 +66,17 @@ StackView {
     }
     replaceExit: Transition { PauseAnimation { duration: 300 } }
 
-    // Screens are compiled when first opened, so start-up loads only the splash screen.
+    // Each screen's page (a file, compiled when first opened, so start-up loads only the splash
+    // screen) and the properties it is made with.
     function screenAt(path, properties) {
-        return { url: Qt.resolvedUrl("../../" + path), properties: properties || {} }
+        return { page: Qt.resolvedUrl("../../" + path), properties: properties || {} }
     }
     function boardAt(name) {
         return screenAt("features/executive/presentation/ExecutiveBoardPage.qml",
                         { board: Qt.resolvedUrl("../../features/executive/presentation/" + name + ".qml") })
     }
     readonly property var screens: ({
-        "SplashScreen": { url: splash, properties: {} },
+        "SplashScreen": { page: splash, properties: {} },
         "DashboardScreen": screenAt("features/dashboard/presentation/DashboardScreen.qml"),
         "UserTypeScreen": screenAt("features/authentication/presentation/screen/UserTypeScreen.qml"),
         "LoginScreen": screenAt("features/authentication/presentation/screen/LoginScreen.qml"),
