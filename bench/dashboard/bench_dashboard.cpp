@@ -5,8 +5,8 @@
 // Targets: idle at most 1 % (therapist) and 2 % (executive) of one core; peak RSS at most 1.25x the bare window.
 // Usage: bench_dashboard [runs] [idle seconds]   (defaults 9 and 60)
 
-#include "../common/service_process.h"
-#include "../common/timed_run.h"
+#include "common/service_process.h"
+#include "common/timed_run.h"
 
 #include <QCoreApplication>
 #include <QProcess>

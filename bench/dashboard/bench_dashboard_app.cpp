@@ -7,11 +7,11 @@
 //   bench_dashboard_app idle <store> <base URL> <seconds>   leaves the dashboard alone for <seconds>, then
 //                                                           prints "IDLE <peak kB> <cpu %> <slot fetches> <frames>"
 
-#include "../common/process_stats.h"
+#include "common/process_stats.h"
 
 #include "app/startup.h"
 #include "core/routes/app_router.h"
-#include "features/authentication/application/user_notifier.h"
+#include "global/user/user_notifier.h"
 #include "global/api_client/http_client_provider.h"
 #include "global/helper/toaster.h"
 

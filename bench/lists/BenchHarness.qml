@@ -2,20 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import Solvanta
 
-// One list screen in a phone-sized window.
+// One list screen, found by its route in the route table, in a phone-sized window.
 ApplicationWindow {
     id: window
     width: 420
     height: 860
     visible: true
-    property string screen: ""
+    property string route: ""
 
     Loader {
         anchors.fill: parent
-        sourceComponent: window.screen === "OnGoingSessionScreen" ? onGoing
-                       : window.screen === "ExecutiveOngoingSessionScreen" ? board
-                       : null
+        source: window.route !== "" ? AppScope.router.pageUrl(window.route) : ""
     }
-    Component { id: onGoing; OnGoingSessionScreen { } }
-    Component { id: board; ExecutiveOngoingSessionScreen { } }
 }

@@ -2,12 +2,12 @@
 // while nobody touches it (the 1 s clock and the 5 s refresh run). Target: at most 2 % of a core.
 // Usage: bench_board_idle [seconds]   (default 60)
 
-#include "../common/process_stats.h"
-#include "fake_repos.h"
+#include "common/process_stats.h"
+#include "lists/fake_repos.h"
 
 #include "core/state/providers.h"
 #include "core/time/time_source.h"
-#include "features/executive/data/repo/executive_repo_provider.h"
+#include "global/data/repo/executive_repo_provider.h"
 #include "global/helper/app_scope.h"
 
 #include <QElapsedTimer>
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/bench/BenchHarness.qml")));
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    window->setProperty("screen", QStringLiteral("ExecutiveOngoingSessionScreen"));
+    window->setProperty("route", QStringLiteral("ExecutiveOngoingSessionRoute"));
 
     int frames = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, [&] { ++frames; });

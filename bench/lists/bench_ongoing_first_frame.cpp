@@ -1,11 +1,11 @@
 // The first frame of an OnGoingSessionScreen with 1,000 slots: from creating the screen to the
 // first frame that shows its cards. Prints the median of several runs, each in a fresh engine.
 
-#include "fake_repos.h"
+#include "lists/fake_repos.h"
 
 #include "core/state/providers.h"
 #include "core/time/time_source.h"
-#include "features/therapist/data/repo/therapist_repo_provider.h"
+#include "global/data/repo/therapist_repo_provider.h"
 #include "global/helper/app_scope.h"
 
 #include <QElapsedTimer>
@@ -54,7 +54,7 @@ double oneRun(const QByteArray &body)
 
     QElapsedTimer clock;
     clock.start();
-    window->setProperty("screen", QStringLiteral("OnGoingSessionScreen"));
+    window->setProperty("route", QStringLiteral("OnGoingSessionRoute"));
     double elapsed = -1;
     QEventLoop shown;
     auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, &shown, [&] {

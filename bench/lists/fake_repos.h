@@ -3,8 +3,8 @@
 // Repositories that answer at once with a list read from fixed JSON bytes, so a benchmark measures
 // the screens and the state container rather than a network.
 
-#include "features/executive/data/repo/executive_repo.h"
-#include "features/therapist/data/repo/i_therapist_repo.h"
+#include "global/data/repo/executive_repo.h"
+#include "global/data/repo/i_therapist_repo.h"
 #include "global/model/ordered_json.h"
 
 #include <QCoroTask>

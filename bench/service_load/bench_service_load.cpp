@@ -12,8 +12,8 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "../common/process_stats.h"
-#include "../common/service_process.h"
+#include "common/process_stats.h"
+#include "common/service_process.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "../common/timed_run.h"
+#include "common/timed_run.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

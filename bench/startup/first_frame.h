@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../common/process_stats.h"
+#include "common/process_stats.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>

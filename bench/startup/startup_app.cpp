@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "first_frame.h"
+#include "startup/first_frame.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

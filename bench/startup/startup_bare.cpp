@@ -1,4 +1,4 @@
-#include "first_frame.h"
+#include "startup/first_frame.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -1,7 +1,7 @@
 #include "endpoints.h"
 
 #include "demo_data.h"
-#include "json_reader.h"
+#include "request_reader.h"
 #include "otp_registry.h"
 #include "refusal.h"
 #include "service_store.h"
@@ -237,7 +237,7 @@ using Handler = QByteArray (*)(Context&, const ApiRequest&);
 
 QByteArray validateUser(Context& c, const ApiRequest& r)
 {
-    const JsonReader body(r.body);
+    const BodyReader body(r.body);
     const QString type = userType(body.text(u"Type"_s));
     const QString uid = body.text(u"Uid"_s).trimmed();
     const QString password = body.text(u"Pwd"_s);
@@ -365,7 +365,7 @@ QByteArray sessionCompleted(Context& c, const ApiRequest& r)
 
 QByteArray sessionCancelled(Context& c, const ApiRequest& r)
 {
-    const JsonReader body(r.body);
+    const BodyReader body(r.body);
     c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
     const qint64 id = body.integer(u"Slot_Id"_s);
     const QString adjustable = body.text(u"Is_Adjustable"_s);
@@ -382,7 +382,7 @@ QByteArray sessionCancelled(Context& c, const ApiRequest& r)
 
 QByteArray changeTherapist(Context& c, const ApiRequest& r)
 {
-    const JsonReader body(r.body);
+    const BodyReader body(r.body);
     c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
     const qint64 id = body.integer(u"Slot_Id"_s);
     const StaffRow therapist = c.therapist(body.text(u"Staff_Code"_s));
@@ -398,7 +398,7 @@ QByteArray changeTherapist(Context& c, const ApiRequest& r)
 
 QByteArray sessionReschedule(Context& c, const ApiRequest& r)
 {
-    const JsonReader body(r.body);
+    const BodyReader body(r.body);
     c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
     const qint64 id = body.integer(u"Slot_Id"_s);
     const std::optional<SlotTimeRow> time = c.store.slotTimeByCode(body.text(u"Slot_Time_Code"_s));
@@ -417,7 +417,7 @@ QByteArray sessionReschedule(Context& c, const ApiRequest& r)
 
 QByteArray resumeCancelledSession(Context& c, const ApiRequest& r)
 {
-    const JsonReader body(r.body);
+    const BodyReader body(r.body);
     c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
     SlotRow slot = c.slot(body.integer(u"Slot_Id"_s));
     if (slot.status != slot_status::cancelled)
@@ -556,7 +556,7 @@ QByteArray appliedLeaveDetails(Context& c, const ApiRequest& r)
     return jsonObject({{u"LeaveDtls"_s, array}});
 }
 
-QByteArray storeLeave(Context& c, const JsonReader& body, const StaffRow& applicant)
+QByteArray storeLeave(Context& c, const BodyReader& body, const StaffRow& applicant)
 {
     const double days = body.number(u"No_Of_Days"_s);
     if (days <= 0 || days > kMaxLeaveDays)
@@ -585,14 +585,14 @@ QByteArray storeLeave(Context& c, const JsonReader& body, const StaffRow& applic
 
 QByteArray applyLeave(Context& c, const ApiRequest& r)
 {
-    const JsonReader body(r.body);
+    const BodyReader body(r.body);
     const StaffRow applicant = c.knownStaff(body.text(u"Staff_Code"_s));
     return storeLeave(c, body, applicant);
 }
 
 QByteArray applyLeaveByExecutive(Context& c, const ApiRequest& r)
 {
-    const JsonReader body(r.body);
+    const BodyReader body(r.body);
     const StaffRow applicant = c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"Staff_Code"_s));
     return storeLeave(c, body, applicant);
 }
@@ -601,7 +601,7 @@ QByteArray applyLeaveByExecutive(Context& c, const ApiRequest& r)
 
 QByteArray changePassword(Context& c, const ApiRequest& r)
 {
-    const JsonReader body(r.body);
+    const BodyReader body(r.body);
     const StaffRow staff = c.actor(body.optionalText(u"Type"_s), body.optionalText(u"Staff_Code"_s));
     const QString oldPassword = body.text(u"Old_Password"_s);
     const QString newPassword = body.text(u"New_Password"_s);

@@ -6,7 +6,7 @@
 #include "app/startup.h"
 #include "core/routes/app_router.h"
 #include "core/time/time_source.h"
-#include "features/authentication/application/user_notifier.h"
+#include "global/user/user_notifier.h"
 #include "global/api_client/http_client.h"
 #include "global/api_client/http_client_provider.h"
 #include "global/helper/toaster.h"

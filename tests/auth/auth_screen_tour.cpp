@@ -2,7 +2,7 @@
 // service, and screenshots each state with ImageMagick's import into the folder given as argument.
 //   Xvfb :95 & DISPLAY=:95 auth_screen_tour /tmp/shots
 
-#include "../../service/src/reference_service.h"
+#include "reference_service.h"
 #include "auth_app.h"
 
 #include <QDir>

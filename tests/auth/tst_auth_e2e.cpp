@@ -1,6 +1,6 @@
 // Signing in through the screens against the reference service, both ways, with its demo accounts.
 
-#include "../../service/src/reference_service.h"
+#include "reference_service.h"
 #include "auth_app.h"
 
 #include <QQuickStyle>

@@ -6,14 +6,13 @@
 #include "features/authentication/application/send_otp_notifier.h"
 #include "features/authentication/application/signin_notifier.h"
 #include "features/authentication/application/timer_notifier.h"
-#include "features/authentication/application/user_notifier.h"
+#include "global/user/user_notifier.h"
 #include "features/authentication/application/verify_otp_notifier.h"
 #include "features/authentication/data/repo/auth_repo_provider.h"
 #include "features/authentication/presentation/screen/login_screen_model.h"
 #include "features/authentication/presentation/screen/mobile_number_screen_model.h"
 #include "features/authentication/presentation/screen/verify_otp_screen_model.h"
 #include "features/authentication/presentation/widget/digits_input_filter.h"
-#include "features/authentication/presentation/widget/verify_otp_button_model.h"
 #include "global/helper/box_store.h"
 #include "utils/extensions/app_snack_bar.h"
 
@@ -138,10 +137,18 @@ private Q_SLOTS:
 
     void loginFieldRules()
     {
-        QCOMPARE(LoginScreenModel::userNameRule(QString()), QStringLiteral("User name is required"));
-        QCOMPARE(LoginScreenModel::passwordRule(QString()), QStringLiteral("Password is required"));
-        QCOMPARE(LoginScreenModel::userNameRule(QStringLiteral(" ")), QString());
-        QCOMPARE(LoginScreenModel::passwordRule(QStringLiteral("x")), QString());
+        LoginScreenModel model;
+        const auto check = [](FormField *field, const QString &text) {
+            field->edit(text);
+            return field->message();
+        };
+        QCOMPARE(check(model.userName(), QString()), QStringLiteral("User name is required"));
+        QCOMPARE(check(model.password(), QString()), QStringLiteral("Password is required"));
+        QCOMPARE(check(model.userName(), QStringLiteral(" ")), QString());
+        QCOMPARE(check(model.password(), QStringLiteral("x")), QString());
+        // Nothing is sent while a field is invalid.
+        model.userName()->edit(QString());
+        QVERIFY(!model.submit());
     }
 
     void countdownTicksToZeroResetsAndStopsWhenReleased()
@@ -269,8 +276,9 @@ private Q_SLOTS:
         Fixture f;
         f.repo->userResult = ServiceResult<UserModel>::success(serviceUser());
         auto router = f.container.listen(appRouterProvider, [] {});
-        VerifyOtpButtonModel button;
-        button.attachTo(f.container);
+        VerifyOtpScreenModel screen;
+        screen.attachTo(f.container);
+        const ActionButtonModel &button = *screen.verifyOtpAction();
         QVERIFY(button.actionEnabled());
 
         f.container.notifier(verifyOtpProvider)->verifyOtp(QStringLiteral("9800000007"), QStringLiteral("1234"),

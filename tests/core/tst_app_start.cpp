@@ -1,7 +1,7 @@
 #include "app/startup.h"
 #include "core/routes/app_router.h"
 #include "core/time/time_source.h"
-#include "features/authentication/application/user_notifier.h"
+#include "global/user/user_notifier.h"
 #include "global/helper/box_store.h"
 #include "ui_driver.h"
 

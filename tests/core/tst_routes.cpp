@@ -111,7 +111,7 @@ private Q_SLOTS:
         router.navigate(QStringLiteral("ApplyLeaveRoute"));
         QCOMPARE(pushed.at(0).at(4).toInt(), int(RouteTransition::None));
         QCOMPARE(pushed.at(1).at(4).toInt(), int(RouteTransition::Slide));
-        QCOMPARE(pushed.at(0).at(2).toString(), QStringLiteral("LeaveStatusScreen"));
+        QCOMPARE(pushed.at(0).at(3).toMap().value("screenName").toString(), QStringLiteral("LeaveStatusScreen"));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "core/state/providers.h"
 #include "core/time/time_source.h"
-#include "features/authentication/application/user_notifier.h"
+#include "global/user/user_notifier.h"
 #include "global/helper/box_store.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "app/startup.h"
 #include "core/routes/app_router.h"
 #include "core/time/time_source.h"
-#include "features/authentication/application/user_notifier.h"
-#include "features/executive/application/executive_list_providers.h"
-#include "features/therapist/application/therapist_list_providers.h"
+#include "global/user/user_notifier.h"
+#include "global/data/executive_list_providers.h"
+#include "global/data/therapist_list_providers.h"
 #include "global/helper/box_store.h"
 #include "utils/extensions/cache_extension.h"
 #include "ui_driver.h"
@@ -118,7 +118,7 @@ class TstDashboard : public QObject
         QStringList labels;
         for (int i = 0; i < 3; ++i) {
             if (auto *tab = findItem(window(), QStringLiteral("tab_%1").arg(i)))
-                labels << tab->property("modelData").toString();
+                labels << tab->property("text").toString();
         }
         return labels;
     }

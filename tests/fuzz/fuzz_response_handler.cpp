@@ -1,7 +1,7 @@
 // successErrorHandler with the user record parser and the text parser, on any status and body.
 // Input: byte 0 picks the status, byte 1 whether a status message comes along, the rest is the body.
 
-#include "features/authentication/model/user_model.h"
+#include "global/user/user_model.h"
 #include "utils/extensions/response_handler.h"
 
 #include <array>

@@ -53,8 +53,25 @@ ApplicationWindow {
         return CustomDialogExtension.showCustomDialog(formPage, dialogContent,
                                                       (value) => gallery.dialogResults = gallery.dialogResults.concat([value]))
     }
+    // The gallery's form: its fields' rules, as a screen model would own them.
+    FormField { id: userNameRule; requiredName: "User name" }
+    FormField { id: passwordRule; requiredName: "Password" }
+    FormField { id: dateRule; requiredMessage: "Date is required" }
+    FormField { id: hiddenRule; shown: false; requiredMessage: "Hidden required" }
+    FormField { id: reasonRule; requiredMessage: "Reason required" }
+    ChoiceField {
+        id: leaveTypeRule
+        hint: "Select"
+        requiredMessage: "leave type is required"
+        plainChoices: ["Medical Leave", "Emergency Leave", "Casual Leave", "Other"]
+    }
     function validateForm() {
-        return form.validate()
+        let valid = true
+        for (const field of [userNameRule, passwordRule, dateRule, hiddenRule, reasonRule]) {
+            if (field.shown && !field.validate())
+                valid = false
+        }
+        return leaveTypeRule.validate() && valid
     }
 
     Component {
@@ -95,95 +112,87 @@ ApplicationWindow {
         objectName: "formPage"
         anchors.fill: parent
         visible: gallery.page === "form"
-        contentHeight: form.height + 40
+        contentHeight: formColumn.implicitHeight + 40
 
-        AppForm {
-            id: form
+        ColumnLayout {
+            id: formColumn
             objectName: "form"
             x: 20
             y: 20
             width: gallery.width - 40
-            height: formColumn.implicitHeight
+            spacing: 16
 
-            ColumnLayout {
-                id: formColumn
-                width: parent.width
-                spacing: 16
-
-                TextFieldWidget {
-                    id: userName
-                    objectName: "userNameField"
-                    Layout.fillWidth: true
-                    hintText: "User Name"
-                    leadingIcon: "person"
-                    leadingIconColor: AppColors.primary
-                    validator: (text) => FormValidators.requiredWithFieldName("User name", text)
-                    onSubmitted: FocusExtension.changeFocus(userName, password)
-                }
-                TextFieldWidget {
-                    id: password
-                    objectName: "passwordField"
-                    Layout.fillWidth: true
-                    hintText: "Password"
-                    leadingIcon: "lock"
-                    leadingIconColor: AppColors.primary
-                    trailingIcon: gallery.passwordHidden ? "visibility_off" : "visibility"
-                    trailingIconName: gallery.passwordHidden ? "Show password" : "Hide password"
-                    trailingIconColor: AppColors.primary
-                    hideText: gallery.passwordHidden
-                    validator: (text) => FormValidators.requiredWithFieldName("Password", text)
-                    onTrailingTapped: gallery.passwordHidden = !gallery.passwordHidden
-                }
-                TextFieldWidget {
-                    id: dateField
-                    objectName: "dateField"
-                    Layout.fillWidth: true
-                    hintText: "MM/DD/YYY"
-                    leadingIcon: "calendar_month"
-                    readOnly: true
-                    validator: (text) => FormValidators.requiredWithMessage("Date is required", text)
-                    onTapped: DatePickerExtension.showDate(dateField, gallery.firstDate, gallery.initialDate, gallery.lastDate,
-                                                           (picked) => {
-                                                               gallery.pickerResults = gallery.pickerResults.concat([picked])
-                                                               if (picked)
-                                                                   dateField.text = picked.text
-                                                           })
-                }
-                TextFieldWidget {
-                    objectName: "hiddenField"
-                    visible: false
-                    validator: (text) => FormValidators.requiredWithMessage("Hidden required", text)
-                }
-                DropDownButtonFormFieldWidget {
-                    objectName: "leaveTypeField"
-                    Layout.fillWidth: true
-                    hint: "Select"
-                    items: ["Medical Leave", "Emergency Leave", "Casual Leave", "Other"]
-                    validator: (value) => FormValidators.requiredWithMessage("leave type is required", value)
-                }
-                TextFieldWidget {
-                    objectName: "reasonField"
-                    Layout.fillWidth: true
-                    hintText: "Specify reason"
-                    lineCount: 3
-                    validator: (text) => FormValidators.requiredWithMessage("Reason required", text)
-                }
-                ElevatedButtonWidget {
-                    objectName: "submitButton"
-                    Layout.fillWidth: true
-                    text: "SIGN IN"
-                    pressAction: () => { gallery.submitCount++; form.validate() }
-                }
-                ElevatedButtonWidget {
-                    objectName: "idleButton"
-                    Layout.fillWidth: true
-                    text: "SUBMIT"
-                }
-                ElevatedButtonWidget {
-                    objectName: "busyButton"
-                    Layout.fillWidth: true
-                    busy: true
-                }
+            TextFieldWidget {
+                id: userName
+                objectName: "userNameField"
+                Layout.fillWidth: true
+                hintText: "User Name"
+                leadingIcon: "person"
+                leadingIconColor: AppColors.primary
+                field: userNameRule
+                onSubmitted: FocusExtension.changeFocus(userName, password)
+            }
+            TextFieldWidget {
+                id: password
+                objectName: "passwordField"
+                Layout.fillWidth: true
+                hintText: "Password"
+                leadingIcon: "lock"
+                leadingIconColor: AppColors.primary
+                trailingIcon: gallery.passwordHidden ? "visibility_off" : "visibility"
+                trailingIconName: gallery.passwordHidden ? "Show password" : "Hide password"
+                trailingIconColor: AppColors.primary
+                hideText: gallery.passwordHidden
+                field: passwordRule
+                onTrailingTapped: gallery.passwordHidden = !gallery.passwordHidden
+            }
+            TextFieldWidget {
+                id: dateField
+                objectName: "dateField"
+                Layout.fillWidth: true
+                hintText: "MM/DD/YYY"
+                leadingIcon: "calendar_month"
+                readOnly: true
+                field: dateRule
+                onTapped: DatePickerExtension.showDate(dateField, gallery.firstDate, gallery.initialDate, gallery.lastDate,
+                                                       (picked) => {
+                                                           gallery.pickerResults = gallery.pickerResults.concat([picked])
+                                                           if (picked)
+                                                               dateRule.text = picked.text
+                                                       })
+            }
+            TextFieldWidget {
+                objectName: "hiddenField"
+                visible: false
+                field: hiddenRule
+            }
+            DropDownButtonFormFieldWidget {
+                objectName: "leaveTypeField"
+                Layout.fillWidth: true
+                field: leaveTypeRule
+            }
+            TextFieldWidget {
+                objectName: "reasonField"
+                Layout.fillWidth: true
+                hintText: "Specify reason"
+                lineCount: 3
+                field: reasonRule
+            }
+            ElevatedButtonWidget {
+                objectName: "submitButton"
+                Layout.fillWidth: true
+                text: "SIGN IN"
+                pressAction: () => { gallery.submitCount++; gallery.validateForm() }
+            }
+            ElevatedButtonWidget {
+                objectName: "idleButton"
+                Layout.fillWidth: true
+                text: "SUBMIT"
+            }
+            ElevatedButtonWidget {
+                objectName: "busyButton"
+                Layout.fillWidth: true
+                busy: true
             }
         }
     }

@@ -1,5 +1,6 @@
 // The shared form and feedback kit: its rules in C++, and its views driven like a person.
 
+#include "global/form/choice_field.h"
 #include "utils/constants/form_validators.h"
 #include "core/theme/app_colors.h"
 #include "core/state/provider_container.h"
@@ -104,21 +105,36 @@ private Q_SLOTS:
 
     void requiredRules_data()
     {
-        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty text") << QVariant(QString()) << "User name is required";
-        QTest::newRow("single blank is filled") << QVariant(QStringLiteral(" ")) << "";
-        QTest::newRow("text") << QVariant(QStringLiteral("ravi")) << "";
-        QTest::newRow("no choice") << QVariant() << "User name is required";
-        QTest::newRow("null choice") << QVariant::fromValue(nullptr) << "User name is required";
-        QTest::newRow("choice of 0 is a choice") << QVariant(0) << "";
+        QTest::newRow("empty text") << QString() << "User name is required";
+        QTest::newRow("single blank is filled") << QStringLiteral(" ") << "";
+        QTest::newRow("text") << QStringLiteral("ravi") << "";
     }
     void requiredRules()
     {
-        QFETCH(QVariant, value);
+        QFETCH(QString, text);
         QFETCH(QString, message);
-        FormValidators validators;
-        QCOMPARE(validators.requiredWithFieldName(QStringLiteral("User name"), value), message);
+        QCOMPARE(FormValidators::requiredWithFieldName(QStringLiteral("User name"))(text), message);
+    }
+
+    void requiredChoices_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no choice") << -1 << "Reason is required";
+        QTest::newRow("the first is a choice") << 0 << "";
+        QTest::newRow("an entry without its name") << 1 << "Reason is required";
+    }
+    void requiredChoices()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, message);
+        ChoiceField field(QStringLiteral("Select Reason"), QStringLiteral("Reason is required"), nullptr);
+        field.setChoices({{QStringLiteral("Fever"), QStringLiteral("R1")}, {QString(), QStringLiteral("R2")}});
+        field.choose(index);
+        QCOMPARE(field.validate(), message.isEmpty());
+        QCOMPARE(field.message(), message);
     }
 
     void dateRanges_data()
@@ -382,7 +398,7 @@ private Q_SLOTS:
         g.set("initialDate", QDate(2025, 12, 30).startOfDay());
         g.set("lastDate", QDate(2026, 1, 1).startOfDay());
         auto *field = g.item("dateField");
-        field->setProperty("text", QStringLiteral("12/24/2025"));
+        field->property("field").value<QObject *>()->setProperty("text", QStringLiteral("12/24/2025"));
 
         QVERIFY(g.click(g.part("dateField", "textInput")));
         QTRY_VERIFY(g.item("pickerGrid"));

@@ -4,7 +4,7 @@
 
 #include "core/state/providers.h"
 #include "core/time/time_source.h"
-#include "features/authentication/application/user_notifier.h"
+#include "global/user/user_notifier.h"
 #include "global/api_client/http_client.h"
 #include "global/api_client/http_client_provider.h"
 #include "global/helper/app_scope.h"
@@ -115,7 +115,7 @@ struct ListsFixture {
         return out;
     }
 
-    bool show(const QString &screen)
+    bool show(const QString &route)
     {
         if (!engine) {
             engine = std::make_unique<QQmlApplicationEngine>();
@@ -127,7 +127,7 @@ struct ListsFixture {
             if (!window || !QTest::qWaitForWindowExposed(window))
                 return false;
         }
-        window->setProperty("screen", screen);
+        window->setProperty("route", route);
         return true;
     }
 

@@ -5,8 +5,8 @@
 
 #include "features/executive/application/clock.h"
 #include "features/executive/application/exe_session_notifiers.h"
-#include "features/executive/application/executive_list_providers.h"
-#include "features/executive/data/repo/executive_repo_provider.h"
+#include "global/data/executive_list_providers.h"
+#include "global/data/repo/executive_repo_provider.h"
 #include "features/executive/presentation/executive_ongoing_session_screen_model.h"
 
 #include <QQuickStyle>
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QJsonObject plain = slot(5, "Esha", "Yet To Start");
         plain.remove(QStringLiteral("RS_Doctor_Name"));
         f.answer(kOngoing, Answer::json(200, listBody({adjustmentStarted, rescheduledAdjustment, rescheduled, changed, plain})));
-        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_4")));
         const QList<QColor> colours{QColor(0xFF2196F3), QColor(0xFF009688), QColor(0xFFB467ED), QColor(0xFFFF9800),
                                     QColor(0xFF00BCD4)};
@@ -207,7 +207,7 @@ private Q_SLOTS:
         Board f;
         f.answer(kOngoing, Answer::json(200, listBody({slot(42, "Anita", "Yet To Start")})));
         f.answer("/SessionStart", Answer::json(status, body));
-        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
         QVERIFY(f.choose(0, 3));
         QTRY_VERIFY(f.dialog());
@@ -226,7 +226,7 @@ private Q_SLOTS:
         Board f;
         f.answer(kOngoing, Answer::json(200, listBody({slot(42, "Anita", "Started")})));
         f.answer("/SessionCompleted", Answer::json(200, "\"done\""));
-        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
         QObject *edc = nullptr;
         for (auto *o : f.window->findChildren<QObject *>()) {
@@ -275,17 +275,17 @@ private Q_SLOTS:
         QFETCH(bool, warns);
         Board f;
         f.answer(kOngoing, Answer::json(200, listBody({slot(42, "Anita", "Yet To Start", start.toUtf8().constData())})));
-        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
         QVERIFY(f.choose(0, 3));
         if (warns) {
-            QTRY_VERIFY(f.item(QStringLiteral("startWarning")));
+            QTRY_VERIFY(f.dialog());
             f.shot(QStringLiteral("board_warning"));
-            QCOMPARE(f.text(f.item(QStringLiteral("startWarningTitle"))), QStringLiteral("Warning !"));
-            QCOMPARE(f.text(f.item(QStringLiteral("startWarningText"))),
+            QCOMPARE(f.dialog()->property("title").toString(), QStringLiteral("Warning !"));
+            QCOMPARE(f.text(f.item(QStringLiteral("dialogMessage"))),
                      QStringLiteral("You will start the session before 10 minutes"));
-            QVERIFY(f.click(QStringLiteral("startWarningOk")));
-            QTRY_VERIFY(!f.item(QStringLiteral("startWarning")));
+            QVERIFY(f.dialogAction(QStringLiteral("OK")));
+            QTRY_VERIFY(!f.dialog());
         } else {
             QTRY_VERIFY(f.dialog());
             QVERIFY(f.dialogAction(QStringLiteral("No")));
@@ -303,7 +303,7 @@ private Q_SLOTS:
         // The dashboard keeps all three lists watched; the board is the tab on show.
         auto c = f.container->listen(completedSlotAllTherapistProvider, [] {});
         auto d = f.container->listen(cancelledSlotProvider, [] {});
-        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
         auto *model = f.window->findChild<Model *>();
         QVERIFY(model);
@@ -331,13 +331,13 @@ private Q_SLOTS:
         QJsonObject noReason = slot(45, "Deepa", "Cancelled");
         f.answer(kCompleted, Answer::json(200, listBody({done})));
         f.answer(kCancelled, Answer::json(200, listBody({cancelled, noReason})));
-        QVERIFY(f.show(QStringLiteral("ExecutiveCompletedSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("ExecutiveCompletedSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
         QCOMPARE(f.item(QStringLiteral("slotCard_0"))->property("cardColor").value<QColor>(), QColor(0xFF4CAF50));
         QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotRow1Right"))), QStringLiteral("Ravi"));
         QVERIFY(!f.cardPart(0, QStringLiteral("slotMenuButton")));
 
-        QVERIFY(f.show(QStringLiteral("ExecutiveCancelledSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("ExecutiveCancelledSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_1")));
         QCOMPARE(f.item(QStringLiteral("slotCard_0"))->property("cardColor").value<QColor>(), QColor(0xFFF44336));
         QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotRow2Left"))), QStringLiteral("Patient unwell"));
@@ -365,7 +365,7 @@ private Q_SLOTS:
         Board f;
         f.answer(kCancelled, Answer::json(200, listBody({slot(881, "Chitra", "Cancelled")})));
         f.answer("/ResumeCancelledSession", Answer::json(status, body));
-        QVERIFY(f.show(QStringLiteral("ExecutiveCancelledSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("ExecutiveCancelledSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
         QVERIFY(f.choose(0, 0));
         QTRY_VERIFY(f.dialog());
@@ -392,10 +392,10 @@ private Q_SLOTS:
     {
         Board f;
         f.answer("/GetAllotedSlotDetailsForAllTherapist", Answer::json(200, "{}"));
-        for (const QString &screen : {QStringLiteral("ExecutiveOngoingSessionScreen"),
-                                     QStringLiteral("ExecutiveCompletedSessionScreen"),
-                                     QStringLiteral("ExecutiveCancelledSessionScreen")}) {
-            QVERIFY(f.show(screen));
+        for (const QString &route : {QStringLiteral("ExecutiveOngoingSessionRoute"),
+                                     QStringLiteral("ExecutiveCompletedSessionRoute"),
+                                     QStringLiteral("ExecutiveCancelledSessionRoute")}) {
+            QVERIFY(f.show(route));
             QTRY_VERIFY(f.item(QStringLiteral("refreshButton")));
             const auto before = f.server.requests().size();
             QVERIFY(f.click(QStringLiteral("refreshButton")));

@@ -3,13 +3,10 @@
 
 #include "lists_fixture.h"
 
-#include "features/executive/application/executive_list_providers.h"
+#include "global/data/executive_list_providers.h"
 #include "features/executive/application/start_rules.h"
-#include "features/executive/presentation/executive_cancelled_session_screen_model.h"
 #include "features/executive/presentation/executive_ongoing_session_screen_model.h"
-#include "features/therapist/application/therapist_list_providers.h"
-#include "features/therapist/presentation/completed_session_screen_model.h"
-#include "features/therapist/presentation/on_going_session_screen_model.h"
+#include "global/data/therapist_list_providers.h"
 #include "reference_service.h"
 
 #include <QQuickStyle>
@@ -42,6 +39,15 @@ struct Live : ListsFixture {
     {
         return window->findChild<M *>();
     }
+    // The model of the shown list of that kind.
+    SlotListScreenModel *list(SlotList::Kind kind) const
+    {
+        for (auto *model : window->findChildren<SlotListScreenModel *>()) {
+            if (model->list() == kind)
+                return model;
+        }
+        return nullptr;
+    }
     // The row of a slot in a shown list, scrolled into view; -1 when it is not listed.
     int rowOf(SlotListModel *cards, qint64 slotId) const
     {
@@ -68,9 +74,9 @@ private Q_SLOTS:
     {
         Live f(QStringLiteral("S1"), QStringLiteral("T"));
         auto keepCompleted = f.container->listen(completedSessionProvider, [] {});
-        QVERIFY(f.show(QStringLiteral("OnGoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY_WITH_TIMEOUT(f.cardPart(0, QStringLiteral("slotAction")), 10000);
-        auto *cards = f.model<OnGoingSessionScreenModel>()->cards();
+        auto *cards = f.list(SlotList::OnGoing)->cards();
 
         // The first slot may already run; start it when it does not.
         const qint64 first = cards->slotIdAt(0);
@@ -93,12 +99,12 @@ private Q_SLOTS:
         QTRY_COMPARE(f.rowOf(cards, first), -1);
 
         // The completed tab keeps its old list until it is refreshed.
-        QVERIFY(f.show(QStringLiteral("CompletedSessionScreen")));
-        QTRY_VERIFY(f.model<CompletedSessionScreenModel>());
-        auto *done = f.model<CompletedSessionScreenModel>()->cards();
-        QTRY_VERIFY(f.model<CompletedSessionScreenModel>()->shown() == AsyncShown::Data);
+        QVERIFY(f.show(QStringLiteral("CompletedSessionRoute")));
+        QTRY_VERIFY(f.list(SlotList::Completed));
+        auto *done = f.list(SlotList::Completed)->cards();
+        QTRY_VERIFY(f.list(SlotList::Completed)->shown() == AsyncShown::Data);
         QCOMPARE(f.rowOf(done, first), -1);
-        f.model<CompletedSessionScreenModel>()->refresh();
+        f.list(SlotList::Completed)->refresh();
         QTRY_VERIFY(f.rowOf(done, first) >= 0);
         f.shot(QStringLiteral("therapist_completed"));
     }
@@ -106,7 +112,7 @@ private Q_SLOTS:
     void executiveStartsCompletesAndResumes()
     {
         Live f(QStringLiteral("S7"), QStringLiteral("E"));
-        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
         QTRY_VERIFY_WITH_TIMEOUT(f.item(QStringLiteral("slotCard_0")), 10000);
         auto *board = f.model<ExecutiveOngoingSessionScreenModel>();
         auto *cards = board->cards();
@@ -142,9 +148,9 @@ private Q_SLOTS:
         QTRY_COMPARE(f.rowOf(cards, chosen), -1);
 
         // Resume the first cancelled slot: it leaves the cancelled board and returns to the ongoing one.
-        QVERIFY(f.show(QStringLiteral("ExecutiveCancelledSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("ExecutiveCancelledSessionRoute")));
         QTRY_VERIFY_WITH_TIMEOUT(f.item(QStringLiteral("slotCard_0")), 10000);
-        auto *cancelled = f.model<ExecutiveCancelledSessionScreenModel>()->cards();
+        auto *cancelled = f.list(SlotList::AllCancelled)->cards();
         const qint64 resumed = cancelled->slotIdAt(0);
         f.shot(QStringLiteral("board_cancelled"));
         QVERIFY(f.choose(0, 0));
@@ -154,7 +160,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.dialog());
         QTRY_COMPARE(f.rowOf(cancelled, resumed), -1);
 
-        QVERIFY(f.show(QStringLiteral("ExecutiveCompletedSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("ExecutiveCompletedSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
         f.shot(QStringLiteral("board_completed"));
         auto keepBoard = f.container->listen(allotedSlotAllTherapistProvider, [] {});

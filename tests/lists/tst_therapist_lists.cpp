@@ -3,9 +3,9 @@
 #include "lists_fixture.h"
 
 #include "features/therapist/application/session_notifiers.h"
-#include "features/therapist/application/therapist_list_providers.h"
+#include "global/data/therapist_list_providers.h"
 #include "features/therapist/presentation/dashboard_controller.h"
-#include "features/therapist/presentation/therapist_slot_layouts.h"
+#include "global/widgets/slot_card_layouts.h"
 
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
@@ -64,8 +64,8 @@ private Q_SLOTS:
         AllotSlots slot;
         slot.rsTherapistStartTime = QStringLiteral("10:02");
         slot.rsTherapistEndTime = QStringLiteral("10:47");
-        QCOMPARE(TherapistSlotLayouts::actualTimes(slot), QStringLiteral("10:02 - 10:47"));
-        QCOMPARE(TherapistSlotLayouts::actualTimes(AllotSlots{}), QStringLiteral("null - null"));
+        QCOMPARE(SlotCardLayouts::actualTimes(slot), QStringLiteral("10:02 - 10:47"));
+        QCOMPARE(SlotCardLayouts::actualTimes(AllotSlots{}), QStringLiteral("null - null"));
     }
 
     // --- requests --------------------------------------------------------------------------------
@@ -128,7 +128,7 @@ private Q_SLOTS:
         nameless.remove(QStringLiteral("RS_P_Name"));
         f.answer(kOngoing, Answer::json(200, listBody({slot(57, "Anita", "Started"), slot(58, "Bala", "Yet To Start"),
                                                         slot(59, "Chitra", "started"), nameless})));
-        QVERIFY(f.show(QStringLiteral("OnGoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_3")));
 
         struct Expect {
@@ -164,7 +164,7 @@ private Q_SLOTS:
     {
         ListsFixture f;
         f.answer(kOngoing, Answer::json(200, listBody({slot(57, "Anita", "Cancelled")})));
-        QVERIFY(f.show(QStringLiteral("OnGoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.cardPart(0, QStringLiteral("slotAction")));
         auto *button = f.cardPart(0, QStringLiteral("slotAction"));
         QCOMPARE(f.text(button), QStringLiteral("Start"));
@@ -180,7 +180,7 @@ private Q_SLOTS:
         ListsFixture f;
         f.answer(kOngoing, Answer::json(200, listBody({slot(57, "Anita", "Yet To Start")})));
         f.answer("/SessionStart", Answer::json(200, "\"Session started\""));
-        QVERIFY(f.show(QStringLiteral("OnGoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.cardPart(0, QStringLiteral("slotAction")));
         QVERIFY(f.click(f.cardPart(0, QStringLiteral("slotAction"))));
         QTRY_VERIFY(f.dialog());
@@ -202,7 +202,7 @@ private Q_SLOTS:
     {
         ListsFixture f;
         f.answer(kOngoing, Answer::json(200, listBody({slot(57, "Anita", "Started")})));
-        QVERIFY(f.show(QStringLiteral("OnGoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.cardPart(0, QStringLiteral("slotAction")));
         QVERIFY(f.click(f.cardPart(0, QStringLiteral("slotAction"))));
         QTRY_VERIFY(f.dialog());
@@ -229,7 +229,7 @@ private Q_SLOTS:
         f.answer(kOngoing, Answer::json(200, listBody({slot(57, "Anita", "Yet To Start")})));
         f.answer("/SessionStart", Answer::json(status, body));
         auto keepNotifier = f.container->listen(startSessionProvider, [] {});
-        QVERIFY(f.show(QStringLiteral("OnGoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.cardPart(0, QStringLiteral("slotAction")));
         QVERIFY(f.click(f.cardPart(0, QStringLiteral("slotAction"))));
         QTRY_VERIFY(f.dialog());
@@ -250,12 +250,12 @@ private Q_SLOTS:
         Answer slow = Answer::json(200, "\"ok\"");
         slow.delayMs = 50;
         f.answer("/SessionStart", slow);
-        QVERIFY(f.show(QStringLiteral("OnGoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.cardPart(0, QStringLiteral("slotAction")));
         QVERIFY(f.click(f.cardPart(0, QStringLiteral("slotAction"))));
         QTRY_VERIFY(f.dialog());
         QVERIFY(f.dialogAction(QStringLiteral("Yes")));
-        f.window->setProperty("screen", QString());
+        f.window->setProperty("route", QString());
         QTRY_COMPARE(f.targets("/SessionStart").size(), 1);
         // The flow ends without its screen; the list provider is invalidated and nothing crashes.
         QTest::qWait(100);
@@ -266,7 +266,7 @@ private Q_SLOTS:
     {
         ListsFixture f;
         f.answer(kOngoing, Answer::json(200, listBody({slot(57, "Anita", "Yet To Start")})));
-        QVERIFY(f.show(QStringLiteral("OnGoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
         for (int i = 2; i <= 4; ++i) {
             f.advance(4999ms);
@@ -290,8 +290,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         ListsFixture f;
         f.answer("/GetAllotedSlotDetails", Answer::json(200, body));
-        for (const QString &screen : {QStringLiteral("OnGoingSessionScreen"), QStringLiteral("CompletedSessionScreen")}) {
-            QVERIFY(f.show(screen));
+        for (const QString &route : {QStringLiteral("OnGoingSessionRoute"), QStringLiteral("CompletedSessionRoute")}) {
+            QVERIFY(f.show(route));
             QTRY_VERIFY(f.item(QStringLiteral("refreshButton")));
             QCOMPARE(f.text(f.item(QStringLiteral("refreshButton"))), QStringLiteral("REFRESH"));
             const auto before = f.server.requests().size();
@@ -304,7 +304,7 @@ private Q_SLOTS:
     {
         ListsFixture f;
         f.answer(kOngoing, Answer::json(500, "{\"Message\":\"Down\"}"));
-        QVERIFY(f.show(QStringLiteral("OnGoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("retryButton")));
         f.answer(kOngoing, Answer::json(200, listBody({slot(57, "Anita", "Yet To Start")})));
         QVERIFY(f.click(QStringLiteral("retryButton")));
@@ -315,7 +315,7 @@ private Q_SLOTS:
     {
         ListsFixture f;
         f.answer(kOngoing, Answer::json(200, listBody({slot(57, "Anita", "Yet To Start")})));
-        QVERIFY(f.show(QStringLiteral("OnGoingSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
         auto *list = f.item(QStringLiteral("slotList"));
         const QPoint start = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QJsonObject noDuration = done;
         noDuration.remove(QStringLiteral("RS_Duration"));
         f.answer(kCompleted, Answer::json(200, listBody({done, noDuration})));
-        QVERIFY(f.show(QStringLiteral("CompletedSessionScreen")));
+        QVERIFY(f.show(QStringLiteral("CompletedSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_1")));
         QCOMPARE(f.item(QStringLiteral("slotCard_0"))->property("cardColor").value<QColor>(), QColor(0xFF4CAF50));
         QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotRow0Right"))), QStringLiteral("10:00 AM"));

@@ -1,10 +1,10 @@
-#include "features/executive/model/reason_model.h"
-#include "features/executive/model/slot_time_model.h"
-#include "features/executive/model/therapist_name_model.h"
-#include "features/therapist/model/date_range.h"
-#include "features/therapist/model/leave_details_model.h"
-#include "features/therapist/model/session_summary_detail_model.h"
-#include "features/therapist/model/session_summary_model.h"
+#include "global/model/reason_model.h"
+#include "global/model/slot_time_model.h"
+#include "global/model/therapist_name_model.h"
+#include "global/model/date_range.h"
+#include "global/model/leave_details_model.h"
+#include "global/model/session_summary_detail_model.h"
+#include "global/model/session_summary_model.h"
 #include "global/model/alloted_slot_response_model.h"
 
 #include <QHash>
@@ -44,7 +44,7 @@ private Q_SLOTS:
         QCOMPARE(empty->count(), 0);
         QCOMPARE(absent->count(), 0);
         QVERIFY(absent->slotList().empty());
-        QVERIFY(!absent->allotSlots && !null->allotSlots);
+        QVERIFY(!absent->list && !null->list);
         QCOMPARE(empty->toJson().toJson(), QByteArray("{\"AllotSlots\":[]}"));
         QCOMPARE(absent->toJson().toJson(), QByteArray("{}"));
         QVERIFY(!(*empty == *absent));

@@ -1,6 +1,6 @@
 #include "core/theme/app_colors.h"
 #include "features/executive/application/start_rules.h"
-#include "features/therapist/model/leave_details_model.h"
+#include "global/model/leave_details_model.h"
 #include "global/model/alloted_slot_response_model.h"
 #include "global/widgets/slot_card_rules.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/state/providers.h"
 #include "core/time/time_source.h"
-#include "features/authentication/model/user_model.h"
+#include "global/user/user_model.h"
 #include "global/api_client/http_client_provider.h"
 #include "global/helper/app_logger.h"
 #include "global/helper/toaster.h"

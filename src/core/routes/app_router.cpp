@@ -1,4 +1,4 @@
-#include "app_router.h"
+#include "core/routes/app_router.h"
 
 #include <QLoggingCategory>
 
@@ -39,15 +39,17 @@ void AppRouter::navigate(const QString &name, const QVariantMap &args)
         if (m_stack[i].name == name) {
             const int above = int(m_stack.size() - i - 1);
             if (above > 0) {
+                const int transition = topTransition();
                 m_stack.resize(i + 1);
-                Q_EMIT popped(above);
+                Q_EMIT popped(above, transition);
                 Q_EMIT depthChanged();
             }
             return;
         }
     }
     m_stack.push_back({m_nextId++, name, args});
-    Q_EMIT pushed(m_stack.back().id, name, definition->screen, args, int(definition->transition));
+    Q_EMIT pushed(m_stack.back().id, name, definition->pageUrl(), pageProperties(*definition, args),
+                  int(definition->transition));
     Q_EMIT depthChanged();
 }
 
@@ -58,7 +60,8 @@ void AppRouter::replaceAll(const QString &name, const QVariantMap &args)
         return;
     m_stack.clear();
     m_stack.push_back({m_nextId++, name, args});
-    Q_EMIT replacedAll(m_stack.back().id, name, definition->screen, args, int(definition->transition));
+    Q_EMIT replacedAll(m_stack.back().id, name, definition->pageUrl(), pageProperties(*definition, args),
+                       int(definition->transition));
     Q_EMIT depthChanged();
 }
 
@@ -66,11 +69,32 @@ void AppRouter::back()
 {
     if (m_stack.empty())
         return;
+    const int transition = topTransition();
     m_stack.pop_back();
-    Q_EMIT popped(1);
+    Q_EMIT popped(1, transition);
     Q_EMIT depthChanged();
     if (m_stack.empty())
         Q_EMIT lastRouteLeft();
+}
+
+int AppRouter::topTransition() const
+{
+    const RouteDefinition *definition = m_stack.empty() ? nullptr : findRoute(m_stack.back().name);
+    return int(definition ? definition->transition : RouteTransition::Slide);
+}
+
+QUrl AppRouter::pageUrl(const QString &name) const
+{
+    const RouteDefinition *definition = findPage(name);
+    return definition ? definition->pageUrl() : QUrl();
+}
+
+QVariantMap AppRouter::pageProperties(const RouteDefinition &route, const QVariantMap &args)
+{
+    QVariantMap properties{{QStringLiteral("routeName"), route.name}, {QStringLiteral("screenName"), route.screen}};
+    for (const QString &field : route.fields)
+        properties.insert(field, args.value(field));
+    return properties;
 }
 
 QStringList AppRouter::stackNames() const

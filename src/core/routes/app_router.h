@@ -1,10 +1,11 @@
 #pragma once
 
-#include "route_table.h"
+#include "core/routes/route_table.h"
 
-#include "../state/providers.h"
+#include "core/state/providers.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -41,15 +42,22 @@ public:
     [[nodiscard]] QString currentRoute() const { return m_stack.empty() ? QString() : m_stack.back().name; }
     [[nodiscard]] const std::vector<Entry> &stack() const { return m_stack; }
 
+    // The page that shows a route: its file and the properties it is made with (its route and
+    // screen names, and each field of its argument record as a required property).
+    Q_INVOKABLE QUrl pageUrl(const QString &name) const;
+    static QVariantMap pageProperties(const RouteDefinition &route, const QVariantMap &args);
+
 Q_SIGNALS:
-    void pushed(int id, const QString &name, const QString &screen, const QVariantMap &args, int transition);
-    void popped(int count);
-    void replacedAll(int id, const QString &name, const QString &screen, const QVariantMap &args, int transition);
+    void pushed(int id, const QString &name, const QUrl &page, const QVariantMap &properties, int transition);
+    // `transition` is that of the page that was on top: a page shown without transition leaves without one.
+    void popped(int count, int transition);
+    void replacedAll(int id, const QString &name, const QUrl &page, const QVariantMap &properties, int transition);
     void lastRouteLeft();
     void depthChanged();
 
 private:
     const RouteDefinition *checkedRoute(const QString &name, const QVariantMap &args) const;
+    [[nodiscard]] int topTransition() const;
 
     std::vector<Entry> m_stack;
     int m_nextId = 1;

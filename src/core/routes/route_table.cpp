@@ -1,52 +1,81 @@
-#include "route_table.h"
+#include "core/routes/route_table.h"
 
+#include <QMetaMethod>
 #include <QMetaType>
 
 namespace solvanta {
 
 namespace {
-RouteDefinition route(const char *name, const char *path, const char *screen, const char *argsType, QStringList fields,
-                RouteTransition transition = RouteTransition::Slide)
+const QString placeholder = QStringLiteral("global/widgets/PlaceholderScreen.qml");
+
+RouteDefinition route(const char *name, const char *path, const char *screen, const char *page,
+                      const char *argsType = "", QStringList fields = {},
+                      RouteTransition transition = RouteTransition::Slide)
 {
-    return {QString::fromLatin1(name), QString::fromLatin1(path), QString::fromLatin1(screen),
-            QString::fromLatin1(argsType), std::move(fields), transition};
+    return {QString::fromLatin1(name),
+            QString::fromLatin1(path),
+            QString::fromLatin1(screen),
+            page ? QString::fromLatin1(page) : placeholder,
+            QString::fromLatin1(argsType),
+            std::move(fields),
+            transition};
 }
+
+const QStringList slotArg{QStringLiteral("allotSlots")};
+const QStringList slotListArg{QStringLiteral("slots")};
+const QStringList userTypeArg{QStringLiteral("userType")};
 } // namespace
 
+QUrl RouteDefinition::pageUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/Solvanta/") + page);
+}
+
+// A screen not built yet has no page file of its own: the placeholder stands in for it.
 const std::vector<RouteDefinition> &routeTable()
 {
     static const std::vector<RouteDefinition> table{
-        route("SplashRoute", "/", "SplashScreen", "", {}, RouteTransition::Platform),
-        route("UserTypeRoute", "/UserTypeRoute", "UserTypeScreen", "", {}),
-        route("LoginRoute", "/LoginRoute", "LoginScreen", "LoginRouteArgs", {QStringLiteral("userType")}),
-        route("MobileNumberRoute", "/MobileNumberRoute", "MobileNumberScreen", "MobileNumberRouteArgs",
-              {QStringLiteral("userType")}),
-        route("VerifyOtpRoute", "/VerifyOtpRoute", "VerifyOtpScreen", "VerifyOtpRouteArgs",
+        route("SplashRoute", "/", "SplashScreen", "features/splash/SplashScreen.qml", "", {},
+              RouteTransition::Platform),
+        route("UserTypeRoute", "/UserTypeRoute", "UserTypeScreen",
+              "features/authentication/presentation/screen/UserTypeScreen.qml"),
+        route("LoginRoute", "/LoginRoute", "LoginScreen", "features/authentication/presentation/screen/LoginScreen.qml",
+              "LoginRouteArgs", userTypeArg),
+        route("MobileNumberRoute", "/MobileNumberRoute", "MobileNumberScreen",
+              "features/authentication/presentation/screen/MobileNumberScreen.qml", "MobileNumberRouteArgs",
+              userTypeArg),
+        route("VerifyOtpRoute", "/VerifyOtpRoute", "VerifyOtpScreen",
+              "features/authentication/presentation/screen/VerifyOtpScreen.qml", "VerifyOtpRouteArgs",
               {QStringLiteral("mobileNoController"), QStringLiteral("userType")}),
-        route("DashboardRoute", "/DashboardRoute", "DashboardScreen", "DashboardRouteArgs", {}),
-        route("ProfileRoute", "/UserProfileRoute", "ProfileScreen", "", {}),
-        route("TomorrowSessionRoute", "/TomorrowSessionRoute", "TomorrowSessionScreen", "TomorrowSessionRouteArgs", {}),
-        route("ApplyLeaveRoute", "/ApplyLeaveRoute", "ApplyLeaveScreen", "ApplyLeaveRouteArgs", {}),
-        route("LeaveStatusRoute", "/LeaveStatusRoute", "LeaveStatusScreen", "LeaveStatusRouteArgs", {},
+        route("DashboardRoute", "/DashboardRoute", "DashboardScreen",
+              "features/dashboard/presentation/DashboardScreen.qml", "DashboardRouteArgs"),
+        route("ProfileRoute", "/UserProfileRoute", "ProfileScreen", nullptr),
+        route("TomorrowSessionRoute", "/TomorrowSessionRoute", "TomorrowSessionScreen", nullptr,
+              "TomorrowSessionRouteArgs"),
+        route("ApplyLeaveRoute", "/ApplyLeaveRoute", "ApplyLeaveScreen", nullptr, "ApplyLeaveRouteArgs"),
+        route("LeaveStatusRoute", "/LeaveStatusRoute", "LeaveStatusScreen", nullptr, "LeaveStatusRouteArgs", {},
               RouteTransition::None),
         route("ExecutiveOngoingSessionRoute", "/ExecutiveOngoingSessionRoute", "ExecutiveOngoingSessionScreen",
-              "ExecutiveOngoingSessionRouteArgs", {}),
-        route("ExecutiveCompletedSessionRoute", "/ExecutiveCompletedSessionRoute", "ExecutiveCompletedSessionScreen", "",
-              {}),
+              "features/executive/presentation/ExecutiveOngoingSessionScreen.qml", "ExecutiveOngoingSessionRouteArgs"),
+        route("ExecutiveCompletedSessionRoute", "/ExecutiveCompletedSessionRoute", "ExecutiveCompletedSessionScreen",
+              "features/executive/presentation/ExecutiveCompletedSessionScreen.qml"),
         route("ExecutiveCancelledSessionRoute", "/ExecutiveCancelledSessionRoute", "ExecutiveCancelledSessionScreen",
-              "ExecutiveCancelledSessionRouteArgs", {}),
-        route("CancelSessionRoute", "/CancelSessionRoute", "CancelSessionScreen", "CancelSessionRouteArgs",
-              {QStringLiteral("allotSlots")}),
-        route("ChangeTherapistRoute", "/ChangeTherapistRoute", "ChangeTherapistScreen", "ChangeTherapistRouteArgs",
-              {QStringLiteral("allotSlots")}),
-        route("SessionRescheduleRoute", "/SessionRescheduleRoute", "SessionRescheduleScreen",
-              "SessionRescheduleRouteArgs", {QStringLiteral("allotSlots")}),
-        route("ExeTomorrowSessionRoute", "/ExeTomorrowSessionRoute", "ExeTomorrowSessionScreen",
-              "ExeTomorrowSessionRouteArgs", {}),
-        route("ExeLeaveStatusRoute", "/ExeLeaveStatusRoute", "ExeLeaveStatusScreen", "ExeLeaveStatusRouteArgs", {}),
-        route("ExeApplyLeaveRoute", "/ExeApplyLeaveRoute", "ExeApplyLeave", "ExeApplyLeaveRouteArgs", {}),
-        route("SessionReportRoute", "/SessionReportRoute", "SessionReport", "SessionReportRouteArgs", {}),
-        route("ChangePasswordRoute", "/ChangePasswordRoute", "ChangePasswordScreen", "ChangePasswordRouteArgs", {}),
+              "features/executive/presentation/ExecutiveCancelledSessionScreen.qml",
+              "ExecutiveCancelledSessionRouteArgs"),
+        route("CancelSessionRoute", "/CancelSessionRoute", "CancelSessionScreen", nullptr, "CancelSessionRouteArgs",
+              slotArg),
+        route("ChangeTherapistRoute", "/ChangeTherapistRoute", "ChangeTherapistScreen", nullptr,
+              "ChangeTherapistRouteArgs", slotArg),
+        route("SessionRescheduleRoute", "/SessionRescheduleRoute", "SessionRescheduleScreen", nullptr,
+              "SessionRescheduleRouteArgs", slotArg),
+        route("ExeTomorrowSessionRoute", "/ExeTomorrowSessionRoute", "ExeTomorrowSessionScreen", nullptr,
+              "ExeTomorrowSessionRouteArgs"),
+        route("ExeLeaveStatusRoute", "/ExeLeaveStatusRoute", "ExeLeaveStatusScreen", nullptr,
+              "ExeLeaveStatusRouteArgs"),
+        route("ExeApplyLeaveRoute", "/ExeApplyLeaveRoute", "ExeApplyLeave", nullptr, "ExeApplyLeaveRouteArgs"),
+        route("SessionReportRoute", "/SessionReportRoute", "SessionReport", nullptr, "SessionReportRouteArgs"),
+        route("ChangePasswordRoute", "/ChangePasswordRoute", "ChangePasswordScreen", nullptr,
+              "ChangePasswordRouteArgs"),
     };
     return table;
 }
@@ -54,8 +83,10 @@ const std::vector<RouteDefinition> &routeTable()
 const std::vector<RouteDefinition> &tabPageRoutes()
 {
     static const std::vector<RouteDefinition> pages{
-        route("OnGoingSessionRoute", "", "OnGoingSessionScreen", "OnGoingSessionRouteArgs", {}),
-        route("CompletedSessionRoute", "", "CompletedSessionScreen", "CompletedSessionRouteArgs", {}),
+        route("OnGoingSessionRoute", "", "OnGoingSessionScreen",
+              "features/therapist/presentation/OnGoingSessionScreen.qml", "OnGoingSessionRouteArgs"),
+        route("CompletedSessionRoute", "", "CompletedSessionScreen",
+              "features/therapist/presentation/CompletedSessionScreen.qml", "CompletedSessionRouteArgs"),
     };
     return pages;
 }
@@ -63,16 +94,17 @@ const std::vector<RouteDefinition> &tabPageRoutes()
 const std::vector<RouteDefinition> &searchPageRoutes()
 {
     static const std::vector<RouteDefinition> pages{
-        route("CustomOngoingSearch", "", "CustomOngoingSearch", "", {QStringLiteral("slots")}),
-        route("CustomCompletedSearch", "", "CustomCompletedSearch", "", {QStringLiteral("slots")}),
-        route("CustomCancelledSearch", "", "CustomCancelledSearch", "", {QStringLiteral("slots")}),
+        route("CustomOngoingSearch", "", "CustomOngoingSearch", nullptr, "", slotListArg),
+        route("CustomCompletedSearch", "", "CustomCompletedSearch", nullptr, "", slotListArg),
+        route("CustomCancelledSearch", "", "CustomCancelledSearch", nullptr, "", slotListArg),
     };
     return pages;
 }
 
-const RouteDefinition *findRoute(const QString &name)
+namespace {
+const RouteDefinition *findIn(std::initializer_list<const std::vector<RouteDefinition> *> lists, const QString &name)
 {
-    for (const auto *list : {&routeTable(), &searchPageRoutes()}) {
+    for (const auto *list : lists) {
         for (const auto &definition : *list) {
             if (definition.name == name)
                 return &definition;
@@ -80,8 +112,20 @@ const RouteDefinition *findRoute(const QString &name)
     }
     return nullptr;
 }
+} // namespace
+
+const RouteDefinition *findRoute(const QString &name)
+{
+    return findIn({&routeTable(), &searchPageRoutes()}, name);
+}
+
+const RouteDefinition *findPage(const QString &name)
+{
+    return findIn({&routeTable(), &searchPageRoutes(), &tabPageRoutes()}, name);
+}
 
 namespace {
+// A value's text form: its own toString() when it is an object or a value type that has one.
 QString argText(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
@@ -92,6 +136,13 @@ QString argText(const QVariant &value)
             return text.isValid() ? text.toString() : QString::fromLatin1(object->metaObject()->className());
         }
         return QStringLiteral("null");
+    }
+    if (const QMetaObject *gadget = value.metaType().metaObject()) {
+        const int index = gadget->indexOfMethod("toString()");
+        QString text;
+        if (index >= 0 && gadget->method(index).invokeOnGadget(const_cast<void *>(value.constData()),
+                                                               Q_RETURN_ARG(QString, text)))
+            return text;
     }
     if (value.metaType().id() == QMetaType::QVariantMap) {
         const QVariant text = value.toMap().value(QStringLiteral("textForm"));

@@ -1,6 +1,6 @@
-#include "provider_container.h"
+#include "core/state/provider_container.h"
 
-#include "../time/time_source.h"
+#include "core/time/time_source.h"
 
 #include <cassert>
 

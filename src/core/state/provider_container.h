@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_form.h"
+#include "core/state/text_form.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "async_value.h"
-#include "provider_container.h"
+#include "core/state/async_value.h"
+#include "core/state/provider_container.h"
 
 #include <QCoroTask>
 

@@ -1,6 +1,6 @@
-#include "screen_model.h"
+#include "core/state/screen_model.h"
 
-#include "../../global/helper/app_scope.h"
+#include "core/state/engine_container.h"
 
 #include <QLoggingCategory>
 
@@ -12,10 +12,19 @@ void ScreenModel::componentComplete()
 {
     if (m_container)
         return;
-    if (auto *container = AppScope::containerOf(this))
+    if (auto *container = state::containerOf(this))
         attachTo(*container);
     else
         qCWarning(lcScreenModel) << metaObject()->className() << "created outside an app engine";
+}
+
+QQuickItem *ScreenModel::screenItem() const
+{
+    for (QObject *o = parent(); o; o = o->parent()) {
+        if (auto *item = qobject_cast<QQuickItem *>(o))
+            return item;
+    }
+    return nullptr;
 }
 
 void ScreenModel::attachTo(state::ProviderContainer &container)

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "providers.h"
+#include "core/state/providers.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -51,6 +52,8 @@ protected:
     virtual void attach(state::ProviderContainer &container) = 0;
     [[nodiscard]] state::ProviderContainer &container() const { return *m_container; }
     [[nodiscard]] bool isAttached() const { return m_container != nullptr; }
+    // The screen item that declares this model: what its dialogs open over.
+    [[nodiscard]] QQuickItem *screenItem() const;
     // Watches a provider for the model's life; `onChange` runs after every change.
     void watch(const state::ProviderBase &provider, std::function<void()> onChange);
     // Watches under a slot name, replacing what that slot watched before (a family member whose key changes).

@@ -1,4 +1,4 @@
-#include "text_form.h"
+#include "core/state/text_form.h"
 
 #include <QRegularExpression>
 

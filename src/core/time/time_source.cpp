@@ -1,4 +1,4 @@
-#include "time_source.h"
+#include "core/time/time_source.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -17,5 +17,5 @@ AppPage {
         Accessible.name: "Solvanta"
     }
 
-    Component.onCompleted: AppScope.startRouting()
+    SplashScreenModel { }
 }

@@ -1,9 +1,9 @@
-#include "splash_services.h"
+#include "features/splash/splash_services.h"
 
-#include "../../core/routes/app_router.h"
-#include "../../core/time/time_source.h"
-#include "../../utils/constants/durations.h"
-#include "../authentication/application/user_notifier.h"
+#include "core/routes/app_router.h"
+#include "core/time/time_source.h"
+#include "utils/constants/durations.h"
+#include "global/user/user_notifier.h"
 
 namespace solvanta {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../core/state/provider_container.h"
+#include "core/state/provider_container.h"
 
 #include <memory>
 

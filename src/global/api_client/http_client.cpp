@@ -1,9 +1,9 @@
-#include "http_client.h"
+#include "global/api_client/http_client.h"
 
-#include "../../core/time/time_source.h"
-#include "../../utils/constants/durations.h"
-#include "service_error_handler.h"
-#include "service_interceptor.h"
+#include "core/time/time_source.h"
+#include "utils/constants/durations.h"
+#include "global/api_client/service_error_handler.h"
+#include "global/api_client/service_interceptor.h"
 
 #include <QNetworkReply>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "completed_response.h"
-#include "request_builder.h"
-#include "request_logger.h"
-#include "retry_policy.h"
-#include "service_failure.h"
+#include "global/api_client/completed_response.h"
+#include "global/api_client/request_builder.h"
+#include "global/api_client/request_logger.h"
+#include "global/api_client/retry_policy.h"
+#include "global/api_client/service_failure.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>

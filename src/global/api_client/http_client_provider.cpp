@@ -1,6 +1,6 @@
-#include "http_client_provider.h"
+#include "global/api_client/http_client_provider.h"
 
-#include "../helper/toaster.h"
+#include "global/helper/toaster.h"
 
 #include <solvanta/build_config.h>
 

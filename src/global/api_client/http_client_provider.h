@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../core/state/providers.h"
-#include "http_client.h"
+#include "core/state/providers.h"
+#include "global/api_client/http_client.h"
 
 namespace solvanta {
 

@@ -1,4 +1,4 @@
-#include "request_builder.h"
+#include "global/api_client/request_builder.h"
 
 #include <QUrl>
 

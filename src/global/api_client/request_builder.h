@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../model/ordered_json.h"
+#include "global/model/ordered_json.h"
 
 #include <QByteArray>
 #include <QString>

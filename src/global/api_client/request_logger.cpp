@@ -1,6 +1,6 @@
-#include "request_logger.h"
+#include "global/api_client/request_logger.h"
 
-#include "../helper/app_logger.h"
+#include "global/helper/app_logger.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
-#include "retry_policy.h"
+#include "global/api_client/retry_policy.h"
 
-#include "../../core/time/time_source.h"
-#include "../../utils/constants/durations.h"
-#include "../helper/toaster.h"
+#include "core/time/time_source.h"
+#include "utils/constants/durations.h"
+#include "global/helper/toaster.h"
 
 namespace solvanta {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service_failure.h"
+#include "global/api_client/service_failure.h"
 
 #include <QCoroTask>
 

@@ -1,6 +1,6 @@
-#include "service_error_handler.h"
+#include "global/api_client/service_error_handler.h"
 
-#include "../model/ordered_json.h"
+#include "global/model/ordered_json.h"
 
 namespace solvanta {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "completed_response.h"
-#include "service_failure.h"
+#include "global/api_client/completed_response.h"
+#include "global/api_client/service_failure.h"
 
 namespace solvanta {
 

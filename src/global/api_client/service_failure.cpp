@@ -1,4 +1,4 @@
-#include "service_failure.h"
+#include "global/api_client/service_failure.h"
 
 namespace solvanta {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "completed_response.h"
+#include "global/api_client/completed_response.h"
 
 #include <QNetworkReply>
 #include <QString>

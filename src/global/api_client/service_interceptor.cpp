@@ -1,6 +1,6 @@
-#include "service_interceptor.h"
+#include "global/api_client/service_interceptor.h"
 
-#include "service_error_handler.h"
+#include "global/api_client/service_error_handler.h"
 
 namespace solvanta {
 

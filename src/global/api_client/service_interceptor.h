@@ -1,8 +1,8 @@
 #pragma once
 
-#include "completed_response.h"
-#include "request_builder.h"
-#include "service_failure.h"
+#include "global/api_client/completed_response.h"
+#include "global/api_client/request_builder.h"
+#include "global/api_client/service_failure.h"
 
 namespace solvanta {
 

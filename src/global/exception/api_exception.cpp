@@ -1,6 +1,6 @@
-#include "api_exception.h"
+#include "global/exception/api_exception.h"
 
-#include "../model/ordered_json.h"
+#include "global/model/ordered_json.h"
 
 #include <QHash>
 

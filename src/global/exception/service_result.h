@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../core/state/async_value.h"
-#include "api_exception.h"
+#include "core/state/async_value.h"
+#include "global/exception/api_exception.h"
 
 #include <utility>
 #include <variant>

@@ -1,4 +1,4 @@
-#include "app_logger.h"
+#include "global/helper/app_logger.h"
 
 #include <QDebug>
 #include <QStringList>

@@ -1,40 +1,21 @@
-#include "app_scope.h"
+#include "global/helper/app_scope.h"
 
-#include "../../features/authentication/application/user_notifier.h"
-#include "../../features/splash/splash_services.h"
+#include "global/user/user_logout.h"
+#include "global/user/user_notifier.h"
+#include "core/state/engine_container.h"
 
-#include <QHash>
 #include <QQmlEngine>
 
 namespace solvanta {
 
-namespace {
-QHash<QQmlEngine *, QPointer<state::ProviderContainer>> &registry()
-{
-    static QHash<QQmlEngine *, QPointer<state::ProviderContainer>> engines;
-    return engines;
-}
-} // namespace
-
 void AppScope::install(QQmlEngine *engine, state::ProviderContainer *container)
 {
-    registry().insert(engine, container);
-    QObject::connect(engine, &QObject::destroyed, [engine] { registry().remove(engine); });
-}
-
-state::ProviderContainer *AppScope::containerOf(QQmlEngine *engine)
-{
-    return registry().value(engine);
-}
-
-state::ProviderContainer *AppScope::containerOf(const QObject *qmlObject)
-{
-    return containerOf(qmlEngine(qmlObject));
+    state::installContainer(engine, container);
 }
 
 AppScope *AppScope::create(QQmlEngine *qmlEngine, QJSEngine *)
 {
-    auto *container = containerOf(qmlEngine);
+    auto *container = state::containerOf(qmlEngine);
     Q_ASSERT_X(container, "AppScope", "AppScope::install() must run before the QML is loaded");
     return new AppScope(container);
 }
@@ -47,14 +28,14 @@ AppScope::AppScope(state::ProviderContainer *container) : m_container(container)
     m_toaster = m_container->read(toasterProvider);
 }
 
-void AppScope::startRouting()
-{
-    SplashServices::isLogin(*m_container, m_router);
-}
-
 bool AppScope::clearUser()
 {
     return m_container->notifier(userProvider)->clearUser();
+}
+
+void AppScope::userLogout(QQuickItem *screen)
+{
+    solvanta::userLogout(screen);
 }
 
 } // namespace solvanta

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "../../core/routes/app_router.h"
-#include "../../core/state/provider_container.h"
-#include "toaster.h"
+#include "core/routes/app_router.h"
+#include "core/state/provider_container.h"
+#include "global/helper/toaster.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
+class QQuickItem;
 class QJSEngine;
 
 namespace solvanta {
@@ -26,16 +27,14 @@ public:
     static AppScope *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
     // Ties a container to an engine; call before loading any QML into it.
     static void install(QQmlEngine *engine, state::ProviderContainer *container);
-    static state::ProviderContainer *containerOf(const QObject *qmlObject);
-    static state::ProviderContainer *containerOf(QQmlEngine *engine);
 
     [[nodiscard]] AppRouter *router() const { return m_router.get(); }
     [[nodiscard]] Toaster *toaster() const { return m_toaster.get(); }
 
-    // The splash screen's start routing: read the stored sign-in now, route after three seconds.
-    Q_INVOKABLE void startRouting();
     // Clears the stored user; true when it is gone.
     Q_INVOKABLE bool clearUser();
+    // The sign-out, confirmed in a dialog over `screen`.
+    Q_INVOKABLE void userLogout(QQuickItem *screen);
 
 private:
     explicit AppScope(state::ProviderContainer *container);

@@ -1,4 +1,4 @@
-#include "box_store.h"
+#include "global/helper/box_store.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform_services.h"
+#include "global/helper/platform_services.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>

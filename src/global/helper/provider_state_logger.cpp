@@ -1,6 +1,6 @@
-#include "provider_state_logger.h"
+#include "global/helper/provider_state_logger.h"
 
-#include "app_logger.h"
+#include "global/helper/app_logger.h"
 
 namespace solvanta {
 

@@ -1,4 +1,4 @@
-#include "responsive.h"
+#include "global/helper/responsive.h"
 
 #include <array>
 #include <limits>

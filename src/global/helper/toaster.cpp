@@ -1,4 +1,4 @@
-#include "toaster.h"
+#include "global/helper/toaster.h"
 
 namespace solvanta {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../core/state/providers.h"
+#include "core/state/providers.h"
 
 #include <QObject>
 #include <QString>

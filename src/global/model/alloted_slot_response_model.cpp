@@ -1,7 +1,7 @@
-#include "alloted_slot_response_model.h"
+#include "global/model/alloted_slot_response_model.h"
 
-#include "json_scanner.h"
-#include "list_json.h"
+#include "global/model/json_scanner.h"
+#include "global/model/json_reader.h"
 
 #include <array>
 #include <cmath>
@@ -196,12 +196,9 @@ bool AllotSlots::isStarted() const
     return rsSlotStatus == QLatin1String("Started");
 }
 
-std::optional<AllotedSlotResponseModel> AllotedSlotResponseModel::fromJson(const QJsonObject &object, QString *error)
+QString AllotSlots::toString() const
 {
-    AllotedSlotResponseModel model;
-    if (!readList(object, listField().key, model.allotSlots, error))
-        return std::nullopt;
-    return model;
+    return QStringLiteral("AllotSlots(%1)").arg(QString::fromUtf8(toJson().toJson()));
 }
 
 // Bodies of thousands of slots are read in one pass; decoding a document first and then
@@ -216,7 +213,7 @@ std::optional<AllotedSlotResponseModel> AllotedSlotResponseModel::fromJson(const
         scanner.beginObject();
         while (const auto key = scanner.nextKey()) {
             if (named(*key, listField()))
-                model.allotSlots = scanList(scanner);
+                model.list = scanList(scanner);
             else
                 scanner.skipValue();
         }
@@ -226,16 +223,6 @@ std::optional<AllotedSlotResponseModel> AllotedSlotResponseModel::fromJson(const
     if (error)
         *error = scanner.error();
     return std::nullopt;
-}
-
-OrderedJsonObject AllotedSlotResponseModel::toJson() const
-{
-    return writeList(listField().key, allotSlots);
-}
-
-const std::vector<AllotSlots> &AllotedSlotResponseModel::slotList() const
-{
-    return itemsOrNone(allotSlots);
 }
 
 } // namespace solvanta

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ordered_json.h"
+#include "global/model/list_record.h"
 
 #include <QJsonObject>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <optional>
@@ -10,16 +12,18 @@
 
 namespace solvanta {
 
-class JsonReader;
-
 // How every screen shows a field: as received, or the four letters null when absent.
 QString textOr(const std::optional<QString> &value);
 QString textOr(const std::optional<qint64> &value);
 // Decimals keep one zero after the point when whole (2.0, 0.5, 1.25).
 QString textOr(const std::optional<double> &value);
 
-// One session slot of any slot list.
+// One session slot of any slot list. Screens receive it as a typed route argument (`allotSlots`).
 struct AllotSlots {
+    Q_GADGET
+    QML_VALUE_TYPE(allotSlots)
+
+public:
     std::optional<qint64> rsSlotId;
     std::optional<QString> rsPCode;
     std::optional<QString> rsPName;
@@ -47,24 +51,22 @@ struct AllotSlots {
     // The id every session action sends; a slot without one is acted on as 0.
     [[nodiscard]] qint64 slotId() const { return rsSlotId.value_or(0); }
     [[nodiscard]] bool isStarted() const;
+    // "AllotSlots({…})": the record's JSON, as route argument texts show it.
+    Q_INVOKABLE [[nodiscard]] QString toString() const;
 
     friend bool operator==(const AllotSlots &, const AllotSlots &) = default;
 };
 
 // A slot list response. An absent list and an empty one write differently but read the same to consumers.
-struct AllotedSlotResponseModel {
-    std::optional<std::vector<AllotSlots>> allotSlots;
+struct AllotedSlotResponseModel : ListRecord<AllotedSlotResponseModel, AllotSlots> {
+    static inline const QString listKey = QStringLiteral("AllotSlots");
 
-    static std::optional<AllotedSlotResponseModel> fromJson(const QJsonObject &object, QString *error = nullptr);
-    // Reads a response body; anything but a JSON object fails.
+    using ListRecord::fromJson;
+    // Reads a response body in one pass; anything but a JSON object fails.
     static std::optional<AllotedSlotResponseModel> fromJson(const QByteArray &json, QString *error = nullptr);
-    [[nodiscard]] OrderedJsonObject toJson() const;
 
-    // An absent list reads as an empty one ("slots" is a Qt keyword).
-    [[nodiscard]] const std::vector<AllotSlots> &slotList() const;
-    [[nodiscard]] qsizetype count() const { return qsizetype(slotList().size()); }
-
-    friend bool operator==(const AllotedSlotResponseModel &, const AllotedSlotResponseModel &) = default;
+    // The slots, an absent list as none ("slots" is a Qt keyword).
+    [[nodiscard]] const std::vector<AllotSlots> &slotList() const { return entries(); }
 };
 
 } // namespace solvanta

@@ -1,4 +1,4 @@
-#include "json_reader.h"
+#include "global/model/json_reader.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "json_scanner.h"
+#include "global/model/json_scanner.h"
 
 #include <charconv>
 #include <utility>

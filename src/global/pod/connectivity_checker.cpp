@@ -1,6 +1,6 @@
-#include "connectivity_checker.h"
+#include "global/pod/connectivity_checker.h"
 
-#include "../../utils/constants/durations.h"
+#include "utils/constants/durations.h"
 
 #include <QHostAddress>
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "../../core/time/time_source.h"
+#include "core/time/time_source.h"
 
 namespace solvanta {
 

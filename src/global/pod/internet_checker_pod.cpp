@@ -1,4 +1,4 @@
-#include "internet_checker_pod.h"
+#include "global/pod/internet_checker_pod.h"
 
 #include <solvanta/build_config.h>
 

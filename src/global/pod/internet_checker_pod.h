@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../core/state/providers.h"
-#include "connectivity_checker.h"
+#include "core/state/providers.h"
+#include "global/pod/connectivity_checker.h"
 
 namespace solvanta {
 

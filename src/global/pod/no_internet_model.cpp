@@ -1,6 +1,6 @@
-#include "no_internet_model.h"
+#include "global/pod/no_internet_model.h"
 
-#include "internet_checker_pod.h"
+#include "global/pod/internet_checker_pod.h"
 
 namespace solvanta {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../core/state/screen_model.h"
+#include "core/state/screen_model.h"
 
 #include <QString>
 

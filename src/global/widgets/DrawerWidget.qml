@@ -20,9 +20,8 @@ Drawer {
 
     DrawerModel { id: drawerModel }
 
-    UserLogoutDialog { id: logoutDialog }
-
     ListView {
+        id: entries
         anchors.fill: parent
         spacing: 0
         clip: true
@@ -67,13 +66,7 @@ Drawer {
             title: modelData.title
             icon: modelData.icon
             isSelected: modelData.selected
-            onTap: {
-                const outcome = drawerModel.tap(index)
-                if (outcome === "navigate")
-                    drawer.close()
-                else if (outcome === "logout")
-                    logoutDialog.open()
-            }
+            onTap: if (drawerModel.tap(index, entries)) drawer.close()
         }
     }
 }

@@ -5,35 +5,17 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Solvanta
 
-// The outlined drop-down of the forms: square corners, the divider colour in every state.
+// The outlined drop-down of the forms: square corners, the divider colour in every state. Its
+// choices, the chosen one and its message live in the screen model's ChoiceField.
 FocusScope {
     id: dropdown
 
-    // The choices: objects { text, value } or plain texts (each its own value).
-    property var items: []
-    // The current choice's value, or null when nothing is chosen.
-    property var value: null
-    // Shown while nothing is chosen.
-    property string hint
-    // Rule from the chosen value (null when none) to a message; an empty message means valid.
-    property var validator: null
-    property string accessibleName: hint
-    readonly property string errorText: dropdown.message
-    readonly property bool isFormField: true
-    readonly property var choices: dropdown.items.map(item => (item !== null && typeof item === "object")
-                                                       ? item : { text: String(item), value: item })
-
-    signal chosen(var value)
-
-    property string message
-
-    function validate() {
-        dropdown.message = dropdown.validator ? (dropdown.validator(dropdown.value) || "") : ""
-        return dropdown.message === ""
-    }
-    function clearMessage() {
-        dropdown.message = ""
-    }
+    property ChoiceField field: null
+    // The chosen entry's text, or empty while nothing is chosen.
+    readonly property string value: dropdown.field && dropdown.field.index >= 0
+                                    ? dropdown.field.texts[dropdown.field.index] : ""
+    property string accessibleName: dropdown.field ? dropdown.field.hint : ""
+    readonly property string errorText: dropdown.field ? dropdown.field.message : ""
 
     implicitWidth: 280
     implicitHeight: column.implicitHeight
@@ -49,10 +31,8 @@ FocusScope {
             objectName: "comboBox"
             Layout.fillWidth: true
             focus: true
-            model: dropdown.choices
-            textRole: "text"
-            valueRole: "value"
-            currentIndex: dropdown.choices.findIndex(choice => choice.value === dropdown.value)
+            model: dropdown.field ? dropdown.field.texts : []
+            currentIndex: dropdown.field ? dropdown.field.index : -1
             topInset: 0
             bottomInset: 0
             topPadding: 8
@@ -67,7 +47,7 @@ FocusScope {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 font.pixelSize: 16
-                text: combo.currentIndex >= 0 ? combo.currentText : dropdown.hint
+                text: combo.currentIndex >= 0 ? combo.currentText : (dropdown.field ? dropdown.field.hint : "")
                 color: combo.currentIndex >= 0 ? Material.foreground : Material.hintTextColor
             }
             background: Rectangle {
@@ -78,28 +58,22 @@ FocusScope {
                 border.color: AppColors.dividerColor
             }
             delegate: MenuItem {
-                required property var modelData
+                required property string modelData
                 required property int index
-                objectName: "choice_" + modelData.text
+                objectName: "choice_" + modelData
                 width: ListView.view ? ListView.view.width : implicitWidth
-                text: modelData.text
+                text: modelData
                 font.capitalization: Font.MixedCase
                 highlighted: combo.highlightedIndex === index
-                Accessible.name: modelData.text
+                Accessible.name: modelData
             }
 
-            onActivated: (index) => {
-                dropdown.value = dropdown.choices[index].value
-                // A shown message is checked again, so it goes once the choice is valid.
-                if (dropdown.message !== "")
-                    dropdown.validate()
-                dropdown.chosen(dropdown.value)
-            }
+            onActivated: (index) => dropdown.field.choose(index)
         }
         Label {
             objectName: "errorText"
             visible: text !== ""
-            text: dropdown.message
+            text: dropdown.errorText
             color: AppColors.error
             font.pixelSize: 12
             wrapMode: Text.Wrap

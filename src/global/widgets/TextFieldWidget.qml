@@ -7,12 +7,13 @@ import Solvanta
 // The outlined text field of every form. The outline stays the divider colour in every state:
 // only the message under the field tells that it is invalid.
 FocusScope {
-    id: field
+    id: widget
 
-    property string text
+    // The field's text, rule and message live in the screen model; the view shows them and
+    // reports every edit.
+    property FormField field: null
+    readonly property string text: widget.field ? widget.field.text : ""
     property string hintText
-    // Rule from the text to a message; an empty message (or none) means valid.
-    property var validator: null
     // A QValidator (e.g. RegularExpressionValidator) applied to every edit of a one-line field.
     property var inputFilter: null
     property int maximumLength: 32767
@@ -27,27 +28,12 @@ FocusScope {
     property bool readOnly: false
     property bool hideText: false
     property string accessibleName: hintText
-    readonly property string errorText: field.message
-    readonly property bool isFormField: true
-    readonly property Item input: loader.item
+    readonly property string errorText: widget.field ? widget.field.message : ""
 
-    // The user changed the text (every edit), submitted it (Enter/Return) or tapped the field.
-    signal edited(string text)
+    // The user submitted the text (Enter/Return) or tapped the field.
     signal submitted(string text)
     signal tapped()
     signal trailingTapped()
-
-    property string message
-    property bool userEdited: false
-
-    // Runs the rule and shows its message; true when the field is valid.
-    function validate() {
-        field.message = field.validator ? (field.validator(field.text) || "") : ""
-        return field.message === ""
-    }
-    function clearMessage() {
-        field.message = ""
-    }
 
     implicitWidth: 280
     implicitHeight: column.implicitHeight
@@ -76,37 +62,37 @@ FocusScope {
 
                 AppIcon {
                     objectName: "leadingIcon"
-                    visible: field.leadingIcon !== ""
-                    name: field.leadingIcon
-                    color: field.leadingIconColor
+                    visible: widget.leadingIcon !== ""
+                    name: widget.leadingIcon
+                    color: widget.leadingIconColor
                     Layout.preferredWidth: 48
-                    Layout.alignment: field.lineCount > 1 ? Qt.AlignTop : Qt.AlignVCenter
-                    Layout.topMargin: field.lineCount > 1 ? 12 : 0
+                    Layout.alignment: widget.lineCount > 1 ? Qt.AlignTop : Qt.AlignVCenter
+                    Layout.topMargin: widget.lineCount > 1 ? 12 : 0
                 }
                 Loader {
                     id: loader
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     focus: true
-                    sourceComponent: field.lineCount > 1 ? areaInput : lineInput
+                    sourceComponent: widget.lineCount > 1 ? areaInput : lineInput
                 }
                 RoundButton {
                     objectName: "trailingIcon"
-                    visible: field.trailingIcon !== ""
+                    visible: widget.trailingIcon !== ""
                     flat: true
                     focusPolicy: Qt.TabFocus
-                    Accessible.name: field.trailingIconName
+                    Accessible.name: widget.trailingIconName
                     Layout.preferredWidth: 48
                     Layout.preferredHeight: 48
-                    contentItem: AppIcon { name: field.trailingIcon; color: field.trailingIconColor }
-                    onClicked: field.trailingTapped()
+                    contentItem: AppIcon { name: widget.trailingIcon; color: widget.trailingIconColor }
+                    onClicked: widget.trailingTapped()
                 }
             }
         }
         Label {
             objectName: "errorText"
             visible: text !== ""
-            text: field.message
+            text: widget.errorText
             color: AppColors.error
             font.pixelSize: 12
             wrapMode: Text.Wrap
@@ -117,11 +103,9 @@ FocusScope {
     }
 
     // Typing (not the screen setting the text) marks the field as edited and checks it from then on.
-    function userChanged(newText) {
-        field.userEdited = true
-        field.text = newText
-        field.validate()
-        field.edited(newText)
+    function userChanged(newText: string) {
+        if (widget.field)
+            widget.field.edit(newText)
     }
 
     Component {
@@ -129,25 +113,25 @@ FocusScope {
         TextField {
             objectName: "textInput"
             focus: true
-            text: field.text
-            readOnly: field.readOnly
+            text: widget.text
+            readOnly: widget.readOnly
             // A read-only field opens something on tap; it must not take the keys back from it.
-            activeFocusOnPress: !field.readOnly
-            echoMode: field.hideText ? TextInput.Password : TextInput.Normal
-            inputMethodHints: field.keyboardKind | (field.hideText ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : 0)
-            validator: field.inputFilter
-            maximumLength: field.maximumLength
+            activeFocusOnPress: !widget.readOnly
+            echoMode: widget.hideText ? TextInput.Password : TextInput.Normal
+            inputMethodHints: widget.keyboardKind | (widget.hideText ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : 0)
+            validator: widget.inputFilter
+            maximumLength: widget.maximumLength
             leftPadding: 8
             rightPadding: 8
             topPadding: 0
             bottomPadding: 0
             verticalAlignment: TextInput.AlignVCenter
             background: null
-            Accessible.name: field.accessibleName
-            onTextEdited: field.userChanged(text)
+            Accessible.name: widget.accessibleName
+            onTextEdited: widget.userChanged(text)
             // A read-only field (a date field) opens its picker from the keyboard as from a tap.
-            onAccepted: field.readOnly ? field.tapped() : field.submitted(text)
-            TapHandler { onTapped: field.tapped() }
+            onAccepted: widget.readOnly ? widget.tapped() : widget.submitted(text)
+            TapHandler { onTapped: widget.tapped() }
 
             Label {
                 objectName: "hintText"
@@ -155,7 +139,7 @@ FocusScope {
                 anchors.leftMargin: 8
                 anchors.rightMargin: 8
                 verticalAlignment: Text.AlignVCenter
-                text: field.hintText
+                text: widget.hintText
                 font.pixelSize: 15
                 color: Material.hintTextColor
                 elide: Text.ElideRight
@@ -169,23 +153,23 @@ FocusScope {
             id: area
             objectName: "textInput"
             focus: true
-            text: field.text
-            readOnly: field.readOnly
-            inputMethodHints: field.keyboardKind
+            text: widget.text
+            readOnly: widget.readOnly
+            inputMethodHints: widget.keyboardKind
             wrapMode: TextEdit.Wrap
             leftPadding: 8
             rightPadding: 8
             topPadding: 12
             bottomPadding: 12
-            implicitHeight: Math.max(contentHeight, fontMetrics.height * field.lineCount) + topPadding + bottomPadding
+            implicitHeight: Math.max(contentHeight, fontMetrics.height * widget.lineCount) + topPadding + bottomPadding
             background: null
-            Accessible.name: field.accessibleName
-            // A text area has no edit signal of its own: a change that differs from the bound text is the user's.
-            onTextChanged: if (text !== field.text) field.userChanged(text)
+            Accessible.name: widget.accessibleName
+            // A text area has no edit signal of its own: a change that differs from the field's text is the user's.
+            onTextChanged: if (text !== widget.text) widget.userChanged(text)
             // Tab moves on instead of typing a tab character.
             Keys.onTabPressed: area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
             Keys.onBacktabPressed: area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-            TapHandler { onTapped: field.tapped() }
+            TapHandler { onTapped: widget.tapped() }
             FontMetrics { id: fontMetrics; font: area.font }
 
             Label {
@@ -193,7 +177,7 @@ FocusScope {
                 x: 8
                 y: 12
                 width: parent.width - 16
-                text: field.hintText
+                text: widget.hintText
                 font.pixelSize: 15
                 color: Material.hintTextColor
                 elide: Text.ElideRight

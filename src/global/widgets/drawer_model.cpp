@@ -1,7 +1,8 @@
-#include "drawer_model.h"
+#include "global/widgets/drawer_model.h"
 
-#include "../../core/routes/app_router.h"
-#include "../../features/authentication/application/user_notifier.h"
+#include "core/routes/app_router.h"
+#include "global/user/user_logout.h"
+#include "global/user/user_notifier.h"
 
 namespace solvanta {
 
@@ -49,19 +50,20 @@ QVariantList DrawerModel::entries() const
     return list;
 }
 
-QString DrawerModel::tap(int index)
+bool DrawerModel::tap(int index, QQuickItem *menu)
 {
     const auto all = entriesFor(m_userType);
     if (index < 0 || size_t(index) >= all.size())
-        return QStringLiteral("none");
+        return false;
     const Entry &entry = all[size_t(index)];
-    if (entry.route.isEmpty())
-        return QStringLiteral("logout");
-    if (entry.route == m_currentRoute)
-        return QStringLiteral("none");
-    if (isAttached())
-        container().read(appRouterProvider)->navigate(entry.route);
-    return QStringLiteral("navigate");
+    if (entry.route.isEmpty()) {
+        userLogout(menu);
+        return false;
+    }
+    if (entry.route == m_currentRoute || !isAttached())
+        return false;
+    container().read(appRouterProvider)->navigate(entry.route);
+    return true;
 }
 
 void DrawerModel::attach(state::ProviderContainer &)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "../../core/state/screen_model.h"
+#include "core/state/screen_model.h"
 
+#include <QQuickItem>
 #include <QVariantList>
 
 namespace solvanta {
@@ -31,8 +32,9 @@ public:
     [[nodiscard]] QString staffName() const { return m_staffName; }
     [[nodiscard]] QVariantList entries() const;
 
-    // What tapping an entry does: "none" (it is marked), "logout", or "navigate" (done here).
-    Q_INVOKABLE QString tap(int index);
+    // Tapping an entry: nothing for the marked one; "Logout" asks over `menu` (which stays open);
+    // any other opens its route. True when the menu should close.
+    Q_INVOKABLE bool tap(int index, QQuickItem *menu);
 
 Q_SIGNALS:
     void currentRouteChanged();

@@ -1,9 +1,9 @@
-#include "slot_card_rules.h"
+#include "global/widgets/slot_card_rules.h"
 
-#include "../../core/theme/app_colors.h"
-#include "../../features/therapist/model/leave_details_model.h"
-#include "../../utils/extensions/date_patterns.h"
-#include "../model/alloted_slot_response_model.h"
+#include "core/theme/app_colors.h"
+#include "global/model/leave_details_model.h"
+#include "utils/extensions/date_patterns.h"
+#include "global/model/alloted_slot_response_model.h"
 
 namespace solvanta::SlotCardRules {
 

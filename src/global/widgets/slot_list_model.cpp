@@ -1,7 +1,5 @@
-#include "slot_list_model.h"
+#include "global/widgets/slot_list_model.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace solvanta {
 
@@ -13,6 +11,14 @@ SlotCardLayout::Field SlotCardLayout::field(std::optional<QString> AllotSlots::*
 SlotListModel::SlotListModel(SlotCardLayout layout, QObject *parent)
     : QAbstractListModel(parent), m_layout(std::move(layout))
 {
+}
+
+void SlotListModel::setLayout(SlotCardLayout layout)
+{
+    beginResetModel();
+    m_layout = std::move(layout);
+    endResetModel();
+    Q_EMIT layoutChanged();
 }
 
 void SlotListModel::setSlots(const std::vector<AllotSlots> &list)
@@ -30,12 +36,6 @@ void SlotListModel::setSlots(const std::vector<AllotSlots> &list)
 const AllotSlots *SlotListModel::slotAt(int row) const
 {
     return row >= 0 && row < count() ? &m_slots[size_t(row)] : nullptr;
-}
-
-QVariantMap SlotListModel::slotArgs(int row) const
-{
-    const AllotSlots *slot = slotAt(row);
-    return slot ? slotToArgs(*slot) : QVariantMap{};
 }
 
 qint64 SlotListModel::slotIdAt(int row) const
@@ -109,23 +109,6 @@ QHash<int, QByteArray> SlotListModel::roleNames() const
         {TitleSizeRole, "titleSize"},     {RowsRole, "rows"},                   {ActionLabelRole, "actionLabel"},
         {ActionEnabledRole, "actionEnabled"}, {ActionColorRole, "actionColor"}, {MenuRole, "menuEntries"},        {SlotIdRole, "slotId"},
     };
-}
-
-QVariantMap slotToArgs(const AllotSlots &slot)
-{
-    const QByteArray json = slot.toJson().toJson();
-    QVariantMap args = QJsonDocument::fromJson(json).object().toVariantMap();
-    args.insert(QStringLiteral("textForm"), QStringLiteral("AllotSlots(%1)").arg(QString::fromUtf8(json)));
-    return args;
-}
-
-std::optional<AllotSlots> slotFromArgs(const QVariant &args)
-{
-    QVariantMap map = args.toMap();
-    map.remove(QStringLiteral("textForm"));
-    if (map.isEmpty())
-        return std::nullopt;
-    return AllotSlots::fromJson(QJsonObject::fromVariantMap(map));
 }
 
 } // namespace solvanta

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../model/alloted_slot_response_model.h"
-#include "slot_card_rules.h"
+#include "global/model/alloted_slot_response_model.h"
+#include "global/widgets/slot_card_rules.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -54,9 +54,9 @@ class SlotListModel : public QAbstractListModel
     QML_ELEMENT
     QML_UNCREATABLE("Slot lists come from their screen models")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(int spacing READ spacing CONSTANT)
-    Q_PROPERTY(int rowSpacing READ rowSpacing CONSTANT)
-    Q_PROPERTY(int elevation READ elevation CONSTANT)
+    Q_PROPERTY(int spacing READ spacing NOTIFY layoutChanged)
+    Q_PROPERTY(int rowSpacing READ rowSpacing NOTIFY layoutChanged)
+    Q_PROPERTY(int elevation READ elevation NOTIFY layoutChanged)
 
 public:
     enum Role {
@@ -74,13 +74,12 @@ public:
 
     explicit SlotListModel(SlotCardLayout layout, QObject *parent = nullptr);
 
+    void setLayout(SlotCardLayout layout);
     // Replaces the slots; an unchanged list leaves the views alone.
     void setSlots(const std::vector<AllotSlots> &list);
     [[nodiscard]] const std::vector<AllotSlots> &slotList() const { return m_slots; }
     [[nodiscard]] const AllotSlots *slotAt(int row) const;
 
-    // The slot as a route argument: its seventeen fields and its text form.
-    Q_INVOKABLE QVariantMap slotArgs(int row) const;
     // What the session actions send: the id (0 when absent) and the state as text ("null" when absent).
     Q_INVOKABLE qint64 slotIdAt(int row) const;
     Q_INVOKABLE QString slotStatusAt(int row) const;
@@ -95,14 +94,12 @@ public:
 
 Q_SIGNALS:
     void countChanged();
+    void layoutChanged();
 
 private:
     SlotCardLayout m_layout;
     std::vector<AllotSlots> m_slots;
 };
 
-// The route argument form of a slot, and back.
-QVariantMap slotToArgs(const AllotSlots &slot);
-std::optional<AllotSlots> slotFromArgs(const QVariant &args);
 
 } // namespace solvanta

@@ -1,49 +1,57 @@
 #pragma once
 
-#include "../../core/state/screen_model.h"
-#include "slot_list_model.h"
+#include "global/model/alloted_slot_response_model.h"
+#include "global/widgets/async_list_screen_model.h"
+#include "global/widgets/slot_list_model.h"
 
 namespace solvanta {
 
-// A screen that shows one slot-list provider: its display state, its cards and its refresh.
-class SlotListScreenModel : public ScreenModel
+// The slot lists a screen can show by name, each with its provider and its card.
+namespace SlotList {
+Q_NAMESPACE
+QML_ELEMENT
+enum Kind {
+    None,
+    OnGoing,      // the therapist's ongoing tab
+    Completed,    // the therapist's completed tab
+    AllOngoing,   // the executive's ongoing board
+    AllCompleted, // the executive's completed board
+    AllCancelled, // the executive's cancelled board
+};
+Q_ENUM_NS(Kind)
+} // namespace SlotList
+
+// A screen of one slot list: its display state and its cards. A list screen declares which list
+// it shows (`SlotListScreenModel { list: SlotList.OnGoing }`); a screen whose list follows its own
+// inputs (a picked date) subclasses it and shows its provider itself.
+class SlotListScreenModel : public AsyncListScreenModel
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Use a concrete slot list screen model")
-    Q_PROPERTY(int shown READ shown NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    Q_PROPERTY(solvanta::SlotList::Kind list READ list WRITE setList NOTIFY listChanged)
     Q_PROPERTY(solvanta::SlotListModel *cards READ cards CONSTANT)
 
 public:
     using ListProvider = state::FutureProvider<AllotedSlotResponseModel>;
 
-    [[nodiscard]] int shown() const { return m_shown; }
-    [[nodiscard]] QString errorText() const { return m_errorText; }
-    [[nodiscard]] bool empty() const { return m_slots->count() == 0; }
-    [[nodiscard]] SlotListModel *cards() const { return m_slots; }
+    explicit SlotListScreenModel(QObject *parent = nullptr);
 
-    // The error view's retry, the empty view's "REFRESH" and the pull-to-refresh.
-    Q_INVOKABLE virtual void refresh();
+    [[nodiscard]] SlotList::Kind list() const { return m_list; }
+    void setList(SlotList::Kind list);
+    [[nodiscard]] SlotListModel *cards() const { return m_cards; }
 
 Q_SIGNALS:
-    void changed();
+    void listChanged();
 
 protected:
     SlotListScreenModel(SlotCardLayout layout, QObject *parent);
-    // The provider shown now (a family member may change with the screen's inputs).
-    [[nodiscard]] virtual const ListProvider &listProvider() const = 0;
     void attach(state::ProviderContainer &container) override;
-    // Watches the current list provider again (after an input changed).
-    void rewatch();
+    // Shows the slots of `provider` as the cards.
+    void showSlots(const ListProvider &provider, bool keepShown = false);
 
 private:
-    void update();
-
-    SlotListModel *m_slots;
-    int m_shown = AsyncShown::Loading;
-    QString m_errorText;
+    SlotList::Kind m_list = SlotList::None;
+    SlotListModel *m_cards;
 };
 
 } // namespace solvanta

@@ -1,4 +1,4 @@
-#include "tinted_svg.h"
+#include "global/widgets/tinted_svg.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,31 +1,15 @@
-#include "form_validators.h"
+#include "utils/constants/form_validators.h"
 
-namespace solvanta {
+namespace solvanta::FormValidators {
 
-namespace {
-bool isEmptyValue(const QVariant &value)
+Rule requiredWithFieldName(const QString &fieldName)
 {
-    if (!value.isValid() || value.isNull())
-        return true;
-    if (value.metaType().id() == QMetaType::QString)
-        return value.toString().isEmpty();
-    return false;
-}
-} // namespace
-
-QString FormValidators::required(const QString &fieldName, const QString &text)
-{
-    return text.isEmpty() ? fieldName + QStringLiteral(" is required") : QString();
+    return requiredWithMessage(fieldName + QStringLiteral(" is required"));
 }
 
-QString FormValidators::requiredMessage(const QString &message, const QVariant &value)
+Rule requiredWithMessage(const QString &message)
 {
-    return isEmptyValue(value) ? message : QString();
+    return [message](const QString &text) { return text.isEmpty() ? message : QString(); };
 }
 
-QString FormValidators::requiredWithFieldName(const QString &fieldName, const QVariant &value) const
-{
-    return requiredMessage(fieldName + QStringLiteral(" is required"), value);
-}
-
-} // namespace solvanta
+} // namespace solvanta::FormValidators

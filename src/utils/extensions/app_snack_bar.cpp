@@ -1,7 +1,8 @@
-#include "app_snack_bar.h"
+#include "core/state/engine_container.h"
+#include "utils/extensions/app_snack_bar.h"
 
-#include "../../global/helper/app_scope.h"
-#include "../constants/durations.h"
+#include "global/helper/app_scope.h"
+#include "utils/constants/durations.h"
 
 namespace solvanta {
 
@@ -11,7 +12,7 @@ const state::Provider<std::shared_ptr<MessageQueue>> snackBarProvider{
 
 AppSnackBar *AppSnackBar::create(QQmlEngine *qmlEngine, QJSEngine *)
 {
-    auto *container = AppScope::containerOf(qmlEngine);
+    auto *container = state::containerOf(qmlEngine);
     Q_ASSERT_X(container, "AppSnackBar", "AppScope::install() must run before the QML is loaded");
     return new AppSnackBar(container->read(snackBarProvider));
 }

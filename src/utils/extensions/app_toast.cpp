@@ -1,7 +1,8 @@
-#include "app_toast.h"
+#include "core/state/engine_container.h"
+#include "utils/extensions/app_toast.h"
 
-#include "../../global/helper/app_scope.h"
-#include "../../global/helper/toaster.h"
+#include "global/helper/app_scope.h"
+#include "global/helper/toaster.h"
 
 namespace solvanta {
 
@@ -17,7 +18,7 @@ const state::Provider<std::shared_ptr<MessageQueue>> toastProvider{
 
 AppToast *AppToast::create(QQmlEngine *qmlEngine, QJSEngine *)
 {
-    auto *container = AppScope::containerOf(qmlEngine);
+    auto *container = state::containerOf(qmlEngine);
     Q_ASSERT_X(container, "AppToast", "AppScope::install() must run before the QML is loaded");
     return new AppToast(container->read(toastProvider));
 }

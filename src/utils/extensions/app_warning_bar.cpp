@@ -1,6 +1,7 @@
-#include "app_warning_bar.h"
+#include "core/state/engine_container.h"
+#include "utils/extensions/app_warning_bar.h"
 
-#include "../../global/helper/app_scope.h"
+#include "global/helper/app_scope.h"
 
 namespace solvanta {
 
@@ -11,7 +12,7 @@ const state::Provider<std::shared_ptr<MessageQueue>> warningBarProvider{
 
 AppWarningBar *AppWarningBar::create(QQmlEngine *qmlEngine, QJSEngine *)
 {
-    auto *container = AppScope::containerOf(qmlEngine);
+    auto *container = state::containerOf(qmlEngine);
     Q_ASSERT_X(container, "AppWarningBar", "AppScope::install() must run before the QML is loaded");
     return new AppWarningBar(container->read(warningBarProvider));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../core/state/providers.h"
-#include "message_queue.h"
+#include "core/state/providers.h"
+#include "utils/extensions/message_queue.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

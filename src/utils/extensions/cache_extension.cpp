@@ -1,6 +1,6 @@
-#include "cache_extension.h"
+#include "utils/extensions/cache_extension.h"
 
-#include "../../core/time/time_source.h"
+#include "core/time/time_source.h"
 
 namespace solvanta::CacheExtension {
 

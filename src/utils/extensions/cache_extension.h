@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../core/state/provider_container.h"
-#include "../constants/durations.h"
+#include "core/state/provider_container.h"
+#include "utils/constants/durations.h"
 
 namespace solvanta::CacheExtension {
 

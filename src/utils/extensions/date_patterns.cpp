@@ -1,4 +1,4 @@
-#include "date_patterns.h"
+#include "utils/extensions/date_patterns.h"
 
 #include <QLocale>
 

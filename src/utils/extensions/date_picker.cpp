@@ -1,4 +1,4 @@
-#include "date_picker.h"
+#include "utils/extensions/date_picker.h"
 
 #include <QLocale>
 

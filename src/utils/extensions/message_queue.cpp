@@ -1,4 +1,4 @@
-#include "message_queue.h"
+#include "utils/extensions/message_queue.h"
 
 namespace solvanta {
 

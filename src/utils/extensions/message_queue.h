@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../core/time/time_source.h"
+#include "core/time/time_source.h"
 
 #include <QObject>
 #include <QString>

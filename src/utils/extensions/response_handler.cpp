@@ -1,6 +1,6 @@
-#include "response_handler.h"
+#include "utils/extensions/response_handler.h"
 
-#include "../../global/model/json_reader.h"
+#include "global/model/json_reader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

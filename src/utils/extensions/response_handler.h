@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../global/api_client/completed_response.h"
-#include "../../global/exception/service_result.h"
+#include "global/api_client/completed_response.h"
+#include "global/exception/service_result.h"
 
 #include <QJsonObject>
 #include <QString>

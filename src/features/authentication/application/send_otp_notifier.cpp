@@ -1,29 +1,16 @@
-#include "send_otp_notifier.h"
+#include "features/authentication/application/send_otp_notifier.h"
 
-#include "../data/repo/auth_repo_provider.h"
-#include "sign_in_result.h"
+#include "features/authentication/data/repo/auth_repo_provider.h"
+#include "features/authentication/application/sign_in_result.h"
 
 namespace solvanta {
 
 const state::NotifierProvider<SendOtpNotifier> sendOtpProvider{QStringLiteral("sendOtpProvider")};
 
-state::AsyncValue<SendOtpState> SendOtpNotifier::build()
-{
-    return state::AsyncValue<SendOtpState>::data(SendOtpInitial{});
-}
-
 QCoro::Task<> SendOtpNotifier::sendOtp(QString mobileNo, QString userType)
 {
-    auto self = keepSelf(this);
-    setState(state::AsyncValue<SendOtpState>::loading());
-    const auto repo = ref().read(authRepoProvider);
-    const ServiceResult<QString> result = co_await repo->sendOtp(mobileNo, userType);
-    if (!mounted())
-        co_return;
-    result.when([&](const QString &) { setState(state::AsyncValue<SendOtpState>::data(SendOtpLoaded{})); },
-                [&](const APIException &e) {
-                    setState(state::AsyncValue<SendOtpState>::error(signin_result::errorOf(e, fallbackMessage)));
-                });
+    return run([repo = ref().read(authRepoProvider), mobileNo, userType] { return repo->sendOtp(mobileNo, userType); },
+               [](const QString &) { return SendOtpLoaded{}; });
 }
 
 } // namespace solvanta

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "action_state.h"
+#include "global/action/action_state.h"
 
 namespace solvanta {
 
-struct SendOtpInitial {
-    static constexpr const char *name = "SendOtpInitial";
-};
-struct SendOtpLoaded {
-    static constexpr const char *name = "SendOtpLoaded";
-};
+using SendOtpInitial = Variant<"SendOtpInitial">;
+using SendOtpLoaded = Variant<"SendOtpLoaded">;
 using SendOtpState = ActionState<SendOtpInitial, SendOtpLoaded>;
 
 } // namespace solvanta

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "../../../core/state/providers.h"
-#include "signin_state.h"
+#include "global/action/action_notifier.h"
+#include "features/authentication/application/signin_state.h"
 
 namespace solvanta {
 
-class SigninNotifier : public state::NotifierOf<SigninNotifier, state::AsyncValue<SigninState>>
+class SigninNotifier : public ActionNotifier<SigninNotifier, SigninState>
 {
 public:
     static inline const QString fallbackMessage = QStringLiteral("Invalid user name and password !");
 
     // Checks the user name and password with the service; on success stores the user as signed in.
     QCoro::Task<> signin(QString userName, QString password, QString userType);
-
-protected:
-    state::AsyncValue<SigninState> build() override;
 };
 
 extern const state::NotifierProvider<SigninNotifier> signinProvider;

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "action_state.h"
+#include "global/action/action_state.h"
 
 namespace solvanta {
 
-struct SigninInitial {
-    static constexpr const char *name = "SigninInitial";
-};
-struct SigninLoaded {
-    static constexpr const char *name = "SigninLoaded";
-};
+using SigninInitial = Variant<"SigninInitial">;
+using SigninLoaded = Variant<"SigninLoaded">;
 using SigninState = ActionState<SigninInitial, SigninLoaded>;
 
 } // namespace solvanta

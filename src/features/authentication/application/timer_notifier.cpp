@@ -1,6 +1,6 @@
-#include "timer_notifier.h"
+#include "features/authentication/application/timer_notifier.h"
 
-#include "../../../utils/constants/durations.h"
+#include "utils/constants/durations.h"
 
 namespace solvanta {
 

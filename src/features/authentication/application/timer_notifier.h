@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../../core/state/providers.h"
-#include "../../../core/time/time_source.h"
+#include "core/state/providers.h"
+#include "core/time/time_source.h"
 
 namespace solvanta {
 

@@ -1,33 +1,20 @@
-#include "verify_otp_notifier.h"
+#include "features/authentication/application/verify_otp_notifier.h"
 
-#include "../data/repo/auth_repo_provider.h"
-#include "sign_in_result.h"
+#include "features/authentication/data/repo/auth_repo_provider.h"
+#include "features/authentication/application/sign_in_result.h"
 
 namespace solvanta {
 
 const state::NotifierProvider<VerifyOtpNotifier> verifyOtpProvider{QStringLiteral("verifyOtpProvider")};
 
-state::AsyncValue<VerifyOtpState> VerifyOtpNotifier::build()
-{
-    return state::AsyncValue<VerifyOtpState>::data(VerifyOtpInitial{});
-}
-
 QCoro::Task<> VerifyOtpNotifier::verifyOtp(QString mobileNo, QString otp, QString userType)
 {
-    auto self = keepSelf(this);
-    setState(state::AsyncValue<VerifyOtpState>::loading());
-    const auto repo = ref().read(authRepoProvider);
-    const ServiceResult<UserModel> result = co_await repo->verifyOtp(mobileNo, otp, userType);
-    if (!mounted())
-        co_return;
-    result.when(
-        [&](const UserModel &user) {
-            signin_result::storeSignedIn(ref(), user, userType);
-            setState(state::AsyncValue<VerifyOtpState>::data(VerifyOtpLoaded{}));
-        },
-        [&](const APIException &e) {
-            setState(state::AsyncValue<VerifyOtpState>::error(signin_result::errorOf(e, fallbackMessage)));
-        });
+    return run([repo = ref().read(authRepoProvider), mobileNo, otp,
+                userType] { return repo->verifyOtp(mobileNo, otp, userType); },
+               [this, userType](const UserModel &user) {
+                   signin_result::storeSignedIn(ref(), user, userType);
+                   return VerifyOtpLoaded{};
+               });
 }
 
 } // namespace solvanta

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "action_state.h"
+#include "global/action/action_state.h"
 
 namespace solvanta {
 
-struct VerifyOtpInitial {
-    static constexpr const char *name = "VerifyOtpInitial";
-};
-struct VerifyOtpLoaded {
-    static constexpr const char *name = "VerifyOtpLoaded";
-};
+using VerifyOtpInitial = Variant<"VerifyOtpInitial">;
+using VerifyOtpLoaded = Variant<"VerifyOtpLoaded">;
 using VerifyOtpState = ActionState<VerifyOtpInitial, VerifyOtpLoaded>;
 
 } // namespace solvanta

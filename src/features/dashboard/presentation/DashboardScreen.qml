@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -12,28 +13,13 @@ AppPage {
     DashboardModel { id: dashboard }
 
     function backAction() {
-        exitDialog.open()
+        dashboard.confirmExit()
     }
 
     DrawerWidget {
         id: drawer
         currentRoute: "DashboardRoute"
         interactive: page.StackView.status === StackView.Active
-    }
-
-    UserLogoutDialog { id: logoutDialog }
-
-    AppAlertDialog {
-        id: exitDialog
-        objectName: "exitDialog"
-        title: "Confirm Exit"
-        message: "Do you really want to exit the app?"
-        actions: ["No", "Yes"]
-        onActionTriggered: (label) => {
-            exitDialog.close()
-            if (label === "Yes")
-                AppScope.router.back()
-        }
     }
 
     header: ToolBar {
@@ -67,7 +53,7 @@ AppPage {
                 objectName: "logoutButton"
                 Accessible.name: "Logout"
                 contentItem: AppIcon { name: "logout" }
-                onClicked: logoutDialog.open()
+                onClicked: AppScope.userLogout(page)
             }
         }
     }
@@ -82,21 +68,23 @@ AppPage {
             Layout.fillWidth: true
             currentIndex: swipe.currentIndex
             onCurrentIndexChanged: dashboard.selectedTab = currentIndex
+            // One button per page, made once: a new count changes a label, never the buttons.
             Repeater {
-                model: dashboard.tabLabels
+                model: dashboard.tabPages.length
                 delegate: TabButton {
-                    required property string modelData
+                    id: tab
                     required property int index
                     objectName: "tab_" + index
-                    Accessible.name: modelData
+                    text: dashboard.tabLabels[index] ?? ""
+                    Accessible.name: text
                     contentItem: Label {
-                        text: parent.modelData
+                        text: tab.text
                         font.bold: true
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 8
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        color: parent.checked ? AppColors.primary : AppColors.black
+                        color: tab.checked ? AppColors.primary : AppColors.black
                     }
                 }
             }
@@ -111,25 +99,14 @@ AppPage {
             clip: true
             onCurrentIndexChanged: dashboard.selectedTab = currentIndex
 
+            // The tab pages come from the route table; each board makes its own controller.
             Repeater {
-                model: dashboard.tabLabels.length
+                model: dashboard.tabPages
                 delegate: Loader {
-                    required property int index
-                    sourceComponent: page.pageAt(index)
+                    required property url modelData
+                    source: modelData
                 }
             }
         }
     }
-
-    // The tab pages in tab order; each board makes its own controller.
-    function pageAt(index) {
-        if (dashboard.isTherapist)
-            return [onGoingPage, completedPage][index]
-        return [executiveOngoingPage, executiveCompletedPage, executiveCancelledPage][index]
-    }
-    Component { id: onGoingPage; OnGoingSessionScreen { } }
-    Component { id: completedPage; CompletedSessionScreen { } }
-    Component { id: executiveOngoingPage; ExecutiveOngoingSessionScreen { } }
-    Component { id: executiveCompletedPage; ExecutiveCompletedSessionScreen { } }
-    Component { id: executiveCancelledPage; ExecutiveCancelledSessionScreen { } }
 }

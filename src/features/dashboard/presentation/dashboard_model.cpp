@@ -1,12 +1,13 @@
-#include "dashboard_model.h"
+#include "features/dashboard/presentation/dashboard_model.h"
 
-#include "../../../core/routes/app_router.h"
-#include "../../../core/time/time_source.h"
-#include "../../../global/widgets/slot_card_rules.h"
-#include "../../../global/widgets/slot_list_model.h"
-#include "../../authentication/application/user_notifier.h"
-#include "../../executive/application/executive_list_providers.h"
-#include "../../therapist/application/therapist_list_providers.h"
+#include "core/routes/app_router.h"
+#include "core/time/time_source.h"
+#include "global/action/confirmation_model.h"
+#include "global/widgets/slot_card_rules.h"
+#include "global/widgets/slot_list_model.h"
+#include "global/user/user_notifier.h"
+#include "global/data/executive_list_providers.h"
+#include "global/data/therapist_list_providers.h"
 
 namespace solvanta {
 
@@ -20,6 +21,31 @@ const std::array<const ListProvider *, 5> &watchedLists()
                                                            &completedSlotAllTherapistProvider, &cancelledSlotProvider,
                                                            &onGoingProvider, &completedSessionProvider};
     return lists;
+}
+
+struct Tab {
+    SlotCardRules::DashboardTab kind;
+    const ListProvider *list;
+    const char *page;
+    // The executive's search page over this tab's list.
+    const char *searchPage;
+};
+
+// The tabs of each user type, in order: what each counts and the page it shows.
+const std::vector<Tab> &tabsOf(bool therapist)
+{
+    using SlotCardRules::DashboardTab;
+    static const std::vector<Tab> therapistTabs{
+        {DashboardTab::Ongoing, &onGoingProvider, "OnGoingSessionRoute", nullptr},
+        {DashboardTab::Completed, &completedSessionProvider, "CompletedSessionRoute", nullptr},
+    };
+    static const std::vector<Tab> executiveTabs{
+        {DashboardTab::Ongoing, &allotedSlotAllTherapistProvider, "ExecutiveOngoingSessionRoute", "CustomOngoingSearch"},
+        {DashboardTab::Completed, &completedSlotAllTherapistProvider, "ExecutiveCompletedSessionRoute",
+         "CustomCompletedSearch"},
+        {DashboardTab::Cancelled, &cancelledSlotProvider, "ExecutiveCancelledSessionRoute", "CustomCancelledSearch"},
+    };
+    return therapist ? therapistTabs : executiveTabs;
 }
 
 std::optional<qsizetype> countOf(state::ProviderContainer &container, const ListProvider &provider)
@@ -57,37 +83,45 @@ void DashboardModel::update()
     m_isTherapist = SlotCardRules::isTherapist(type);
     m_hasSearch = hasSearchAction(type);
     m_title = dashboardTitle(type, name, c.time().now().date());
-    if (m_isTherapist) {
-        m_tabLabels = {tabLabel(DashboardTab::Ongoing, countOf(c, onGoingProvider)),
-                       tabLabel(DashboardTab::Completed, countOf(c, completedSessionProvider))};
-    } else {
-        m_tabLabels = {tabLabel(DashboardTab::Ongoing, countOf(c, allotedSlotAllTherapistProvider)),
-                       tabLabel(DashboardTab::Completed, countOf(c, completedSlotAllTherapistProvider)),
-                       tabLabel(DashboardTab::Cancelled, countOf(c, cancelledSlotProvider))};
+    m_tabLabels.clear();
+    QList<QUrl> pages;
+    for (const Tab &tab : tabsOf(m_isTherapist)) {
+        m_tabLabels << tabLabel(tab.kind, countOf(c, *tab.list));
+        pages << findPage(QString::fromLatin1(tab.page))->pageUrl();
     }
     Q_EMIT changed();
+    if (pages != m_tabPages) {
+        m_tabPages = pages;
+        Q_EMIT tabPagesChanged();
+    }
+}
+
+void DashboardModel::confirmExit()
+{
+    if (!isAttached())
+        return;
+    auto router = container().read(appRouterProvider);
+    ConfirmationModel::starting(screenItem(),
+                                {QStringLiteral("Confirm Exit"), QStringLiteral("Do you really want to exit the app?")},
+                                [router] { router->back(); });
 }
 
 void DashboardModel::openSearch()
 {
-    if (!isAttached())
+    const auto &tabs = tabsOf(m_isTherapist);
+    if (!isAttached() || tabs.empty() || !tabs.front().searchPage)
         return;
     auto &c = container();
-    const ListProvider *provider = m_selectedTab == 0 ? &allotedSlotAllTherapistProvider
-        : m_selectedTab == 1                          ? &completedSlotAllTherapistProvider
-                                                      : &cancelledSlotProvider;
-    const QString page = m_selectedTab == 0 ? QStringLiteral("CustomOngoingSearch")
-        : m_selectedTab == 1                ? QStringLiteral("CustomCompletedSearch")
-                                            : QStringLiteral("CustomCancelledSearch");
+    const Tab &tab = tabs[size_t(std::clamp(m_selectedTab, 0, int(tabs.size()) - 1))];
     // The list as it is at the press; while loading or failed, none.
-    QVariantList slotArgs;
-    if (c.exists(*provider)) {
-        if (const auto *data = ListProvider::valueOf(*c.element(*provider)).shownData()) {
+    QVariantList shown;
+    if (c.exists(*tab.list)) {
+        if (const auto *data = ListProvider::valueOf(*c.element(*tab.list)).shownData()) {
             for (const AllotSlots &slot : data->slotList())
-                slotArgs << slotToArgs(slot);
+                shown << QVariant::fromValue(slot);
         }
     }
-    c.read(appRouterProvider)->navigate(page, {{QStringLiteral("slots"), slotArgs}});
+    c.read(appRouterProvider)->navigate(QString::fromLatin1(tab.searchPage), {{QStringLiteral("slots"), shown}});
 }
 
 } // namespace solvanta

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "../../../core/state/screen_model.h"
+#include "core/state/screen_model.h"
 
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 
 namespace solvanta {
@@ -16,6 +17,9 @@ class DashboardModel : public ScreenModel
     Q_PROPERTY(bool isTherapist READ isTherapist NOTIFY changed)
     Q_PROPERTY(bool hasSearch READ hasSearch NOTIFY changed)
     Q_PROPERTY(QStringList tabLabels READ tabLabels NOTIFY changed)
+    // The tab pages in tab order; they change only with the user type, so the tabs stay put while
+    // their counters move.
+    Q_PROPERTY(QList<QUrl> tabPages READ tabPages NOTIFY tabPagesChanged)
     Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
 
 public:
@@ -25,15 +29,19 @@ public:
     [[nodiscard]] bool isTherapist() const { return m_isTherapist; }
     [[nodiscard]] bool hasSearch() const { return m_hasSearch; }
     [[nodiscard]] QStringList tabLabels() const { return m_tabLabels; }
+    [[nodiscard]] QList<QUrl> tabPages() const { return m_tabPages; }
     [[nodiscard]] int selectedTab() const { return m_selectedTab; }
     void setSelectedTab(int index);
 
     // Opens the search page of the selected tab with that board's list as it is now.
     Q_INVOKABLE void openSearch();
+    // The back action: "Confirm Exit"; "Yes" leaves the dashboard, and with it the app.
+    Q_INVOKABLE void confirmExit();
 
 Q_SIGNALS:
     void changed();
     void selectedTabChanged();
+    void tabPagesChanged();
 
 protected:
     void attach(state::ProviderContainer &container) override;
@@ -45,6 +53,7 @@ private:
     bool m_isTherapist = false;
     bool m_hasSearch = false;
     QStringList m_tabLabels;
+    QList<QUrl> m_tabPages;
     int m_selectedTab = 0;
 };
 

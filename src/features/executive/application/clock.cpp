@@ -1,6 +1,6 @@
-#include "clock.h"
+#include "features/executive/application/clock.h"
 
-#include "../../../utils/constants/durations.h"
+#include "utils/constants/durations.h"
 
 namespace solvanta {
 

@@ -1,7 +1,7 @@
-#include "exe_session_notifiers.h"
+#include "features/executive/application/exe_session_notifiers.h"
 
-#include "../../authentication/application/user_notifier.h"
-#include "../data/repo/executive_repo_provider.h"
+#include "global/user/user_notifier.h"
+#include "global/data/repo/executive_repo_provider.h"
 
 namespace solvanta {
 

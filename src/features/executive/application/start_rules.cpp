@@ -1,6 +1,6 @@
-#include "start_rules.h"
+#include "features/executive/application/start_rules.h"
 
-#include "../../../global/model/alloted_slot_response_model.h"
+#include "global/model/alloted_slot_response_model.h"
 
 #include <QStringView>
 

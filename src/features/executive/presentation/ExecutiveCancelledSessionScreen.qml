@@ -6,11 +6,11 @@ Item {
     id: screen
     objectName: "executiveCancelledSessionScreen"
 
-    ExecutiveCancelledSessionScreenModel { id: screenModel }
-    EDashboardController {
-        id: controller
-        dialog: Component { AppAlertDialog { } }
+    SlotListScreenModel {
+        id: screenModel
+        list: SlotList.AllCancelled
     }
+    EDashboardController { id: controller }
 
     SlotListView {
         objectName: "executiveCancelledList"

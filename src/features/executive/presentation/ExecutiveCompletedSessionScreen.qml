@@ -6,7 +6,10 @@ Item {
     id: screen
     objectName: "executiveCompletedSessionScreen"
 
-    ExecutiveCompletedSessionScreenModel { id: screenModel }
+    SlotListScreenModel {
+        id: screenModel
+        list: SlotList.AllCompleted
+    }
 
     SlotListView {
         objectName: "executiveCompletedList"

@@ -1,27 +1,25 @@
-#include "executive_ongoing_session_screen_model.h"
+#include "features/executive/presentation/executive_ongoing_session_screen_model.h"
 
-#include "../application/clock.h"
-#include "../application/executive_list_providers.h"
-#include "../application/start_rules.h"
-#include "widget/executive_slot_layouts.h"
+#include "core/routes/app_router.h"
+#include "features/executive/application/clock.h"
+#include "features/executive/application/start_rules.h"
+#include "features/executive/presentation/controller/e_dashboard_controller.h"
+#include "global/widgets/slot_card_layouts.h"
 
 namespace solvanta {
 
-using ExecutiveSlotLayouts::BoardEntry;
+using SlotCardLayouts::BoardEntry;
 
 ExecutiveOngoingSessionScreenModel::ExecutiveOngoingSessionScreenModel(QObject *parent)
-    : SlotListScreenModel(ExecutiveSlotLayouts::board(), parent)
+    : SlotListScreenModel(parent)
 {
-}
-
-const SlotListScreenModel::ListProvider &ExecutiveOngoingSessionScreenModel::listProvider() const
-{
-    return allotedSlotAllTherapistProvider;
+    setList(SlotList::AllOngoing);
 }
 
 void ExecutiveOngoingSessionScreenModel::attach(state::ProviderContainer &container)
 {
     SlotListScreenModel::attach(container);
+    m_controller = new EDashboardController(screenItem());
     watch(clockProvider, [this] { tick(); });
     tick();
 }
@@ -29,17 +27,11 @@ void ExecutiveOngoingSessionScreenModel::attach(state::ProviderContainer &contai
 // Every second: one date text; the cards are left alone.
 void ExecutiveOngoingSessionScreenModel::tick()
 {
-    const QString text = StartRules::clockText(state::NotifierProvider<Clock>::valueOf(*container().element(clockProvider)));
+    const QString text = StartRules::clockText(container().read(clockProvider));
     if (text == m_clockText)
         return;
     m_clockText = text;
     Q_EMIT clockTextChanged();
-}
-
-ExecutiveOngoingSessionScreenModel::MenuAction ExecutiveOngoingSessionScreenModel::menuAction(int row, int entry) const
-{
-    const AllotSlots *slot = cards()->slotAt(row);
-    return slot ? menuActionFor(*slot, entry, m_clockText) : Nothing;
 }
 
 ExecutiveOngoingSessionScreenModel::MenuAction
@@ -61,6 +53,41 @@ ExecutiveOngoingSessionScreenModel::menuActionFor(const AllotSlots &slot, int en
         return Nothing;
     }
     return Nothing;
+}
+
+void ExecutiveOngoingSessionScreenModel::choose(int row, int entry, QQuickItem *source)
+{
+    const AllotSlots *slot = cards()->slotAt(row);
+    if (!slot || !isAttached())
+        return;
+    const auto open = [this, slot](const char *route) {
+        container().read(appRouterProvider)
+            ->navigate(QString::fromLatin1(route), {{QStringLiteral("allotSlots"), QVariant::fromValue(*slot)}});
+    };
+    switch (menuActionFor(*slot, entry, m_clockText)) {
+    case Reschedule:
+        open("SessionRescheduleRoute");
+        break;
+    case ChangeTherapist:
+        open("ChangeTherapistRoute");
+        break;
+    case Cancel:
+        open("CancelSessionRoute");
+        break;
+    case Start:
+        m_controller->exeStartSession(source, slot->slotId());
+        break;
+    case Complete:
+        m_controller->exeCompleteSession(source, slot->slotId());
+        break;
+    case Warn:
+        ConfirmationModel::alert(screenItem(), {QStringLiteral("Warning !"),
+                                                QStringLiteral("You will start the session before 10 minutes"),
+                                                {QStringLiteral("OK")}});
+        break;
+    case Nothing:
+        break;
+    }
 }
 
 } // namespace solvanta

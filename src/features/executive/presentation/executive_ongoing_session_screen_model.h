@@ -1,11 +1,15 @@
 #pragma once
 
-#include "../../../global/widgets/slot_list_screen_model.h"
+#include "global/widgets/slot_list_screen_model.h"
+
+#include <QQuickItem>
 
 namespace solvanta {
 
+class EDashboardController;
+
 // The executive's ongoing board: all therapists' open slots, polled every five seconds, with the
-// clock's text that the start check reads.
+// clock's text that the start check reads, and what each entry of a card's menu does.
 class ExecutiveOngoingSessionScreenModel : public SlotListScreenModel
 {
     Q_OBJECT
@@ -21,21 +25,23 @@ public:
 
     // The current-time text of the latest clock tick, "yyyy-dd-MM HH:mm".
     [[nodiscard]] QString clockText() const { return m_clockText; }
-    Q_INVOKABLE solvanta::ExecutiveOngoingSessionScreenModel::MenuAction menuAction(int row, int entry) const;
     // The menu's choice for a slot at a given clock text (the start entry checks the time).
     static MenuAction menuActionFor(const AllotSlots &slot, int entry, const QString &clockText);
+    // Does what the entry chosen on a card's menu does: opens an action screen with the slot,
+    // starts or completes the session after confirmation, or warns that it is too early.
+    Q_INVOKABLE void choose(int row, int entry, QQuickItem *source);
 
 Q_SIGNALS:
     void clockTextChanged();
 
 protected:
-    [[nodiscard]] const ListProvider &listProvider() const override;
     void attach(state::ProviderContainer &container) override;
 
 private:
     void tick();
 
     QString m_clockText;
+    EDashboardController *m_controller = nullptr;
 };
 
 } // namespace solvanta

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../executive/application/action_notifier.h"
+#include "global/action/action_notifier.h"
 
 namespace solvanta {
 

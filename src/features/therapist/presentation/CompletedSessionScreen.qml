@@ -6,7 +6,10 @@ Item {
     id: screen
     objectName: "completedSessionScreen"
 
-    CompletedSessionScreenModel { id: screenModel }
+    SlotListScreenModel {
+        id: screenModel
+        list: SlotList.Completed
+    }
 
     SlotListView {
         objectName: "completedList"

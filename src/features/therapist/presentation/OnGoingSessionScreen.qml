@@ -6,11 +6,11 @@ Item {
     id: screen
     objectName: "onGoingSessionScreen"
 
-    OnGoingSessionScreenModel { id: screenModel }
-    DashboardController {
-        id: controller
-        dialog: Component { AppAlertDialog { } }
+    SlotListScreenModel {
+        id: screenModel
+        list: SlotList.OnGoing
     }
+    DashboardController { id: controller }
 
     SlotListView {
         objectName: "onGoingList"

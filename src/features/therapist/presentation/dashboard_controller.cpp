@@ -1,7 +1,7 @@
-#include "dashboard_controller.h"
+#include "features/therapist/presentation/dashboard_controller.h"
 
-#include "../application/session_notifiers.h"
-#include "../application/therapist_list_providers.h"
+#include "features/therapist/application/session_notifiers.h"
+#include "global/data/therapist_list_providers.h"
 
 namespace solvanta {
 
@@ -14,7 +14,7 @@ DashboardController::SessionAction DashboardController::actionFor(const QString 
     return SessionAction::None;
 }
 
-Confirmation DashboardController::confirmationFor(SessionAction action)
+DialogTexts DashboardController::confirmationFor(SessionAction action)
 {
     if (action == SessionAction::Complete)
         return {QStringLiteral("Complete"), QStringLiteral("Are you want to complete ?")};
@@ -26,7 +26,7 @@ void DashboardController::session(QQuickItem *context, qint64 slotId, const QStr
     const SessionAction action = actionFor(slotState);
     if (action == SessionAction::None)
         return;
-    Action run;
+    ConfirmationModel::Action run;
     if (action == SessionAction::Start) {
         run = [slotId](state::ProviderContainer &c) {
             return runNotifier(c, startSessionProvider, &StartSessionNotifier::startSession, slotId);
@@ -36,8 +36,8 @@ void DashboardController::session(QQuickItem *context, qint64 slotId, const QStr
             return runNotifier(c, completeSessionProvider, &CompleteSessionNotifier::completeSession, slotId);
         };
     }
-    confirm(context, confirmationFor(action), std::move(run),
-            [](state::ProviderContainer &c) { c.invalidate(onGoingProvider); });
+    ConfirmationModel::awaiting(qobject_cast<QQuickItem *>(parent()), context, confirmationFor(action), std::move(run),
+                                [](state::ProviderContainer &c) { c.invalidate(onGoingProvider); });
 }
 
 } // namespace solvanta

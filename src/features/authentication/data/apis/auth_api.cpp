@@ -1,6 +1,6 @@
-#include "auth_api.h"
+#include "features/authentication/data/apis/auth_api.h"
 
-#include "../../../../global/api_client/http_client.h"
+#include "global/api_client/http_client.h"
 
 namespace solvanta {
 

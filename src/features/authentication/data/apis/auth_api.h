@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i_auth_api.h"
+#include "features/authentication/data/apis/i_auth_api.h"
 
 #include <memory>
 

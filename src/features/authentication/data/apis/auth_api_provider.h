@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../../../core/state/providers.h"
-#include "i_auth_api.h"
+#include "core/state/providers.h"
+#include "features/authentication/data/apis/i_auth_api.h"
 
 namespace solvanta {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i_auth_repo.h"
+#include "features/authentication/data/repo/i_auth_repo.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "auth_repo_provider.h"
+#include "features/authentication/data/repo/auth_repo_provider.h"
 
-#include "../apis/auth_api_provider.h"
-#include "auth_repo.h"
+#include "features/authentication/data/apis/auth_api_provider.h"
+#include "features/authentication/data/repo/auth_repo.h"
 
 namespace solvanta {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../../../core/state/providers.h"
-#include "i_auth_repo.h"
+#include "core/state/providers.h"
+#include "features/authentication/data/repo/i_auth_repo.h"
 
 namespace solvanta {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../../../global/exception/service_result.h"
-#include "../../model/user_model.h"
+#include "global/exception/service_result.h"
+#include "global/user/user_model.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -7,14 +7,11 @@ import Solvanta
 AppPage {
     id: page
     objectName: "LoginScreen"
+    required property string userType
 
     LoginScreenModel {
         id: model
-        userType: page.routeArgs.userType || ""
-    }
-
-    function signin() {
-        model.signin(form.validate(), userNameField.text, passwordField.text)
+        userType: page.userType
     }
 
     header: AuthTitleBar { onBackClicked: page.backAction() }
@@ -23,99 +20,94 @@ AppPage {
         id: flick
         anchors.fill: parent
         anchors.bottomMargin: forgotButton.height
-        contentHeight: Math.max(height, form.implicitHeight + 40)
+        contentHeight: Math.max(height, column.implicitHeight + 40)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        AppForm {
-            id: form
+        ColumnLayout {
+            id: column
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.margins: 20
             y: Math.max(0, (flick.height - implicitHeight) / 2)
-            implicitHeight: column.implicitHeight
+            spacing: 16
 
-            ColumnLayout {
-                id: column
-                width: parent.width
-                spacing: 16
-
-                Image {
-                    objectName: "loginLogo"
-                    source: "qrc:/assets/images/logo.png"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredHeight: 250
-                    Layout.preferredWidth: 250
-                    fillMode: Image.PreserveAspectFit
-                    Accessible.name: "Solvanta"
-                }
-                Label {
-                    objectName: "loginIntro"
-                    text: "Sign In With Your Number & Password\nor Continue With Mobile Number"
-                    font.pixelSize: 16
-                    font.weight: Font.Medium
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    Layout.fillWidth: true
-                }
-                TextFieldWidget {
-                    id: userNameField
-                    objectName: "userNameField"
-                    Layout.fillWidth: true
-                    hintText: "User Name"
-                    accessibleName: "User Name"
-                    leadingIcon: "person"
-                    leadingIconColor: AppColors.primary
-                    validator: (text) => model.userNameRule(text)
-                    onSubmitted: FocusExtension.changeFocus(userNameField, passwordField)
-                }
-                TextFieldWidget {
-                    id: passwordField
-                    objectName: "passwordField"
-                    Layout.fillWidth: true
-                    hintText: "Password"
-                    accessibleName: "Password"
-                    leadingIcon: "lock"
-                    leadingIconColor: AppColors.primary
-                    trailingIcon: model.passwordToggleIcon
-                    trailingIconName: model.passwordToggleName
-                    trailingIconColor: AppColors.primary
-                    hideText: model.passwordHidden
-                    validator: (text) => model.passwordRule(text)
-                    onTrailingTapped: model.togglePassword()
-                    onSubmitted: page.signin()
-                }
-                SigninButton {
-                    Layout.fillWidth: true
-                    actionToRun: () => page.signin()
-                }
-                Label {
-                    objectName: "orText"
-                    text: "OR"
-                    font.pixelSize: 16
-                    font.bold: true
-                    color: AppColors.black
-                    Layout.alignment: Qt.AlignHCenter
-                }
-                RoundButton {
-                    objectName: "mobileNumberButton"
-                    Accessible.name: "Continue with mobile number"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: 70
-                    Layout.preferredHeight: 70
-                    topInset: 0
-                    bottomInset: 0
-                    leftInset: 0
-                    rightInset: 0
-                    radius: 35
-                    highlighted: true
-                    Material.background: AppColors.primary
-                    focusPolicy: Qt.StrongFocus
-                    contentItem: AppIcon { name: "phone"; color: AppColors.white; size: 28 }
-                    onClicked: model.openMobileNumber()
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
-                }
+            Image {
+                objectName: "loginLogo"
+                source: "qrc:/assets/images/logo.png"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredHeight: 250
+                Layout.preferredWidth: 250
+                fillMode: Image.PreserveAspectFit
+                Accessible.name: "Solvanta"
+            }
+            Label {
+                objectName: "loginIntro"
+                text: "Sign In With Your Number & Password\nor Continue With Mobile Number"
+                font.pixelSize: 16
+                font.weight: Font.Medium
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            TextFieldWidget {
+                id: userNameField
+                objectName: "userNameField"
+                Layout.fillWidth: true
+                hintText: "User Name"
+                accessibleName: "User Name"
+                leadingIcon: "person"
+                leadingIconColor: AppColors.primary
+                field: model.userName
+                onSubmitted: FocusExtension.changeFocus(userNameField, passwordField)
+            }
+            TextFieldWidget {
+                id: passwordField
+                objectName: "passwordField"
+                Layout.fillWidth: true
+                hintText: "Password"
+                accessibleName: "Password"
+                leadingIcon: "lock"
+                leadingIconColor: AppColors.primary
+                trailingIcon: model.passwordToggleIcon
+                trailingIconName: model.passwordToggleName
+                trailingIconColor: AppColors.primary
+                hideText: model.passwordHidden
+                field: model.password
+                onTrailingTapped: model.togglePassword()
+                onSubmitted: model.submit()
+            }
+            SigninButton {
+                Layout.fillWidth: true
+                buttonModel: model.signinAction
+                onTriggered: model.submit()
+            }
+            Label {
+                objectName: "orText"
+                text: "OR"
+                font.pixelSize: 16
+                font.bold: true
+                color: AppColors.black
+                Layout.alignment: Qt.AlignHCenter
+            }
+            RoundButton {
+                objectName: "mobileNumberButton"
+                Accessible.name: "Continue with mobile number"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 70
+                Layout.preferredHeight: 70
+                topInset: 0
+                bottomInset: 0
+                leftInset: 0
+                rightInset: 0
+                radius: 35
+                highlighted: true
+                Material.background: AppColors.primary
+                focusPolicy: Qt.StrongFocus
+                contentItem: AppIcon { name: "phone"; color: AppColors.white; size: 28 }
+                onClicked: model.openMobileNumber()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
             }
         }
     }

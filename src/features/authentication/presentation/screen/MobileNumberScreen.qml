@@ -7,10 +7,11 @@ import Solvanta
 AppPage {
     id: page
     objectName: "MobileNumberScreen"
+    required property string userType
 
     MobileNumberScreenModel {
         id: model
-        userType: page.routeArgs.userType || ""
+        userType: page.userType
     }
 
     header: AuthTitleBar { onBackClicked: page.backAction() }
@@ -97,9 +98,8 @@ AppPage {
                 Layout.leftMargin: 60
                 Layout.rightMargin: 60
                 Layout.topMargin: 8
-                mobileNoController: model.mobileNoController
-                userType: model.userType
-                actionToRun: () => model.sendOtp()
+                buttonModel: model.sendOtpAction
+                onTriggered: model.sendOtp()
             }
         }
     }

@@ -6,11 +6,13 @@ import Solvanta
 AppPage {
     id: page
     objectName: "VerifyOtpScreen"
+    required property TextHolder mobileNoController
+    required property string userType
 
     VerifyOtpScreenModel {
         id: model
-        mobileNoController: page.routeArgs.mobileNoController || null
-        userType: page.routeArgs.userType || ""
+        mobileNoController: page.mobileNoController
+        userType: page.userType
     }
 
     header: AuthTitleBar { onBackClicked: page.backAction() }
@@ -70,7 +72,8 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.leftMargin: 60
                 Layout.rightMargin: 60
-                actionToRun: () => model.verifyOtp()
+                buttonModel: model.verifyOtpAction
+                onTriggered: model.verifyOtp()
             }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter

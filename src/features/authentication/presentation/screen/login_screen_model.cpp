@@ -1,15 +1,26 @@
-#include "login_screen_model.h"
+#include "features/authentication/presentation/screen/login_screen_model.h"
 
-#include "../../../../core/routes/app_router.h"
-#include "../../../../utils/constants/form_validators.h"
-#include "../../application/signin_notifier.h"
+#include "core/routes/app_router.h"
+#include "features/authentication/application/signin_notifier.h"
+#include "utils/constants/form_validators.h"
 
 namespace solvanta {
 
-void LoginScreenModel::attach(state::ProviderContainer &)
+LoginScreenModel::LoginScreenModel(QObject *parent)
+    : ScreenModel(parent),
+      m_userName(new FormField(FormValidators::requiredWithFieldName(QStringLiteral("User name")), this)),
+      m_password(new FormField(FormValidators::requiredWithFieldName(QStringLiteral("Password")), this)),
+      m_signinAction(new ActionButtonModel(this))
 {
-    // The action's state lives as long as the screen, not only while the button is built.
-    watch(signinProvider, [] {});
+}
+
+void LoginScreenModel::attach(state::ProviderContainer &container)
+{
+    // The action's state lives as long as the screen.
+    m_signinAction->watch(container, signinProvider, screenItem(),
+                          {.onLoaded = [&container] {
+                              container.read(appRouterProvider)->replaceAll(QStringLiteral("DashboardRoute"));
+                          }});
 }
 
 void LoginScreenModel::setUserType(const QString &userType)
@@ -20,27 +31,18 @@ void LoginScreenModel::setUserType(const QString &userType)
     Q_EMIT userTypeChanged();
 }
 
-QString LoginScreenModel::userNameRule(const QString &text)
-{
-    return FormValidators::required(QStringLiteral("User name"), text);
-}
-
-QString LoginScreenModel::passwordRule(const QString &text)
-{
-    return FormValidators::required(QStringLiteral("Password"), text);
-}
-
 void LoginScreenModel::togglePassword()
 {
     m_passwordHidden = !m_passwordHidden;
     Q_EMIT passwordHiddenChanged();
 }
 
-bool LoginScreenModel::signin(bool formValid, const QString &userName, const QString &password)
+bool LoginScreenModel::submit()
 {
-    if (!formValid || !isAttached())
+    if (!FormField::validateAll({m_userName, m_password}) || !isAttached() || !m_signinAction->actionEnabled())
         return false;
-    container().notifier(signinProvider)->signin(userName.trimmed(), password.trimmed(), m_userType);
+    container().notifier(signinProvider)->signin(m_userName->text().trimmed(), m_password->text().trimmed(),
+                                                 m_userType);
     return true;
 }
 

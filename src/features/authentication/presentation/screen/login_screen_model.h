@@ -1,24 +1,32 @@
 #pragma once
 
-#include "../../../../core/state/screen_model.h"
+#include "core/state/screen_model.h"
+#include "global/action/action_button_model.h"
+#include "global/form/form_field.h"
 
 namespace solvanta {
 
-// LoginScreen's state and rules: the field rules, the hidden password and the sign-in call.
+// LoginScreen's state and rules: the two fields, the hidden password and the sign-in.
 class LoginScreenModel : public ScreenModel
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString userType READ userType WRITE setUserType NOTIFY userTypeChanged)
+    Q_PROPERTY(solvanta::FormField *userName READ userName CONSTANT)
+    Q_PROPERTY(solvanta::FormField *password READ password CONSTANT)
+    Q_PROPERTY(solvanta::ActionButtonModel *signinAction READ signinAction CONSTANT)
     Q_PROPERTY(bool passwordHidden READ passwordHidden NOTIFY passwordHiddenChanged)
     Q_PROPERTY(QString passwordToggleIcon READ passwordToggleIcon NOTIFY passwordHiddenChanged)
     Q_PROPERTY(QString passwordToggleName READ passwordToggleName NOTIFY passwordHiddenChanged)
 
 public:
-    explicit LoginScreenModel(QObject *parent = nullptr) : ScreenModel(parent) {}
+    explicit LoginScreenModel(QObject *parent = nullptr);
 
     [[nodiscard]] QString userType() const { return m_userType; }
     void setUserType(const QString &userType);
+    [[nodiscard]] FormField *userName() const { return m_userName; }
+    [[nodiscard]] FormField *password() const { return m_password; }
+    [[nodiscard]] ActionButtonModel *signinAction() const { return m_signinAction; }
     [[nodiscard]] bool passwordHidden() const { return m_passwordHidden; }
     // The crossed-out eye while the password is hidden, the open eye while it is shown.
     [[nodiscard]] QString passwordToggleIcon() const
@@ -30,12 +38,9 @@ public:
         return m_passwordHidden ? QStringLiteral("Show password") : QStringLiteral("Hide password");
     }
 
-    Q_INVOKABLE static QString userNameRule(const QString &text);
-    Q_INVOKABLE static QString passwordRule(const QString &text);
     Q_INVOKABLE void togglePassword();
-
-    // Signs in with the trimmed texts when the form is valid; false when nothing was sent.
-    Q_INVOKABLE bool signin(bool formValid, const QString &userName, const QString &password);
+    // "SIGN IN": checks both fields and signs in with the trimmed texts; false when nothing was sent.
+    Q_INVOKABLE bool submit();
     Q_INVOKABLE void openMobileNumber();
 
 Q_SIGNALS:
@@ -47,6 +52,9 @@ protected:
 
 private:
     QString m_userType;
+    FormField *m_userName;
+    FormField *m_password;
+    ActionButtonModel *m_signinAction;
     bool m_passwordHidden = true;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "../../../../core/state/screen_model.h"
-#include "../widget/digits_input_filter.h"
-#include "../widget/text_holder.h"
+#include "core/state/screen_model.h"
+#include "global/action/action_button_model.h"
+#include "features/authentication/presentation/widget/digits_input_filter.h"
+#include "features/authentication/presentation/widget/text_holder.h"
 
 namespace solvanta {
 
@@ -14,6 +15,7 @@ class MobileNumberScreenModel : public ScreenModel
     Q_PROPERTY(QString userType READ userType WRITE setUserType NOTIFY userTypeChanged)
     Q_PROPERTY(solvanta::TextHolder *mobileNoController READ mobileNoController CONSTANT)
     Q_PROPERTY(solvanta::DigitsInputFilter *numberFilter READ numberFilter CONSTANT)
+    Q_PROPERTY(solvanta::ActionButtonModel *sendOtpAction READ sendOtpAction CONSTANT)
 
 public:
     static constexpr int numberLength = 10;
@@ -26,6 +28,7 @@ public:
     void setUserType(const QString &userType);
     [[nodiscard]] TextHolder *mobileNoController() const { return m_mobileNoController; }
     [[nodiscard]] DigitsInputFilter *numberFilter() const { return m_numberFilter; }
+    [[nodiscard]] ActionButtonModel *sendOtpAction() const { return m_sendOtpAction; }
 
     // The toast for a number that can't be sent, or the empty text.
     [[nodiscard]] static QString numberProblem(const QString &number);
@@ -44,6 +47,7 @@ private:
     QString m_userType;
     TextHolder *m_mobileNoController;
     DigitsInputFilter *m_numberFilter;
+    ActionButtonModel *m_sendOtpAction;
 };
 
 } // namespace solvanta

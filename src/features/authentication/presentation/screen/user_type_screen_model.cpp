@@ -1,6 +1,6 @@
-#include "user_type_screen_model.h"
+#include "features/authentication/presentation/screen/user_type_screen_model.h"
 
-#include "../../../../core/routes/app_router.h"
+#include "core/routes/app_router.h"
 
 namespace solvanta {
 

@@ -1,22 +1,31 @@
-#include "verify_otp_screen_model.h"
+#include "features/authentication/presentation/screen/verify_otp_screen_model.h"
 
-#include "../../../../core/theme/app_colors.h"
-#include "../../../../global/helper/toaster.h"
-#include "../../application/send_otp_notifier.h"
-#include "../../application/timer_notifier.h"
-#include "../../application/verify_otp_notifier.h"
+#include "core/routes/app_router.h"
+#include "core/theme/app_colors.h"
+#include "global/helper/toaster.h"
+#include "features/authentication/application/send_otp_notifier.h"
+#include "features/authentication/application/timer_notifier.h"
+#include "features/authentication/application/verify_otp_notifier.h"
 
 namespace solvanta {
 
 VerifyOtpScreenModel::VerifyOtpScreenModel(QObject *parent)
-    : ScreenModel(parent), m_code(new TextHolder(this)), m_codeFilter(new DigitsInputFilter(otpLength, this))
+    : ScreenModel(parent),
+      m_code(new TextHolder(this)),
+      m_codeFilter(new DigitsInputFilter(otpLength, this)),
+      m_verifyOtpAction(new ActionButtonModel(this))
 {
     connect(m_code, &TextHolder::textChanged, this, &VerifyOtpScreenModel::codeBoxesChanged);
 }
 
 void VerifyOtpScreenModel::attach(state::ProviderContainer &container)
 {
-    watch(verifyOtpProvider, [] {});
+    m_verifyOtpAction->watch(container, verifyOtpProvider, screenItem(),
+                             {.onLoaded =
+                                  [&container] {
+                                      container.read(appRouterProvider)->replaceAll(QStringLiteral("DashboardRoute"));
+                                  },
+                              .disabledWhenLoaded = true});
     // Watching the countdown starts it; releasing it (the screen is gone) stops it.
     watch(timerProvider, [this, &container] { countChanged(container.read(timerProvider)); });
     countChanged(container.read(timerProvider));
@@ -108,7 +117,7 @@ bool VerifyOtpScreenModel::isValidated()
 
 bool VerifyOtpScreenModel::verifyOtp()
 {
-    if (!isValidated() || !isAttached())
+    if (!isValidated() || !isAttached() || !m_verifyOtpAction->actionEnabled())
         return false;
     container().notifier(verifyOtpProvider)->verifyOtp(mobileNo().trimmed(), m_code->text().trimmed(), m_userType);
     return true;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "../../../../core/state/screen_model.h"
-#include "../widget/digits_input_filter.h"
-#include "../widget/text_holder.h"
+#include "core/state/screen_model.h"
+#include "global/action/action_button_model.h"
+#include "features/authentication/presentation/widget/digits_input_filter.h"
+#include "features/authentication/presentation/widget/text_holder.h"
 
 #include <QColor>
 #include <QPointer>
@@ -21,6 +22,7 @@ class VerifyOtpScreenModel : public ScreenModel
     Q_PROPERTY(solvanta::TextHolder *code READ code CONSTANT)
     Q_PROPERTY(solvanta::DigitsInputFilter *codeFilter READ codeFilter CONSTANT)
     Q_PROPERTY(int codeLength READ codeLength CONSTANT)
+    Q_PROPERTY(solvanta::ActionButtonModel *verifyOtpAction READ verifyOtpAction CONSTANT)
     Q_PROPERTY(QVariantList codeBoxes READ codeBoxes NOTIFY codeBoxesChanged)
     Q_PROPERTY(QString sentToText READ sentToText NOTIFY sentToTextChanged)
     Q_PROPERTY(int count READ count NOTIFY countdownChanged)
@@ -42,6 +44,7 @@ public:
     [[nodiscard]] TextHolder *code() const { return m_code; }
     [[nodiscard]] DigitsInputFilter *codeFilter() const { return m_codeFilter; }
     [[nodiscard]] int codeLength() const { return otpLength; }
+    [[nodiscard]] ActionButtonModel *verifyOtpAction() const { return m_verifyOtpAction; }
     // One entry per box: {"digit": the digit or "", "borderColor": black, or half black while empty}.
     [[nodiscard]] QVariantList codeBoxes() const;
     [[nodiscard]] QString sentToText() const;
@@ -76,6 +79,7 @@ private:
     QString m_userType;
     TextHolder *m_code;
     DigitsInputFilter *m_codeFilter;
+    ActionButtonModel *m_verifyOtpAction;
     int m_count = 0;
     bool m_canResend = false;
 };

@@ -3,7 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import Solvanta
 
-// The one-time code entry: one hidden input drawn as boxes, a digit per box, digits shown.
+// The one-time code entry: one input drawn as boxes, a digit per box, digits shown. The input
+// lies over the boxes with its own drawing transparent, so assistive technology finds an
+// editable text named "OTP" holding the digits, and a tap anywhere on the boxes focuses it.
 FocusScope {
     id: field
     // One entry per box: {digit, borderColor}.
@@ -21,15 +23,19 @@ FocusScope {
     TextInput {
         id: input
         objectName: "otpInput"
-        // Kept off screen: the boxes show what it holds.
-        opacity: 0
-        width: 1
-        height: 1
+        anchors.fill: row
+        z: 1
+        // The boxes show what it holds.
+        color: "transparent"
+        selectionColor: "transparent"
+        selectedTextColor: "transparent"
+        cursorDelegate: Item { }
         focus: true
         maximumLength: field.maximumLength
         inputMethodHints: Qt.ImhDigitsOnly
         Accessible.role: Accessible.EditableText
         Accessible.name: "OTP"
+        Accessible.description: "Four digits"
         onTextEdited: field.edited(text)
         onAccepted: field.submitted()
         // The caret always stays at the end, as the boxes fill from the left.
@@ -74,7 +80,6 @@ FocusScope {
                             duration: 300
                         }
                     }
-                    TapHandler { onTapped: input.forceActiveFocus() }
                 }
             }
         }

@@ -1,4 +1,4 @@
-#include "digits_input_filter.h"
+#include "features/authentication/presentation/widget/digits_input_filter.h"
 
 namespace solvanta {
 

@@ -1,23 +1,31 @@
-#include "e_dashboard_controller.h"
+#include "features/executive/presentation/controller/e_dashboard_controller.h"
 
-#include "../../application/exe_session_notifiers.h"
-#include "../../application/executive_list_providers.h"
+#include "features/executive/application/exe_session_notifiers.h"
+#include "global/data/executive_list_providers.h"
 
 namespace solvanta {
 
-Confirmation EDashboardController::startConfirmation()
+DialogTexts EDashboardController::startConfirmation()
 {
     return {QStringLiteral("Start Session"), QStringLiteral("Are you sure want to start ? ")};
 }
 
-Confirmation EDashboardController::completeConfirmation()
+DialogTexts EDashboardController::completeConfirmation()
 {
     return {QStringLiteral("Complete Session"), QStringLiteral("Are you sure want to complete ? ")};
 }
 
-Confirmation EDashboardController::resumeConfirmation()
+DialogTexts EDashboardController::resumeConfirmation()
 {
     return {QStringLiteral("Resume"), QStringLiteral("Are you sure resume the session ?")};
+}
+
+void EDashboardController::confirm(QQuickItem *context, DialogTexts texts, ConfirmationModel::Action action,
+                                  ConfirmationModel::After after)
+{
+    auto *screen = qobject_cast<QQuickItem *>(parent());
+    if (auto *model = ConfirmationModel::awaiting(screen, context, std::move(texts), std::move(action), std::move(after)))
+        connect(model, &ConfirmationModel::finished, this, &EDashboardController::answered);
 }
 
 void EDashboardController::exeStartSession(QQuickItem *context, qint64 slotId)

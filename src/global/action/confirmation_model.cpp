@@ -1,0 +1,122 @@
+#include "global/action/confirmation_model.h"
+
+#include "core/state/engine_container.h"
+
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace solvanta {
+
+Q_LOGGING_CATEGORY(lcConfirmation, "solvanta.confirmation")
+
+ConfirmationModel::ConfirmationModel(QQuickItem *host, DialogTexts texts, Flow flow)
+    : QObject(host), m_texts(std::move(texts)), m_flow(flow)
+{
+}
+
+ConfirmationModel *ConfirmationModel::awaiting(QQuickItem *host, QQuickItem *context, DialogTexts texts,
+                                               Action action, After after)
+{
+    auto *model = new ConfirmationModel(host, std::move(texts), Flow::Awaiting);
+    model->m_context = context;
+    model->m_action = std::move(action);
+    model->m_after = std::move(after);
+    return opened(model, host);
+}
+
+ConfirmationModel *ConfirmationModel::starting(QQuickItem *host, DialogTexts texts, std::function<void()> start)
+{
+    auto *model = new ConfirmationModel(host, std::move(texts), Flow::Starting);
+    model->m_start = std::move(start);
+    return opened(model, host);
+}
+
+ConfirmationModel *ConfirmationModel::alert(QQuickItem *host, DialogTexts texts)
+{
+    return opened(new ConfirmationModel(host, std::move(texts), Flow::Alert), host);
+}
+
+// Shows the kit's dialog for the model over the host's window.
+ConfirmationModel *ConfirmationModel::opened(ConfirmationModel *model, QQuickItem *host)
+{
+    QQmlEngine *engine = state::engineOf(host);
+    if (!engine) {
+        qCWarning(lcConfirmation) << "no screen to show" << model->m_texts.title << "over";
+        model->deleteLater();
+        return nullptr;
+    }
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Solvanta/global/action/ConfirmationDialog.qml")));
+    // QML's own createObject, so that the popup finds its window through its parent.
+    QObject *dialog = nullptr;
+    const QVariantMap properties{{QStringLiteral("model"), QVariant::fromValue(model)}};
+    QMetaObject::invokeMethod(&component, "createObject", Q_RETURN_ARG(QObject *, dialog), Q_ARG(QObject *, host),
+                              Q_ARG(QVariantMap, properties));
+    if (!dialog) {
+        qCWarning(lcConfirmation) << "dialog not created:" << component.errorString();
+        model->deleteLater();
+        return nullptr;
+    }
+    // The dialog owns its model from now on: they leave together.
+    model->setParent(dialog);
+    QMetaObject::invokeMethod(dialog, "open");
+    return model;
+}
+
+void ConfirmationModel::answer(bool yes)
+{
+    if (m_closed)
+        return;
+    if (!yes || m_flow == Flow::Alert) {
+        closeWith(yes);
+        return;
+    }
+    if (m_flow == Flow::Starting) {
+        if (m_started)
+            return;
+        m_started = true;
+        m_start();
+        return;
+    }
+    auto *container = state::containerOf(this);
+    if (!container)
+        return;
+    ++m_pending;
+    Q_EMIT busyChanged();
+    runAwaited(this, container, container->aliveToken(), m_action, m_after, m_context);
+}
+
+QCoro::Task<> ConfirmationModel::runAwaited(QPointer<ConfirmationModel> self, state::ProviderContainer *container,
+                                            std::weak_ptr<bool> containerAlive, Action action, After after,
+                                            QPointer<QQuickItem> context)
+{
+    co_await action(*container);
+    if (containerAlive.expired())
+        co_return;
+    after(*container);
+    if (!self)
+        co_return;
+    --self->m_pending;
+    Q_EMIT self->busyChanged();
+    // The dialog closes only while the control that asked is still there.
+    if (context)
+        self->closeWith(true);
+}
+
+void ConfirmationModel::closeWith(bool result)
+{
+    if (m_closed)
+        return;
+    m_result = result;
+    Q_EMIT closeRequested();
+}
+
+void ConfirmationModel::closed()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    Q_EMIT finished(m_result ? QVariant(*m_result) : QVariant());
+}
+
+} // namespace solvanta

@@ -1,0 +1,58 @@
+#include "global/data/apis/executive_api.h"
+
+#include "global/api_client/http_client.h"
+
+namespace solvanta {
+
+QCoro::Task<CompletedResponse> ExecutiveApi::session(QString path, qint64 slotId, QString staffCode, QString userType)
+{
+    // The client is held by the frame: a request outlives the provider that made this API.
+    auto client = m_client;
+    QueryString query;
+    query.add(QStringLiteral("Id"), slotId).add(QStringLiteral("Type"), userType).add(QStringLiteral("UserId"), staffCode);
+    co_return co_await client->postQuery(path, query);
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::exeStartSession(qint64 slotId, QString staffCode, QString userType)
+{
+    return session(QStringLiteral("/SessionStart/?"), slotId, std::move(staffCode), std::move(userType));
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::exeCompleteSession(qint64 slotId, QString staffCode, QString userType)
+{
+    return session(QStringLiteral("/SessionCompleted/?"), slotId, std::move(staffCode), std::move(userType));
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::allTherapists(QString status, QString date)
+{
+    auto client = m_client;
+    QueryString query;
+    query.add(QStringLiteral("Session_Status"), status).add(QStringLiteral("Session_Date"), date);
+    co_return co_await client->get(QStringLiteral("/GetAllotedSlotDetailsForAllTherapist"), query);
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::getAllotedSlotAllTherapist(QString date)
+{
+    return allTherapists(QStringLiteral("A"), std::move(date));
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::getCompletedSlotAllTherapist(QString date)
+{
+    return allTherapists(QStringLiteral("C"), std::move(date));
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::getCancelledSessionAllTherapist(QString date)
+{
+    return allTherapists(QStringLiteral("D"), std::move(date));
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::resumeCancelledSession(qint64 slotId, QString staffCode, QString userType)
+{
+    auto client = m_client;
+    const OrderedJsonObject body{{QStringLiteral("User_Type"), userType},
+                                 {QStringLiteral("User_Id"), staffCode},
+                                 {QStringLiteral("Slot_Id"), slotId}};
+    co_return co_await client->postJson(QStringLiteral("/ResumeCancelledSession"), body);
+}
+
+} // namespace solvanta

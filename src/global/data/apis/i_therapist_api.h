@@ -1,0 +1,22 @@
+#pragma once
+
+#include "global/api_client/completed_response.h"
+
+#include <QString>
+
+#include <QCoroTask>
+
+namespace solvanta {
+
+class ITherapistApi
+{
+public:
+    virtual ~ITherapistApi() = default;
+
+    virtual QCoro::Task<CompletedResponse> getAllotedSlotDetails(QString date, QString staffCode) = 0;
+    virtual QCoro::Task<CompletedResponse> getCompletedSession(QString date, QString staffCode) = 0;
+    virtual QCoro::Task<CompletedResponse> startSession(qint64 slotId, QString staffCode, QString userType) = 0;
+    virtual QCoro::Task<CompletedResponse> completeSession(qint64 slotId, QString staffCode, QString userType) = 0;
+};
+
+} // namespace solvanta

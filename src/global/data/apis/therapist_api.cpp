@@ -1,0 +1,39 @@
+#include "global/data/apis/therapist_api.h"
+
+#include "global/api_client/http_client.h"
+
+namespace solvanta {
+
+TherapistApi::TherapistApi(std::shared_ptr<HttpClient> client) : m_client(client), m_sessions(std::move(client)) {}
+
+QCoro::Task<CompletedResponse> TherapistApi::slotDetails(QString status, QString date, QString staffCode)
+{
+    auto client = m_client;
+    QueryString query;
+    query.add(QStringLiteral("User_Id"), staffCode)
+        .add(QStringLiteral("Session_Status"), status)
+        .add(QStringLiteral("Session_Date"), date);
+    co_return co_await client->get(QStringLiteral("/GetAllotedSlotDetails"), query);
+}
+
+QCoro::Task<CompletedResponse> TherapistApi::getAllotedSlotDetails(QString date, QString staffCode)
+{
+    return slotDetails(QStringLiteral("A"), std::move(date), std::move(staffCode));
+}
+
+QCoro::Task<CompletedResponse> TherapistApi::getCompletedSession(QString date, QString staffCode)
+{
+    return slotDetails(QStringLiteral("C"), std::move(date), std::move(staffCode));
+}
+
+QCoro::Task<CompletedResponse> TherapistApi::startSession(qint64 slotId, QString staffCode, QString userType)
+{
+    return m_sessions.exeStartSession(slotId, std::move(staffCode), std::move(userType));
+}
+
+QCoro::Task<CompletedResponse> TherapistApi::completeSession(qint64 slotId, QString staffCode, QString userType)
+{
+    return m_sessions.exeCompleteSession(slotId, std::move(staffCode), std::move(userType));
+}
+
+} // namespace solvanta

@@ -1,0 +1,81 @@
+#include "global/data/repo/executive_repo.h"
+
+#include "global/data/apis/i_executive_api.h"
+
+#include <QJsonDocument>
+
+namespace solvanta {
+
+Parsed<QString> ExecutiveRepo::textValue(const QByteArray &body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (document.isObject())
+        return Parsed<QString>::fail(QStringLiteral("the body is an object, not a text"));
+    if (document.isArray())
+        return Parsed<QString>::fail(QStringLiteral("the body is an array, not a text"));
+    return ResponseHandler::parse::text(body);
+}
+
+ServiceResult<AllotedSlotResponseModel> ExecutiveRepo::slotList(const CompletedResponse &response)
+{
+    return ResponseHandler::successErrorHandler<AllotedSlotResponseModel>(response, [](const QByteArray &body) {
+        QString error;
+        auto record = AllotedSlotResponseModel::fromJson(body, &error);
+        return record ? Parsed<AllotedSlotResponseModel>::ok(std::move(*record))
+                      : Parsed<AllotedSlotResponseModel>::fail(error);
+    });
+}
+
+namespace {
+ServiceResult<QString> textResult(const CompletedResponse &response)
+{
+    return ResponseHandler::successErrorHandler<QString>(response, &ExecutiveRepo::textValue);
+}
+} // namespace
+
+// Each method keeps the API alive in its frame, since the repository may be dropped mid-request.
+QCoro::Task<ServiceResult<QString>> ExecutiveRepo::exeStartSession(qint64 slotId, QString staffCode, QString userType)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->exeStartSession(slotId, staffCode, userType);
+    co_return textResult(response);
+}
+
+QCoro::Task<ServiceResult<QString>> ExecutiveRepo::exeCompleteSession(qint64 slotId, QString staffCode,
+                                                                      QString userType)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->exeCompleteSession(slotId, staffCode, userType);
+    co_return textResult(response);
+}
+
+QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getAllotedSlotAllTherapist(QString date)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getAllotedSlotAllTherapist(date);
+    co_return slotList(response);
+}
+
+QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getCompletedSlotAllTherapist(QString date)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getCompletedSlotAllTherapist(date);
+    co_return slotList(response);
+}
+
+QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getCancelledSessionAllTherapist(QString date)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getCancelledSessionAllTherapist(date);
+    co_return slotList(response);
+}
+
+QCoro::Task<ServiceResult<QString>> ExecutiveRepo::resumeCancelledSession(qint64 slotId, QString staffCode,
+                                                                          QString userType)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->resumeCancelledSession(slotId, staffCode, userType);
+    co_return textResult(response);
+}
+
+} // namespace solvanta

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "utils/extensions/response_handler.h"
+#include "global/data/repo/i_executive_repo.h"
+
+#include <memory>
+
+namespace solvanta {
+
+class IExecutiveApi;
+
+class ExecutiveRepo : public IExecutiveRepo
+{
+public:
+    explicit ExecutiveRepo(std::shared_ptr<IExecutiveApi> api) : m_api(std::move(api)) {}
+
+    QCoro::Task<ServiceResult<QString>> exeStartSession(qint64 slotId, QString staffCode, QString userType) override;
+    QCoro::Task<ServiceResult<QString>> exeCompleteSession(qint64 slotId, QString staffCode, QString userType) override;
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getAllotedSlotAllTherapist(QString date) override;
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCompletedSlotAllTherapist(QString date) override;
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCancelledSessionAllTherapist(QString date) override;
+    QCoro::Task<ServiceResult<QString>> resumeCancelledSession(qint64 slotId, QString staffCode,
+                                                               QString userType) override;
+
+    // One text value: a JSON string or plain text. A JSON object or array is not a text.
+    static Parsed<QString> textValue(const QByteArray &body);
+    static ServiceResult<AllotedSlotResponseModel> slotList(const CompletedResponse &response);
+
+private:
+    std::shared_ptr<IExecutiveApi> m_api;
+};
+
+} // namespace solvanta

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "global/exception/service_result.h"
+#include "global/model/alloted_slot_response_model.h"
+
+#include <QString>
+
+#include <QCoroTask>
+
+namespace solvanta {
+
+class ITherapistRepo
+{
+public:
+    virtual ~ITherapistRepo() = default;
+
+    virtual QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getAllotedSlotDetails(QString date,
+                                                                                       QString staffCode) = 0;
+    virtual QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCompletedSession(QString date,
+                                                                                     QString staffCode) = 0;
+    virtual QCoro::Task<ServiceResult<QString>> startSession(qint64 slotId, QString staffCode, QString userType) = 0;
+    virtual QCoro::Task<ServiceResult<QString>> completeSession(qint64 slotId, QString staffCode,
+                                                                QString userType) = 0;
+};
+
+} // namespace solvanta

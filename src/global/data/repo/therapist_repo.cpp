@@ -1,0 +1,40 @@
+#include "global/data/repo/therapist_repo.h"
+
+#include "global/data/repo/executive_repo.h"
+#include "global/data/apis/i_therapist_api.h"
+
+namespace solvanta {
+
+// Each method keeps the API alive in its frame, since the repository may be dropped mid-request.
+QCoro::Task<ServiceResult<AllotedSlotResponseModel>> TherapistRepo::getAllotedSlotDetails(QString date,
+                                                                                          QString staffCode)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getAllotedSlotDetails(date, staffCode);
+    co_return ExecutiveRepo::slotList(response);
+}
+
+QCoro::Task<ServiceResult<AllotedSlotResponseModel>> TherapistRepo::getCompletedSession(QString date,
+                                                                                        QString staffCode)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getCompletedSession(date, staffCode);
+    co_return ExecutiveRepo::slotList(response);
+}
+
+QCoro::Task<ServiceResult<QString>> TherapistRepo::startSession(qint64 slotId, QString staffCode, QString userType)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->startSession(slotId, staffCode, userType);
+    co_return ResponseHandler::successErrorHandler<QString>(response, &ExecutiveRepo::textValue);
+}
+
+QCoro::Task<ServiceResult<QString>> TherapistRepo::completeSession(qint64 slotId, QString staffCode,
+                                                                   QString userType)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->completeSession(slotId, staffCode, userType);
+    co_return ResponseHandler::successErrorHandler<QString>(response, &ExecutiveRepo::textValue);
+}
+
+} // namespace solvanta

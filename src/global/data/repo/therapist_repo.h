@@ -1,0 +1,29 @@
+#pragma once
+
+#include "global/data/repo/i_therapist_repo.h"
+
+#include <memory>
+
+namespace solvanta {
+
+class ITherapistApi;
+
+class TherapistRepo : public ITherapistRepo
+{
+public:
+    explicit TherapistRepo(std::shared_ptr<ITherapistApi> api) : m_api(std::move(api)) {}
+
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getAllotedSlotDetails(QString date,
+                                                                               QString staffCode) override;
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCompletedSession(QString date, QString staffCode) override;
+    QCoro::Task<ServiceResult<QString>> startSession(qint64 slotId, QString staffCode, QString userType) override;
+    QCoro::Task<ServiceResult<QString>> completeSession(qint64 slotId, QString staffCode, QString userType) override;
+
+protected:
+    [[nodiscard]] const std::shared_ptr<ITherapistApi> &api() const { return m_api; }
+
+private:
+    std::shared_ptr<ITherapistApi> m_api;
+};
+
+} // namespace solvanta

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/state/providers.h"
+#include "global/helper/box_store.h"
+#include "global/user/user_model.h"
+
+namespace solvanta {
+
+// The opened "userBox"; start-up overrides this provider with the box it opened.
+extern const state::Provider<std::shared_ptr<Box>> userBoxProvider;
+
+// Holds the signed-in user record, read from and written to the box.
+class UserNotifier : public state::NotifierOf<UserNotifier, std::optional<UserModel>>
+{
+public:
+    static inline const QString boxKey = QStringLiteral("userBox");
+
+    [[nodiscard]] std::optional<UserModel> getUser() const;
+    // Stores the record and rebuilds the holder so every watcher reads it.
+    bool saveUser(const UserModel &user);
+    bool clearUser();
+
+protected:
+    std::optional<UserModel> build() override;
+
+private:
+    std::shared_ptr<Box> m_box;
+};
+
+extern const state::NotifierProvider<UserNotifier> userProvider;
+
+// Small readers for the fields requests need; absent values read as empty text.
+namespace user {
+QString staffCode(const std::optional<UserModel> &user);
+QString userType(const std::optional<UserModel> &user);
+QString staffName(const std::optional<UserModel> &user);
+// The signed-in user's staff code and type, read when a request is built.
+std::pair<QString, QString> codeAndType(const state::Ref &ref);
+} // namespace user
+
+} // namespace solvanta

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/state/screen_model.h"
+
+#include <functional>
+
+namespace solvanta {
+
+// A screen model that shows one asynchronous list: what AsyncDisplay shows (loading, error or
+// data), the error's text, whether the list is empty, and the refresh behind the error view's
+// retry, the empty view's "REFRESH" and the pull-to-refresh. Subclasses say which provider is
+// shown and how its data becomes their rows.
+class AsyncListScreenModel : public ScreenModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Use a list screen model")
+    Q_PROPERTY(int shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed)
+
+public:
+    [[nodiscard]] int shown() const { return m_shown; }
+    [[nodiscard]] QString errorText() const { return m_errorText; }
+    [[nodiscard]] bool empty() const { return m_empty; }
+
+    // Fetches the list again: its provider, or its whole family when the screen refreshes one.
+    Q_INVOKABLE void refresh();
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    using ScreenModel::ScreenModel;
+
+    // Shows `provider` from now on; `take` turns its data into rows and tells whether there are
+    // any. With `keepShown`, what is on screen stays, without a loading view, until the new
+    // provider has a result (data or error).
+    template<class T, class Take>
+    void show(const state::FutureProvider<T> &provider, Take take, bool keepShown = false)
+    {
+        m_refresh = [&provider](state::ProviderContainer &c) { c.invalidate(provider); };
+        m_keepShown = keepShown;
+        watchAs(QStringLiteral("list"), provider, [this, &provider, take] { read<T>(provider, take); });
+        read<T>(provider, take);
+    }
+    // Refreshing invalidates every member of the family instead.
+    void refreshFamily(const void *family);
+
+private:
+    template<class T, class Take>
+    void read(const state::FutureProvider<T> &provider, const Take &take)
+    {
+        const auto &value = state::FutureProvider<T>::valueOf(*container().element(provider));
+        const int shown = shownOf(value);
+        if (m_keepShown && shown == AsyncShown::Loading)
+            return;
+        m_keepShown = false;
+        bool empty = m_empty;
+        if (const T *data = value.shownData())
+            empty = !take(*data);
+        update(shown, value.error() ? value.error()->toString() : QString(), empty);
+    }
+    void update(int shown, const QString &errorText, bool empty);
+
+    std::function<void(state::ProviderContainer &)> m_refresh;
+    bool m_keepShown = false;
+    int m_shown = AsyncShown::Loading;
+    QString m_errorText;
+    bool m_empty = true;
+};
+
+} // namespace solvanta

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "global/widgets/slot_list_model.h"
+
+namespace solvanta::SlotCardLayouts {
+
+// The therapist's ongoing tab: blue when started, else cyan; the action on the first card only.
+SlotCardLayout onGoing();
+// The therapist's completed tab: green, with the therapist's actual times and the duration.
+SlotCardLayout completed();
+// "10:02 - 10:47": when the therapist started and ended the session.
+QString actualTimes(const AllotSlots &slot);
+
+// The executive's ongoing board (and the ongoing search): coloured by state, four rows, four menu entries.
+SlotCardLayout board();
+// `CompletedListView`: a completed slot, green, three rows, no action.
+SlotCardLayout completedListView();
+// A cancelled slot: red, four rows ending with the reason, the menu "Resume Session".
+SlotCardLayout cancelled();
+
+// The entries of the board's menu, in order.
+enum class BoardEntry { Reschedule = 0, ChangeTherapist = 1, Cancel = 2, StartOrComplete = 3 };
+
+} // namespace solvanta::SlotCardLayouts
