@@ -2,8 +2,11 @@
 # Builds the app and the reference service, starts the service and then the app; stops the service on exit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+LAUNCHER=""
+# Rebuilds are much faster through ccache when it is installed.
+if command -v ccache >/dev/null; then LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
 BUILD=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVANTA_BUILD_TESTS=OFF -DSOLVANTA_BUILD_BENCH=OFF > /dev/null
+cmake -S . -B "$BUILD" -G Ninja $LAUNCHER -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVANTA_BUILD_TESTS=OFF -DSOLVANTA_BUILD_BENCH=OFF > /dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 SERVICE="$BUILD/service/solvanta-service"
 if [ -x "$SERVICE" ]; then

@@ -2,7 +2,10 @@
 # Builds everything (with AddressSanitizer and UBSan) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+LAUNCHER=""
+# Rebuilds are much faster through ccache when it is installed.
+if command -v ccache >/dev/null; then LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
 BUILD=${BUILD_DIR:-build-test}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSOLVANTA_SANITIZE=ON -DSOLVANTA_BUILD_BENCH=OFF > /dev/null
+cmake -S . -B "$BUILD" -G Ninja $LAUNCHER -DCMAKE_BUILD_TYPE=Debug -DSOLVANTA_SANITIZE=ON -DSOLVANTA_BUILD_BENCH=OFF > /dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure -j 2 --timeout 300
