@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAccessible>
 #include <QQmlProperty>
 #include <QQuickStyle>
 #include <QSignalSpy>
@@ -383,6 +384,33 @@ private Q_SLOTS:
         QVERIFY(user && user->isLogin);
         QCOMPARE(user->userType, QStringLiteral("E"));
         QCOMPARE(user->staffCode, QStringLiteral("S7"));
+    }
+
+    void codeEntryIsAnEditableTextForAssistiveTechnology()
+    {
+        answer("/RegisterUser", Answer::json(200, "\"OTP sent\""));
+        STEP(start());
+        STEP(openCodeScreen(QStringLiteral("9800000007")));
+        auto *input = m_app->onPage(QStringLiteral("otpField"))->findChild<QQuickItem *>(QStringLiteral("otpInput"));
+        QTRY_VERIFY(input->hasActiveFocus());
+        typeCode(QStringLiteral("12"));
+        // What a screen reader finds walking the window: an editable text named "OTP" with the digits.
+        QAccessibleInterface *found = nullptr;
+        const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+            for (int i = 0; node && !found && i < node->childCount(); ++i) {
+                QAccessibleInterface *child = node->child(i);
+                if (child && child->role() == QAccessible::EditableText && child->text(QAccessible::Name) == QStringLiteral("OTP"))
+                    found = child;
+                else
+                    walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(m_app->window()));
+        QVERIFY(found);
+        QVERIFY(!found->state().invisible);
+        QVERIFY(found->state().focused);
+        QVERIFY(found->textInterface());
+        QCOMPARE(found->textInterface()->text(0, found->textInterface()->characterCount()), QStringLiteral("12"));
     }
 
     void resendWaitsForTheCountdown()

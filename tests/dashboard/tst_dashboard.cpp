@@ -197,6 +197,52 @@ private Q_SLOTS:
         QCOMPARE(tabLabels().value(0), QStringLiteral("ONGOING(3)"));
     }
 
+    void selectedTabStaysWhenACounterChanges_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("therapist on the completed tab") << "T" << 1;
+        QTest::newRow("executive on the completed tab") << "E" << 1;
+        QTest::newRow("executive on the cancelled tab") << "E" << 2;
+    }
+    void selectedTabStaysWhenACounterChanges()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, tab);
+        startOnDashboard(type, QStringLiteral("Someone"));
+        auto *pages = findItem(window(), QStringLiteral("dashboardPages"));
+        QVERIFY(click(findItem(window(), QStringLiteral("tab_%1").arg(tab))));
+        QTRY_COMPARE(pages->property("currentIndex").toInt(), tab);
+        // A poll brings one more ongoing slot, and a refresh one more of the shown tab's.
+        for (auto &[provider, list] : m_lists)
+            list.next = slotsJson(4);
+        m_time->advance(5s);
+        for (auto &[provider, list] : m_lists)
+            container().invalidate(*provider);
+        QTRY_COMPARE(tabLabels().value(0), QStringLiteral("ONGOING(4)"));
+        QTRY_VERIFY(tabLabels().value(tab).endsWith(QStringLiteral("(4)")));
+        QCOMPARE(pages->property("currentIndex").toInt(), tab);
+        QCOMPARE(findItem(window(), QStringLiteral("dashboardTabs"))->property("currentIndex").toInt(), tab);
+    }
+
+    void routeWithoutTransitionComesAndGoesAtOnce()
+    {
+        startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita"));
+        auto *stack = findItem(window(), QStringLiteral("routeStack"));
+        router()->navigate(QStringLiteral("LeaveStatusRoute"));
+        QVERIFY(!stack->property("busy").toBool());
+        QCOMPARE(currentPage(window()), QStringLiteral("LeaveStatusScreen"));
+        router()->back();
+        QVERIFY(!stack->property("busy").toBool());
+        QCOMPARE(currentPage(window()), QStringLiteral("DashboardScreen"));
+        // Any other route slides in and out.
+        router()->navigate(QStringLiteral("ProfileRoute"));
+        QVERIFY(stack->property("busy").toBool());
+        QTRY_COMPARE(currentPage(window()), QStringLiteral("ProfileScreen"));
+        router()->back();
+        QVERIFY(stack->property("busy").toBool());
+    }
+
     void ongoingListsPollEveryFiveSecondsEvenUnderAnotherScreen()
     {
         startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita"));
