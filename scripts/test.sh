@@ -8,4 +8,6 @@ if command -v ccache >/dev/null; then LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=cc
 BUILD=${BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD" -G Ninja $LAUNCHER -DCMAKE_BUILD_TYPE=Debug -DSOLVANTA_SANITIZE=ON -DSOLVANTA_BUILD_BENCH=OFF > /dev/null
 cmake --build "$BUILD" -j "$(nproc)"
+# A renamed property or signal that QML still uses fails here, before any test runs.
+cmake --build "$BUILD" --target solvanta_core_qmllint
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure -j 2 --timeout 300

@@ -39,7 +39,7 @@ ApplicationWindow {
     ToastHost { anchors.fill: parent }
 
     Shortcut {
-        sequences: [StandardKey.Back, "Esc", "Alt+Left"]
+        sequences: ["Esc", "Alt+Left", "Back"]
         context: Qt.ApplicationShortcut
         onActivated: navigator.handleBack()
     }

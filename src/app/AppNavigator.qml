@@ -25,12 +25,12 @@ StackView {
 
     // Screens compile when first opened, so start-up loads only the splash screen. StackView takes
     // a page file as text.
-    initialItem: AppScope.router.pageUrl("SplashRoute").toString()
+    initialItem: String(AppScope.router.pageUrl("SplashRoute"))
 
     Connections {
         target: AppScope.router
         function onPushed(id: int, name: string, page: url, properties: var, transition: int) {
-            stack.push(page.toString(), properties, stack.operationFor(transition))
+            stack.push(String(page), properties, stack.operationFor(transition))
         }
         function onPopped(count: int, transition: int) {
             if (count >= stack.depth) {
@@ -40,7 +40,7 @@ StackView {
             stack.pop(stack.get(stack.depth - 1 - count), stack.operationFor(transition))
         }
         function onReplacedAll(id: int, name: string, page: url, properties: var, transition: int) {
-            stack.replace(null, page.toString(), properties, stack.operationFor(transition))
+            stack.replace(null, String(page), properties, stack.operationFor(transition))
         }
         function onLastRouteLeft() {
             stack.leaving = true

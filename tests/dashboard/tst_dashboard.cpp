@@ -325,6 +325,8 @@ private Q_SLOTS:
         startOnDashboard(QStringLiteral("E"), QStringLiteral("Meera"));
         QVERIFY(click(findItem(window(), QStringLiteral("menuButton"))));
         QTRY_VERIFY(findItem(window(), QStringLiteral("drawerTile_leave Status")));
+        auto *drawer = findItem(window(), QStringLiteral("DashboardScreen"))->findChild<QObject *>(QStringLiteral("drawer"));
+        QTRY_VERIFY(drawer->property("opened").toBool());
         for (const char *title : {"Dashboard", "Profile", "Apply Leave", "Tomorrow Session", "leave Status", "Logout"})
             QVERIFY2(findItem(window(), QStringLiteral("drawerTile_") + QLatin1String(title)), title);
         QVERIFY(!findItem(window(), QStringLiteral("drawerTile_Session Report")));

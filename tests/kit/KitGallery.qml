@@ -48,11 +48,6 @@ ApplicationWindow {
     property bool asyncRetry: false
     property int dataBuilds: 0
 
-    property var dialogResults: []
-    function openCustomDialog() {
-        return CustomDialogExtension.showCustomDialog(formPage, dialogContent,
-                                                      (value) => gallery.dialogResults = gallery.dialogResults.concat([value]))
-    }
     // The gallery's form: its fields' rules, as a screen model would own them.
     FormField { id: userNameRule; requiredName: "User name" }
     FormField { id: passwordRule; requiredName: "Password" }
@@ -74,38 +69,6 @@ ApplicationWindow {
         return leaveTypeRule.validate() && valid
     }
 
-    Component {
-        id: dialogContent
-        ColumnLayout {
-            id: content
-            property var dialog
-            spacing: 16
-            Label {
-                text: "Cancel this session?"
-                font.pixelSize: 18
-                font.bold: true
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                Button {
-                    objectName: "dialogNo"
-                    text: "No"
-                    flat: true
-                    font.capitalization: Font.MixedCase
-                    Accessible.name: "No"
-                    onClicked: content.dialog.closeWith(false)
-                }
-                Button {
-                    objectName: "dialogYes"
-                    text: "Yes"
-                    flat: true
-                    font.capitalization: Font.MixedCase
-                    Accessible.name: "Yes"
-                    onClicked: content.dialog.closeWith(42)
-                }
-            }
-        }
-    }
 
     Flickable {
         id: formPage

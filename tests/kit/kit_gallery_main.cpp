@@ -1,6 +1,7 @@
 // Shows the kit gallery in a window for looking at the views (not a test):
 //   kit_gallery [form|async|empty] [validate] [snack] [warning] [toast] [picker] [dialog] [error] [data]
 
+#include "global/action/confirmation_model.h"
 #include "core/state/provider_container.h"
 #include "core/time/time_source.h"
 #include "global/helper/app_scope.h"
@@ -65,7 +66,9 @@ int main(int argc, char *argv[])
         if (args.contains(QStringLiteral("toast")))
             container.read(toasterProvider)->show(QStringLiteral("Your application submitted sucessfully"));
         if (args.contains(QStringLiteral("dialog")))
-            QMetaObject::invokeMethod(gallery, "openCustomDialog");
+            ConfirmationModel::alert(gallery->findChild<QQuickItem *>(QStringLiteral("formPage")),
+                                     {QStringLiteral("Warning !"), QStringLiteral("You will start the session before 10 minutes"),
+                                      {QStringLiteral("OK")}});
         if (args.contains(QStringLiteral("picker"))) {
             auto *field = gallery->findChild<QQuickItem *>(QStringLiteral("dateField"));
             QMetaObject::invokeMethod(field, "tapped");

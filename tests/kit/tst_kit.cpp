@@ -1,5 +1,6 @@
 // The shared form and feedback kit: its rules in C++, and its views driven like a person.
 
+#include "global/action/confirmation_model.h"
 #include "global/form/choice_field.h"
 #include "utils/constants/form_validators.h"
 #include "core/theme/app_colors.h"
@@ -489,24 +490,31 @@ private Q_SLOTS:
         QTRY_VERIFY(!g.item("toast"));
     }
 
-    void customDialogCompletesWithItsValue()
+    void dialogCompletesWithItsAnswer()
     {
         Gallery g;
         QVERIFY(g.window);
-        QMetaObject::invokeMethod(g.window, "openCustomDialog");
-        QTRY_VERIFY(g.item("dialogYes"));
-        QVERIFY(g.click("dialogYes"));
-        QTRY_COMPARE(g.get("dialogResults").toList().size(), 1);
-        QCOMPARE(g.get("dialogResults").toList().at(0).toInt(), 42);
+        QVariantList results;
+        const auto open = [&] {
+            auto *model = ConfirmationModel::alert(g.item("formPage"), {QStringLiteral("Cancel"),
+                                                                        QStringLiteral("Cancel this session?"),
+                                                                        {QStringLiteral("No"), QStringLiteral("Yes")}});
+            QObject::connect(model, &ConfirmationModel::finished, [&](const QVariant &result) { results << result; });
+        };
+        open();
+        QTRY_VERIFY(g.item("dialogAction_Yes"));
+        QVERIFY(g.click("dialogAction_Yes"));
+        QTRY_COMPARE(results.size(), 1);
+        QCOMPARE(results.at(0), QVariant(true));
 
-        QMetaObject::invokeMethod(g.window, "openCustomDialog");
-        QTRY_VERIFY(g.item("dialogYes"));
+        open();
+        QTRY_VERIFY(g.item("dialogAction_Yes"));
         auto *barrier = g.item("dialogBarrier");
         QVERIFY(barrier);
         QCOMPARE(accessibleName(barrier), QStringLiteral("Dismiss"));
         QTest::mouseClick(g.window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QTRY_COMPARE(g.get("dialogResults").toList().size(), 2);
-        QVERIFY(g.get("dialogResults").toList().at(1).isNull());
+        QTRY_COMPARE(results.size(), 2);
+        QVERIFY(!results.at(1).isValid());
     }
 
     void asyncDisplayShowsEachState()

@@ -34,10 +34,12 @@ AsyncShown::Value shownOf(const state::AsyncValue<T> &value)
 }
 
 // Base of the C++ models that QML screens declare: the model watches providers while it exists
-// and releases them when the screen is destroyed.
+// and releases them when the screen is destroyed. Subclasses name it with its namespace
+// (`public solvanta::ScreenModel`): Qt 6.4's type registration finds base classes by full name only.
 class ScreenModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_INTERFACES(QQmlParserStatus)
 
 public:

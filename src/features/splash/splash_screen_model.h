@@ -5,7 +5,7 @@
 namespace solvanta {
 
 // Building the splash screen starts the start routing.
-class SplashScreenModel : public ScreenModel
+class SplashScreenModel : public solvanta::ScreenModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -18,6 +18,7 @@ Dialog {
     modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Overlay.modal: Rectangle {
+        objectName: "dialogBarrier"
         color: "#66000000"
         Accessible.name: "Dismiss"
         Accessible.role: Accessible.Button

@@ -7,7 +7,7 @@
 namespace solvanta {
 
 // What the connectivity banner shows, decided from internetCheckerPod while the banner lives.
-class NoInternetModel : public ScreenModel
+class NoInternetModel : public solvanta::ScreenModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -9,13 +9,13 @@ import Solvanta
 Dialog {
     id: picker
 
-    property alias firstDate: calendarModel.firstDate
-    property alias initialDate: calendarModel.initialDate
-    property alias lastDate: calendarModel.lastDate
+    property date firstDate
+    property date initialDate
+    property date lastDate
     readonly property DatePickerModel calendar: calendarModel
     property var picked: null
-
-    signal completed(var picked)
+    // Receives the picked day, or null when the picker was dismissed.
+    property var whenClosed: null
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -32,7 +32,12 @@ Dialog {
         Accessible.role: Accessible.Button
     }
 
-    DatePickerModel { id: calendarModel }
+    DatePickerModel {
+        id: calendarModel
+        firstDate: picker.firstDate
+        initialDate: picker.initialDate
+        lastDate: picker.lastDate
+    }
 
     function pick() {
         const r = calendarModel.result()
@@ -65,98 +70,7 @@ Dialog {
         }
     }
 
-    contentItem: ColumnLayout {
-        spacing: 0
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 8
-            Layout.topMargin: 8
-            Label {
-                objectName: "pickerMonth"
-                text: calendarModel.monthTitle
-                font.pixelSize: 14
-                font.weight: Font.Medium
-                Layout.fillWidth: true
-            }
-            ToolButton {
-                objectName: "previousMonth"
-                enabled: calendarModel.canShowPrevious
-                Accessible.name: "Previous month"
-                contentItem: AppIcon { name: "chevron_left"; opacity: parent.enabled ? 1 : 0.3 }
-                onClicked: calendarModel.showPrevious()
-            }
-            ToolButton {
-                objectName: "nextMonth"
-                enabled: calendarModel.canShowNext
-                Accessible.name: "Next month"
-                contentItem: AppIcon { name: "chevron_right"; opacity: parent.enabled ? 1 : 0.3 }
-                onClicked: calendarModel.showNext()
-            }
-        }
-        DayOfWeekRow {
-            locale: grid.locale
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            delegate: Label {
-                text: model.shortName.charAt(0)
-                horizontalAlignment: Text.AlignHCenter
-                color: Material.hintTextColor
-                font.pixelSize: 12
-            }
-        }
-        MonthGrid {
-            id: grid
-            objectName: "pickerGrid"
-            month: calendarModel.shownMonth
-            year: calendarModel.shownYear
-            locale: Qt.locale("en_US")
-            Layout.fillWidth: true
-            // Six weeks of 40-high days; the grid does not size itself from its delegates.
-            Layout.preferredHeight: 6 * 40
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            // The grid takes the mouse itself; its date goes straight back to C++ (no JS date reading).
-            onClicked: (date) => calendarModel.selectDate(date)
-            // The calendar views of Qt 6.4 hand their delegates the day through a context `model`,
-            // so this file cannot use bound components or required properties.
-            delegate: AbstractButton {
-                id: cell
-                readonly property var day: model
-                readonly property bool inMonth: cell.day.month === grid.month
-                readonly property bool selectable: inMonth && calendarModel.isSelectable(cell.day.year, cell.day.month, cell.day.day)
-                readonly property bool selected: inMonth && calendarModel.hasSelection
-                                                 && calendarModel.isSelected(cell.day.year, cell.day.month, cell.day.day)
-                objectName: inMonth ? "day_" + cell.day.year + "_" + (cell.day.month + 1) + "_" + cell.day.day : ""
-                visible: inMonth
-                enabled: selectable
-                implicitWidth: 40
-                implicitHeight: 40
-                focusPolicy: Qt.TabFocus
-                Accessible.name: Qt.formatDate(new Date(cell.day.year, cell.day.month, cell.day.day), "d MMMM yyyy")
-                onClicked: calendarModel.select(cell.day.year, cell.day.month, cell.day.day)
-                background: Rectangle {
-                    anchors.centerIn: parent
-                    width: 36
-                    height: 36
-                    radius: 18
-                    color: cell.selected ? AppColors.primary : "transparent"
-                    border.width: cell.day.today && !cell.selected ? 1 : 0
-                    border.color: AppColors.primary
-                }
-                contentItem: Label {
-                    text: cell.day.day
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: 14
-                    color: cell.selected ? AppColors.white
-                         : !cell.selectable ? Material.hintTextColor
-                         : cell.day.today ? AppColors.primary : Material.foreground
-                }
-            }
-        }
-    }
+    contentItem: DatePickerCalendar { picker: calendarModel }
 
     footer: DialogButtonBox {
         alignment: Qt.AlignRight
@@ -165,7 +79,7 @@ Dialog {
             text: "CANCEL"
             flat: true
             Accessible.name: "Cancel"
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            onClicked: picker.close()
         }
         Button {
             objectName: "pickerOk"
@@ -173,17 +87,17 @@ Dialog {
             flat: true
             enabled: calendarModel.hasSelection
             Accessible.name: "OK"
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: picker.pick()
         }
-        onAccepted: picker.pick()
-        onRejected: picker.close()
     }
 
     // Registered from the start of its entry, so Escape during the animation already closes it.
     onAboutToShow: PopupRegistry.add(picker)
     onClosed: {
         PopupRegistry.remove(picker)
-        picker.completed(picker.picked)
+        const report = picker.whenClosed
+        if (report)
+            report(picker.picked)
         picker.destroy()
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Solvanta
 
 // Centred: a linear progress bar, or the circular indicator.
 Item {

@@ -14,6 +14,7 @@ Item {
     implicitHeight: 44
 
     ItemDelegate {
+        id: entry
         anchors.fill: parent
         anchors.leftMargin: 5
         anchors.rightMargin: 10
@@ -24,7 +25,7 @@ Item {
         Accessible.role: Accessible.MenuItem
         background: Rectangle {
             radius: 50
-            color: tile.isSelected ? AppColors.primary : (parent.hovered ? "#0F000000" : "transparent")
+            color: tile.isSelected ? AppColors.primary : (entry.hovered ? "#0F000000" : "transparent")
         }
         contentItem: Row {
             spacing: 16

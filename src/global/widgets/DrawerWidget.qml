@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -20,53 +21,64 @@ Drawer {
 
     DrawerModel { id: drawerModel }
 
-    ListView {
+    // A list without inner spacing: the header, then the entries.
+    Flickable {
         id: entries
         anchors.fill: parent
-        spacing: 0
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
         clip: true
-        header: Rectangle {
-            width: ListView.view.width
-            height: headerColumn.implicitHeight + 32
-            color: AppColors.primary
-            ColumnLayout {
-                id: headerColumn
-                anchors.centerIn: parent
-                spacing: 4
-                Rectangle {
-                    Layout.alignment: Qt.AlignHCenter
-                    width: 120
-                    height: 120
-                    radius: 60
-                    color: "transparent"
-                    clip: true
-                    Image {
-                        anchors.fill: parent
-                        source: "qrc:/assets/images/user.png"
-                        fillMode: Image.PreserveAspectCrop
-                        layer.enabled: true
-                        Accessible.name: "User picture"
+
+        Column {
+            id: column
+            width: entries.width
+            spacing: 0
+
+            Rectangle {
+                width: column.width
+                height: headerColumn.implicitHeight + 32
+                color: AppColors.primary
+                ColumnLayout {
+                    id: headerColumn
+                    anchors.centerIn: parent
+                    spacing: 4
+                    Rectangle {
+                        Layout.alignment: Qt.AlignHCenter
+                        width: 120
+                        height: 120
+                        radius: 60
+                        color: "transparent"
+                        clip: true
+                        Image {
+                            anchors.fill: parent
+                            source: "qrc:/assets/images/user.png"
+                            fillMode: Image.PreserveAspectCrop
+                            layer.enabled: true
+                            Accessible.name: "User picture"
+                        }
+                    }
+                    Label {
+                        objectName: "drawerStaffName"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: drawerModel.staffName
+                        color: AppColors.white
+                        font.bold: true
                     }
                 }
-                Label {
-                    objectName: "drawerStaffName"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: drawerModel.staffName
-                    color: AppColors.white
-                    font.bold: true
+            }
+            Repeater {
+                model: drawerModel.entries
+                delegate: DrawerTile {
+                    required property var modelData
+                    required property int index
+                    width: column.width
+                    objectName: "drawerTile_" + modelData.title
+                    title: modelData.title
+                    icon: modelData.icon
+                    isSelected: modelData.selected
+                    onTap: if (drawerModel.tap(index, entries)) drawer.close()
                 }
             }
-        }
-        model: drawerModel.entries
-        delegate: DrawerTile {
-            required property var modelData
-            required property int index
-            width: ListView.view.width
-            objectName: "drawerTile_" + modelData.title
-            title: modelData.title
-            icon: modelData.icon
-            isSelected: modelData.selected
-            onTap: if (drawerModel.tap(index, entries)) drawer.close()
         }
     }
 }

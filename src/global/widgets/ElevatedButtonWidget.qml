@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -28,39 +29,19 @@ Button {
     font.letterSpacing: 1.5
     font.capitalization: Font.MixedCase
 
-    onClicked: if (button.pressAction) button.pressAction()
+    onClicked: {
+        const action = button.pressAction
+        if (action)
+            action()
+    }
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
 
-    contentItem: Item {
-        implicitWidth: label.implicitWidth
-        implicitHeight: Math.max(label.implicitHeight, 24)
-        Label {
-            id: label
-            objectName: "buttonLabel"
-            anchors.centerIn: parent
-            visible: !childLoader.active
-            text: button.text
-            font: button.font
-            color: AppColors.white
-        }
-        Loader {
-            id: childLoader
-            objectName: "buttonChild"
-            anchors.centerIn: parent
-            active: button.child !== null || button.busy
-            sourceComponent: button.child !== null ? button.child : progress
-        }
-        Component {
-            id: progress
-            BusyIndicator {
-                objectName: "buttonProgress"
-                implicitWidth: 28
-                implicitHeight: 28
-                running: true
-                Material.accent: AppColors.cardColor
-            }
-        }
+    contentItem: ElevatedButtonContent {
+        text: button.text
+        font: button.font
+        child: button.child
+        busy: button.busy
     }
 
     background: RaisedButtonBackground {

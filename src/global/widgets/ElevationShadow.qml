@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material.impl
 
@@ -8,7 +9,7 @@ Item {
     id: shadow
     property int elevation: 0
     // The corner radius of the surface, which the shadow follows.
-    property real radius: parent && parent.radius !== undefined ? parent.radius : 0
+    property real radius: (parent as Rectangle)?.radius ?? 0
 
     // Umbra, penumbra and ambient shadow per elevation: [y offset, blur, spread].
     readonly property var levels: [

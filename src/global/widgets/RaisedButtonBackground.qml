@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import QtQuick.Controls.Material.impl
 
 // A raised button's surface: its colour, the Material ripple and an elevation shadow drawn

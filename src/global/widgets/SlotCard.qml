@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -21,6 +22,7 @@ Pane {
     required property var menuEntries
     property int cardElevation: 4
     property int rowSpacing: 8
+    property Menu menu: null
 
     signal actionClicked(int index, Item source)
     signal menuTriggered(int index, int entry, Item source)
@@ -56,49 +58,14 @@ Pane {
                 contentItem: AppIcon { name: "more_vert"; color: card.textColor }
                 // The menu is made on the first tap: a list shows many cards and few menus.
                 onClicked: {
-                    menuLoader.active = true
-                    menuLoader.item.open()
+                    if (!card.menu)
+                        card.menu = menuComponent.createObject(menuButton)
+                    card.menu.open()
                 }
                 implicitHeight: 32
                 implicitWidth: 32
                 padding: 0
                 Layout.preferredHeight: 24
-
-                Loader {
-                    id: menuLoader
-                    active: false
-                    sourceComponent: Menu {
-                        id: menu
-                        objectName: "slotMenu"
-                        y: menuButton.height
-                        width: 248
-                        onOpened: PopupRegistry.add(menu)
-                        onClosed: PopupRegistry.remove(menu)
-                        Repeater {
-                            model: card.menuEntries
-                            delegate: MenuItem {
-                                id: entry
-                                required property var modelData
-                                required property int index
-                                objectName: "slotMenuEntry_" + index
-                                text: modelData.text
-                                font.capitalization: Font.MixedCase
-                                Accessible.name: modelData.text
-                                leftPadding: 48
-                                AppIcon {
-                                    anchors.left: parent.left
-                                    anchors.leftMargin: 12
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: entry.modelData.icon
-                                }
-                                onTriggered: {
-                                    menu.close()
-                                    card.menuTriggered(card.index, entry.index, menuButton)
-                                }
-                            }
-                        }
-                    }
-                }
             }
         }
 
@@ -129,7 +96,7 @@ Pane {
                     horizontalAlignment: Text.AlignRight
                 }
                 // Only the last row carries the action button.
-                Loader {
+                ComponentHost {
                     active: row.last && card.actionLabel !== ""
                     visible: active
                     Layout.minimumWidth: 120
@@ -151,6 +118,41 @@ Pane {
                             color: action.enabled ? card.actionColor : action.Material.buttonDisabledColor
                             elevation: action.enabled ? 2 : 0
                         }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: menuComponent
+        Menu {
+            id: menu
+            objectName: "slotMenu"
+            y: menuButton.height
+            width: 248
+            onOpened: PopupRegistry.add(menu)
+            onClosed: PopupRegistry.remove(menu)
+            Repeater {
+                model: card.menuEntries
+                delegate: MenuItem {
+                    id: entry
+                    required property var modelData
+                    required property int index
+                    objectName: "slotMenuEntry_" + index
+                    text: modelData.text
+                    font.capitalization: Font.MixedCase
+                    Accessible.name: modelData.text
+                    leftPadding: 48
+                    AppIcon {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: entry.modelData.icon
+                    }
+                    onTriggered: {
+                        menu.close()
+                        card.menuTriggered(card.index, entry.index, menuButton)
                     }
                 }
             }

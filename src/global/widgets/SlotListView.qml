@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Solvanta
@@ -19,7 +20,7 @@ AsyncDisplay {
 
     dataComponent: Item {
         // Made only for an empty list: the picture is large and most lists are not empty.
-        Loader {
+        ComponentHost {
             anchors.fill: parent
             active: view.model.empty
             sourceComponent: EmptyWidget {

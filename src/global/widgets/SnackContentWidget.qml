@@ -84,7 +84,8 @@ Item {
             Image {
                 anchors.fill: parent
                 source: "qrc:/assets/icons/fail.svg"
-                sourceSize: Qt.size(40, 40)
+                sourceSize.width: 40
+                sourceSize.height: 40
                 fillMode: Image.PreserveAspectFit
             }
             Image {
@@ -93,7 +94,8 @@ Item {
                 width: 16
                 height: 16
                 source: "qrc:/assets/icons/close.svg"
-                sourceSize: Qt.size(16, 16)
+                sourceSize.width: 16
+                sourceSize.height: 16
             }
         }
         background: null

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -69,7 +70,7 @@ FocusScope {
                     Layout.alignment: widget.lineCount > 1 ? Qt.AlignTop : Qt.AlignVCenter
                     Layout.topMargin: widget.lineCount > 1 ? 12 : 0
                 }
-                Loader {
+                ComponentHost {
                     id: loader
                     Layout.fillWidth: true
                     Layout.fillHeight: true

@@ -10,7 +10,7 @@ namespace solvanta {
 // data), the error's text, whether the list is empty, and the refresh behind the error view's
 // retry, the empty view's "REFRESH" and the pull-to-refresh. Subclasses say which provider is
 // shown and how its data becomes their rows.
-class AsyncListScreenModel : public ScreenModel
+class AsyncListScreenModel : public solvanta::ScreenModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@
 namespace solvanta {
 
 // The side menu's entries for the signed-in user's type, and which one is marked.
-class DrawerModel : public ScreenModel
+class DrawerModel : public solvanta::ScreenModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -24,7 +24,7 @@ Q_ENUM_NS(Kind)
 // A screen of one slot list: its display state and its cards. A list screen declares which list
 // it shows (`SlotListScreenModel { list: SlotList.OnGoing }`); a screen whose list follows its own
 // inputs (a picked date) subclasses it and shows its provider itself.
-class SlotListScreenModel : public AsyncListScreenModel
+class SlotListScreenModel : public solvanta::AsyncListScreenModel
 {
     Q_OBJECT
     QML_ELEMENT

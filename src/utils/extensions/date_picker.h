@@ -33,9 +33,10 @@ class DatePickerModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QDate firstDate READ firstDate WRITE setFirstDate NOTIFY rangeChanged)
-    Q_PROPERTY(QDate initialDate READ initialDate WRITE setInitialDate NOTIFY rangeChanged)
-    Q_PROPERTY(QDate lastDate READ lastDate WRITE setLastDate NOTIFY rangeChanged)
+    // QML hands dates as date-times; only their day counts.
+    Q_PROPERTY(QDateTime firstDate READ firstDayTime WRITE setFirstDayTime NOTIFY rangeChanged)
+    Q_PROPERTY(QDateTime initialDate READ initialDayTime WRITE setInitialDayTime NOTIFY rangeChanged)
+    Q_PROPERTY(QDateTime lastDate READ lastDayTime WRITE setLastDayTime NOTIFY rangeChanged)
     Q_PROPERTY(int shownYear READ shownYear NOTIFY shownMonthChanged)
     // 0 for January, like the calendar views.
     Q_PROPERTY(int shownMonth READ shownMonth NOTIFY shownMonthChanged)
@@ -54,6 +55,12 @@ public:
     void setFirstDate(QDate day);
     void setInitialDate(QDate day);
     void setLastDate(QDate day);
+    [[nodiscard]] QDateTime firstDayTime() const { return m_range.first.startOfDay(); }
+    [[nodiscard]] QDateTime initialDayTime() const { return m_range.initial.startOfDay(); }
+    [[nodiscard]] QDateTime lastDayTime() const { return m_range.last.startOfDay(); }
+    void setFirstDayTime(const QDateTime &day) { setFirstDate(day.date()); }
+    void setInitialDayTime(const QDateTime &day) { setInitialDate(day.date()); }
+    void setLastDayTime(const QDateTime &day) { setLastDate(day.date()); }
 
     [[nodiscard]] int shownYear() const { return m_shown.year(); }
     [[nodiscard]] int shownMonth() const { return m_shown.month() - 1; }

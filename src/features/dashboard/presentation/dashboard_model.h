@@ -9,7 +9,7 @@
 namespace solvanta {
 
 // The dashboard of both user types: title, actions, tab labels with their counts, and the search hand-off.
-class DashboardModel : public ScreenModel
+class DashboardModel : public solvanta::ScreenModel
 {
     Q_OBJECT
     QML_ELEMENT

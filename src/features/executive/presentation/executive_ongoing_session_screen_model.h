@@ -10,7 +10,7 @@ class EDashboardController;
 
 // The executive's ongoing board: all therapists' open slots, polled every five seconds, with the
 // clock's text that the start check reads, and what each entry of a card's menu does.
-class ExecutiveOngoingSessionScreenModel : public SlotListScreenModel
+class ExecutiveOngoingSessionScreenModel : public solvanta::SlotListScreenModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -80,6 +80,7 @@ AppPage {
                 spacing: 4
 
                 Button {
+                    id: resendButton
                     objectName: "resendOtpButton"
                     flat: true
                     text: "Resend OTP"
@@ -92,7 +93,7 @@ AppPage {
                     contentItem: Label {
                         objectName: "resendOtpLabel"
                         text: "Resend OTP"
-                        font: parent.font
+                        font: resendButton.font
                         color: model.resendColor
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

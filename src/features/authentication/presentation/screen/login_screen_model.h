@@ -7,7 +7,7 @@
 namespace solvanta {
 
 // LoginScreen's state and rules: the two fields, the hidden password and the sign-in.
-class LoginScreenModel : public ScreenModel
+class LoginScreenModel : public solvanta::ScreenModel
 {
     Q_OBJECT
     QML_ELEMENT

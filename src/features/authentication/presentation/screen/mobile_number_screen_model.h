@@ -8,7 +8,7 @@
 namespace solvanta {
 
 // MobileNumberScreen's state and rules: the number's holder, its filter, its checks and the code request.
-class MobileNumberScreenModel : public ScreenModel
+class MobileNumberScreenModel : public solvanta::ScreenModel
 {
     Q_OBJECT
     QML_ELEMENT

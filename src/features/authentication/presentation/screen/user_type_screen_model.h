@@ -5,7 +5,7 @@
 namespace solvanta {
 
 // The three "I am" choices of the first screen.
-class UserTypeScreenModel : public ScreenModel
+class UserTypeScreenModel : public solvanta::ScreenModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -12,7 +12,7 @@
 namespace solvanta {
 
 // VerifyOtpScreen's state and rules: the code, its checks and boxes, the countdown and the resend.
-class VerifyOtpScreenModel : public ScreenModel
+class VerifyOtpScreenModel : public solvanta::ScreenModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Solvanta
 
 // The one-time code entry: one input drawn as boxes, a digit per box, digits shown. The input
