@@ -88,9 +88,35 @@ public:
     {
         co_return answer(m_body);
     }
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getTomorrowSession(QString) override
+    {
+        co_return answer(m_body);
+    }
     QCoro::Task<ServiceResult<QString>> resumeCancelledSession(qint64, QString, QString) override
     {
         co_return ServiceResult<QString>::success(QString());
+    }
+    // The planning actions and their lists play no part in the list benchmarks.
+    QCoro::Task<ServiceResult<ReasonModel>> getReason() override { co_return ServiceResult<ReasonModel>::failure({}); }
+    QCoro::Task<ServiceResult<TherapistNameModel>> getTherapistName() override
+    {
+        co_return ServiceResult<TherapistNameModel>::failure({});
+    }
+    QCoro::Task<ServiceResult<SlotTimeModel>> getSlotTime() override
+    {
+        co_return ServiceResult<SlotTimeModel>::failure({});
+    }
+    QCoro::Task<ServiceResult<QString>> cancelSession(QString, QString, qint64, QString, QString) override
+    {
+        co_return ServiceResult<QString>::failure({});
+    }
+    QCoro::Task<ServiceResult<QString>> changeTherapist(QString, qint64, QString, QString, QString) override
+    {
+        co_return ServiceResult<QString>::failure({});
+    }
+    QCoro::Task<ServiceResult<QString>> sessionReschedule(QString, qint64, QString, QString, QString, QString) override
+    {
+        co_return ServiceResult<QString>::failure({});
     }
 
 private:

@@ -9,7 +9,9 @@ QCoro::Task<CompletedResponse> ExecutiveApi::session(QString path, qint64 slotId
     // The client is held by the frame: a request outlives the provider that made this API.
     auto client = m_client;
     QueryString query;
-    query.add(QStringLiteral("Id"), slotId).add(QStringLiteral("Type"), userType).add(QStringLiteral("UserId"), staffCode);
+    query.add(QStringLiteral("Id"), slotId)
+        .add(QStringLiteral("Type"), userType)
+        .add(QStringLiteral("UserId"), staffCode);
     co_return co_await client->postQuery(path, query);
 }
 
@@ -46,6 +48,14 @@ QCoro::Task<CompletedResponse> ExecutiveApi::getCancelledSessionAllTherapist(QSt
     return allTherapists(QStringLiteral("D"), std::move(date));
 }
 
+QCoro::Task<CompletedResponse> ExecutiveApi::getTomorrowSession(QString date)
+{
+    auto client = m_client;
+    QueryString query;
+    query.add(QStringLiteral("Session_Date"), date);
+    co_return co_await client->get(QStringLiteral("/GetNextDayAllotedSlots"), query);
+}
+
 QCoro::Task<CompletedResponse> ExecutiveApi::resumeCancelledSession(qint64 slotId, QString staffCode, QString userType)
 {
     auto client = m_client;
@@ -53,6 +63,65 @@ QCoro::Task<CompletedResponse> ExecutiveApi::resumeCancelledSession(qint64 slotI
                                  {QStringLiteral("User_Id"), staffCode},
                                  {QStringLiteral("Slot_Id"), slotId}};
     co_return co_await client->postJson(QStringLiteral("/ResumeCancelledSession"), body);
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::list(QString path)
+{
+    auto client = m_client;
+    co_return co_await client->get(path);
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::post(QString path, OrderedJsonObject body)
+{
+    auto client = m_client;
+    co_return co_await client->postJson(path, body);
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::getReason()
+{
+    return list(QStringLiteral("/GetAllReasons"));
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::getTherapistName()
+{
+    return list(QStringLiteral("/GetAllTherapist"));
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::getSlotTime()
+{
+    return list(QStringLiteral("/GetAllSlotTimes"));
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::cancelSession(QString isAdjustable, QString reasonCode, qint64 slotId,
+                                                           QString staffCode, QString userType)
+{
+    return post(QStringLiteral("/SessionCancelled"), {{QStringLiteral("User_Type"), userType},
+                                                      {QStringLiteral("User_Id"), staffCode},
+                                                      {QStringLiteral("Slot_Id"), slotId},
+                                                      {QStringLiteral("Is_Adjustable"), isAdjustable},
+                                                      {QStringLiteral("Reason_Id"), reasonCode}});
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::changeTherapist(QString reasonCode, qint64 slotId, QString therapistCode,
+                                                             QString staffCode, QString userType)
+{
+    return post(QStringLiteral("/ChangeTherapist"), {{QStringLiteral("User_Type"), userType},
+                                                     {QStringLiteral("User_Id"), staffCode},
+                                                     {QStringLiteral("Slot_Id"), slotId},
+                                                     {QStringLiteral("Staff_Code"), therapistCode},
+                                                     {QStringLiteral("Reason_Id"), reasonCode}});
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::sessionReschedule(QString reasonCode, qint64 slotId,
+                                                               QString slotTimeCode, QString therapistCode,
+                                                               QString staffCode, QString userType)
+{
+    return post(QStringLiteral("/SessionReschedule"), {{QStringLiteral("User_Type"), userType},
+                                                       {QStringLiteral("User_Id"), staffCode},
+                                                       {QStringLiteral("Slot_Id"), slotId},
+                                                       {QStringLiteral("Slot_Time_Code"), slotTimeCode},
+                                                       {QStringLiteral("Staff_Code"), therapistCode},
+                                                       {QStringLiteral("Reason_Id"), reasonCode}});
 }
 
 } // namespace solvanta

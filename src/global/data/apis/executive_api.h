@@ -1,6 +1,7 @@
 #pragma once
 
 #include "global/data/apis/i_executive_api.h"
+#include "global/model/ordered_json.h"
 
 #include <memory>
 
@@ -18,11 +19,24 @@ public:
     QCoro::Task<CompletedResponse> getAllotedSlotAllTherapist(QString date) override;
     QCoro::Task<CompletedResponse> getCompletedSlotAllTherapist(QString date) override;
     QCoro::Task<CompletedResponse> getCancelledSessionAllTherapist(QString date) override;
+    QCoro::Task<CompletedResponse> getTomorrowSession(QString date) override;
     QCoro::Task<CompletedResponse> resumeCancelledSession(qint64 slotId, QString staffCode, QString userType) override;
+    QCoro::Task<CompletedResponse> getReason() override;
+    QCoro::Task<CompletedResponse> getTherapistName() override;
+    QCoro::Task<CompletedResponse> getSlotTime() override;
+    QCoro::Task<CompletedResponse> cancelSession(QString isAdjustable, QString reasonCode, qint64 slotId,
+                                                 QString staffCode, QString userType) override;
+    QCoro::Task<CompletedResponse> changeTherapist(QString reasonCode, qint64 slotId, QString therapistCode,
+                                                   QString staffCode, QString userType) override;
+    QCoro::Task<CompletedResponse> sessionReschedule(QString reasonCode, qint64 slotId, QString slotTimeCode,
+                                                     QString therapistCode, QString staffCode,
+                                                     QString userType) override;
 
 private:
     QCoro::Task<CompletedResponse> allTherapists(QString status, QString date);
     QCoro::Task<CompletedResponse> session(QString path, qint64 slotId, QString staffCode, QString userType);
+    QCoro::Task<CompletedResponse> list(QString path);
+    QCoro::Task<CompletedResponse> post(QString path, OrderedJsonObject body);
 
     std::shared_ptr<HttpClient> m_client;
 };

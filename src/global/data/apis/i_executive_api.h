@@ -19,8 +19,23 @@ public:
     virtual QCoro::Task<CompletedResponse> getAllotedSlotAllTherapist(QString date) = 0;
     virtual QCoro::Task<CompletedResponse> getCompletedSlotAllTherapist(QString date) = 0;
     virtual QCoro::Task<CompletedResponse> getCancelledSessionAllTherapist(QString date) = 0;
+    // Every therapist's slots of a later day, cancelled ones included.
+    virtual QCoro::Task<CompletedResponse> getTomorrowSession(QString date) = 0;
     virtual QCoro::Task<CompletedResponse> resumeCancelledSession(qint64 slotId, QString staffCode,
                                                                   QString userType) = 0;
+
+    // The choices of the planning actions.
+    virtual QCoro::Task<CompletedResponse> getReason() = 0;
+    virtual QCoro::Task<CompletedResponse> getTherapistName() = 0;
+    virtual QCoro::Task<CompletedResponse> getSlotTime() = 0;
+    // The planning actions on a slot; `staffCode` and `userType` name the executive.
+    virtual QCoro::Task<CompletedResponse> cancelSession(QString isAdjustable, QString reasonCode, qint64 slotId,
+                                                         QString staffCode, QString userType) = 0;
+    virtual QCoro::Task<CompletedResponse> changeTherapist(QString reasonCode, qint64 slotId, QString therapistCode,
+                                                           QString staffCode, QString userType) = 0;
+    virtual QCoro::Task<CompletedResponse> sessionReschedule(QString reasonCode, qint64 slotId, QString slotTimeCode,
+                                                             QString therapistCode, QString staffCode,
+                                                             QString userType) = 0;
 };
 
 } // namespace solvanta

@@ -70,11 +70,80 @@ QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getCancelled
     co_return slotList(response);
 }
 
+QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getTomorrowSession(QString date)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getTomorrowSession(date);
+    co_return slotList(response);
+}
+
 QCoro::Task<ServiceResult<QString>> ExecutiveRepo::resumeCancelledSession(qint64 slotId, QString staffCode,
                                                                           QString userType)
 {
     auto api = m_api;
     const CompletedResponse response = co_await api->resumeCancelledSession(slotId, staffCode, userType);
+    co_return textResult(response);
+}
+
+namespace {
+// A list response read with its record's own reader.
+template<class Record>
+ServiceResult<Record> record(const CompletedResponse &response)
+{
+    return ResponseHandler::successErrorHandler<Record>(response, [](const QByteArray &body) {
+        QString error;
+        auto read = Record::fromJson(body, &error);
+        return read ? Parsed<Record>::ok(std::move(*read)) : Parsed<Record>::fail(error);
+    });
+}
+} // namespace
+
+QCoro::Task<ServiceResult<ReasonModel>> ExecutiveRepo::getReason()
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getReason();
+    co_return record<ReasonModel>(response);
+}
+
+QCoro::Task<ServiceResult<TherapistNameModel>> ExecutiveRepo::getTherapistName()
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getTherapistName();
+    co_return record<TherapistNameModel>(response);
+}
+
+QCoro::Task<ServiceResult<SlotTimeModel>> ExecutiveRepo::getSlotTime()
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getSlotTime();
+    co_return record<SlotTimeModel>(response);
+}
+
+QCoro::Task<ServiceResult<QString>> ExecutiveRepo::cancelSession(QString isAdjustable, QString reasonCode,
+                                                                 qint64 slotId, QString staffCode, QString userType)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->cancelSession(isAdjustable, reasonCode, slotId, staffCode, userType);
+    co_return textResult(response);
+}
+
+QCoro::Task<ServiceResult<QString>> ExecutiveRepo::changeTherapist(QString reasonCode, qint64 slotId,
+                                                                   QString therapistCode, QString staffCode,
+                                                                   QString userType)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->changeTherapist(reasonCode, slotId, therapistCode, staffCode,
+                                                                      userType);
+    co_return textResult(response);
+}
+
+QCoro::Task<ServiceResult<QString>> ExecutiveRepo::sessionReschedule(QString reasonCode, qint64 slotId,
+                                                                     QString slotTimeCode, QString therapistCode,
+                                                                     QString staffCode, QString userType)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->sessionReschedule(reasonCode, slotId, slotTimeCode,
+                                                                        therapistCode, staffCode, userType);
     co_return textResult(response);
 }
 

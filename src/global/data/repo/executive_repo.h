@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utils/extensions/response_handler.h"
 #include "global/data/repo/i_executive_repo.h"
+#include "utils/extensions/response_handler.h"
 
 #include <memory>
 
@@ -19,8 +19,19 @@ public:
     QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getAllotedSlotAllTherapist(QString date) override;
     QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCompletedSlotAllTherapist(QString date) override;
     QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCancelledSessionAllTherapist(QString date) override;
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getTomorrowSession(QString date) override;
     QCoro::Task<ServiceResult<QString>> resumeCancelledSession(qint64 slotId, QString staffCode,
                                                                QString userType) override;
+    QCoro::Task<ServiceResult<ReasonModel>> getReason() override;
+    QCoro::Task<ServiceResult<TherapistNameModel>> getTherapistName() override;
+    QCoro::Task<ServiceResult<SlotTimeModel>> getSlotTime() override;
+    QCoro::Task<ServiceResult<QString>> cancelSession(QString isAdjustable, QString reasonCode, qint64 slotId,
+                                                      QString staffCode, QString userType) override;
+    QCoro::Task<ServiceResult<QString>> changeTherapist(QString reasonCode, qint64 slotId, QString therapistCode,
+                                                        QString staffCode, QString userType) override;
+    QCoro::Task<ServiceResult<QString>> sessionReschedule(QString reasonCode, qint64 slotId, QString slotTimeCode,
+                                                          QString therapistCode, QString staffCode,
+                                                          QString userType) override;
 
     // One text value: a JSON string or plain text. A JSON object or array is not a text.
     static Parsed<QString> textValue(const QByteArray &body);

@@ -2,6 +2,9 @@
 
 #include "global/exception/service_result.h"
 #include "global/model/alloted_slot_response_model.h"
+#include "global/model/reason_model.h"
+#include "global/model/slot_time_model.h"
+#include "global/model/therapist_name_model.h"
 
 #include <QString>
 
@@ -20,8 +23,20 @@ public:
     virtual QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getAllotedSlotAllTherapist(QString date) = 0;
     virtual QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCompletedSlotAllTherapist(QString date) = 0;
     virtual QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCancelledSessionAllTherapist(QString date) = 0;
+    virtual QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getTomorrowSession(QString date) = 0;
     virtual QCoro::Task<ServiceResult<QString>> resumeCancelledSession(qint64 slotId, QString staffCode,
                                                                        QString userType) = 0;
+    virtual QCoro::Task<ServiceResult<ReasonModel>> getReason() = 0;
+    virtual QCoro::Task<ServiceResult<TherapistNameModel>> getTherapistName() = 0;
+    virtual QCoro::Task<ServiceResult<SlotTimeModel>> getSlotTime() = 0;
+    virtual QCoro::Task<ServiceResult<QString>> cancelSession(QString isAdjustable, QString reasonCode, qint64 slotId,
+                                                              QString staffCode, QString userType) = 0;
+    virtual QCoro::Task<ServiceResult<QString>> changeTherapist(QString reasonCode, qint64 slotId,
+                                                                QString therapistCode, QString staffCode,
+                                                                QString userType) = 0;
+    virtual QCoro::Task<ServiceResult<QString>> sessionReschedule(QString reasonCode, qint64 slotId,
+                                                                  QString slotTimeCode, QString therapistCode,
+                                                                  QString staffCode, QString userType) = 0;
 };
 
 } // namespace solvanta

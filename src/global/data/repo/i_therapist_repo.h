@@ -19,8 +19,7 @@ public:
     virtual QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCompletedSession(QString date,
                                                                                      QString staffCode) = 0;
     virtual QCoro::Task<ServiceResult<QString>> startSession(qint64 slotId, QString staffCode, QString userType) = 0;
-    virtual QCoro::Task<ServiceResult<QString>> completeSession(qint64 slotId, QString staffCode,
-                                                                QString userType) = 0;
+    virtual QCoro::Task<ServiceResult<QString>> completeSession(qint64 slotId, QString staffCode, QString userType) = 0;
 };
 
 } // namespace solvanta

@@ -1,7 +1,7 @@
 #include "global/data/repo/therapist_repo.h"
 
-#include "global/data/repo/executive_repo.h"
 #include "global/data/apis/i_therapist_api.h"
+#include "global/data/repo/executive_repo.h"
 
 namespace solvanta {
 
@@ -14,8 +14,7 @@ QCoro::Task<ServiceResult<AllotedSlotResponseModel>> TherapistRepo::getAllotedSl
     co_return ExecutiveRepo::slotList(response);
 }
 
-QCoro::Task<ServiceResult<AllotedSlotResponseModel>> TherapistRepo::getCompletedSession(QString date,
-                                                                                        QString staffCode)
+QCoro::Task<ServiceResult<AllotedSlotResponseModel>> TherapistRepo::getCompletedSession(QString date, QString staffCode)
 {
     auto api = m_api;
     const CompletedResponse response = co_await api->getCompletedSession(date, staffCode);
@@ -29,8 +28,7 @@ QCoro::Task<ServiceResult<QString>> TherapistRepo::startSession(qint64 slotId, Q
     co_return ResponseHandler::successErrorHandler<QString>(response, &ExecutiveRepo::textValue);
 }
 
-QCoro::Task<ServiceResult<QString>> TherapistRepo::completeSession(qint64 slotId, QString staffCode,
-                                                                   QString userType)
+QCoro::Task<ServiceResult<QString>> TherapistRepo::completeSession(qint64 slotId, QString staffCode, QString userType)
 {
     auto api = m_api;
     const CompletedResponse response = co_await api->completeSession(slotId, staffCode, userType);

@@ -1,6 +1,8 @@
 #include "features/executive/presentation/controller/e_dashboard_controller.h"
 
+#include "core/state/engine_container.h"
 #include "features/executive/application/exe_session_notifiers.h"
+#include "features/executive/application/slot_action_notifiers.h"
 #include "global/data/executive_list_providers.h"
 
 namespace solvanta {
@@ -20,11 +22,62 @@ DialogTexts EDashboardController::resumeConfirmation()
     return {QStringLiteral("Resume"), QStringLiteral("Are you sure resume the session ?")};
 }
 
-void EDashboardController::confirm(QQuickItem *context, DialogTexts texts, ConfirmationModel::Action action,
-                                  ConfirmationModel::After after)
+DialogTexts EDashboardController::cancelConfirmation()
+{
+    return {QStringLiteral("Cancel"), QStringLiteral("Are you sure want to cancel ?")};
+}
+
+DialogTexts EDashboardController::changeTherapistConfirmation()
+{
+    return {QStringLiteral("Change"), QStringLiteral("Are you sure want to change therapist ?")};
+}
+
+DialogTexts EDashboardController::rescheduleConfirmation()
+{
+    return {QStringLiteral("Reshedule"), QStringLiteral("Are you sure want to reschedule session ?")};
+}
+
+void EDashboardController::cancelSession(const QString &isAdjustable, const QString &reasonCode, qint64 slotId)
+{
+    start(cancelConfirmation(), [=](state::ProviderContainer &c) {
+        c.notifier(cancelSessionProvider)->cancelSession(isAdjustable, reasonCode, slotId);
+    });
+}
+
+void EDashboardController::changeTherapist(const QString &reasonCode, qint64 slotId, const QString &therapistCode)
+{
+    start(changeTherapistConfirmation(), [=](state::ProviderContainer &c) {
+        c.notifier(changeTherapistProvider)->changeTherapist(reasonCode, slotId, therapistCode);
+    });
+}
+
+void EDashboardController::sessionRescdule(const QString &reasonCode, qint64 slotId, const QString &slotTimeCode,
+                                          const QString &therapistCode)
+{
+    start(rescheduleConfirmation(), [=](state::ProviderContainer &c) {
+        c.notifier(sessionRescheduleProvider)->sessionReschedule(reasonCode, slotId, slotTimeCode, therapistCode);
+    });
+}
+
+void EDashboardController::start(DialogTexts texts, std::function<void(state::ProviderContainer &)> action)
 {
     auto *screen = qobject_cast<QQuickItem *>(parent());
-    if (auto *model = ConfirmationModel::awaiting(screen, context, std::move(texts), std::move(action), std::move(after)))
+    state::ProviderContainer *container = state::containerOf(screen);
+    if (!container)
+        return;
+    std::weak_ptr<bool> alive = container->aliveToken();
+    ConfirmationModel::starting(screen, std::move(texts), [container, alive, action] {
+        if (!alive.expired())
+            action(*container);
+    });
+}
+
+void EDashboardController::confirm(QQuickItem *context, DialogTexts texts, ConfirmationModel::Action action,
+                                   ConfirmationModel::After after)
+{
+    auto *screen = qobject_cast<QQuickItem *>(parent());
+    if (auto *model =
+            ConfirmationModel::awaiting(screen, context, std::move(texts), std::move(action), std::move(after)))
         connect(model, &ConfirmationModel::finished, this, &EDashboardController::answered);
 }
 
@@ -43,8 +96,7 @@ void EDashboardController::exeCompleteSession(QQuickItem *context, qint64 slotId
     confirm(
         context, completeConfirmation(),
         [slotId](state::ProviderContainer &c) {
-            return runNotifier(c, exeCompleteSessionProvider, &ExeCompleteSessionNotifier::exeCompleteSession,
-                               slotId);
+            return runNotifier(c, exeCompleteSessionProvider, &ExeCompleteSessionNotifier::exeCompleteSession, slotId);
         },
         [](state::ProviderContainer &c) { c.invalidate(allotedSlotAllTherapistProvider); });
 }

@@ -20,12 +20,22 @@ public:
     static DialogTexts startConfirmation();
     static DialogTexts completeConfirmation();
     static DialogTexts resumeConfirmation();
+    static DialogTexts cancelConfirmation();
+    static DialogTexts changeTherapistConfirmation();
+    static DialogTexts rescheduleConfirmation();
 
     // Each refreshes its board whatever the outcome and closes the dialog with true if `context`
     // (the control that asked) is still there.
     Q_INVOKABLE void exeStartSession(QQuickItem *context, qint64 slotId);
     Q_INVOKABLE void exeCompleteSession(QQuickItem *context, qint64 slotId);
     Q_INVOKABLE void resumeCancelledSession(QQuickItem *context, qint64 slotId);
+
+    // The planning actions: "Yes" starts the request and leaves the dialog open; the action
+    // screen's button reacts to the outcome. One request per confirmation.
+    void cancelSession(const QString &isAdjustable, const QString &reasonCode, qint64 slotId);
+    void changeTherapist(const QString &reasonCode, qint64 slotId, const QString &therapistCode);
+    void sessionRescdule(const QString &reasonCode, qint64 slotId, const QString &slotTimeCode,
+                         const QString &therapistCode);
 
 Q_SIGNALS:
     // A dialog's answer: true after a confirmed request, false for "No", undefined when dismissed.
@@ -34,6 +44,7 @@ Q_SIGNALS:
 private:
     void confirm(QQuickItem *context, DialogTexts texts, ConfirmationModel::Action action,
                  ConfirmationModel::After after);
+    void start(DialogTexts texts, std::function<void(state::ProviderContainer &)> action);
 };
 
 } // namespace solvanta

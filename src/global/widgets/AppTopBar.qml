@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Solvanta
+
+// The title bar of the secondary screens: a leading back arrow or menu button, the title, and
+// the home action that replaces the whole stack with the dashboard.
+ToolBar {
+    id: bar
+    property string title
+    property bool centredTitle: false
+    // "back", "menu" or "" for none.
+    property string leading: "back"
+    property bool homeAction: false
+
+    signal leadingClicked()
+
+    Material.background: AppColors.appBar
+    Material.foreground: AppColors.black
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+        ToolButton {
+            objectName: bar.leading === "menu" ? "menuButton" : "backButton"
+            visible: bar.leading !== ""
+            Accessible.name: bar.leading === "menu" ? "Open menu" : "Back"
+            focusPolicy: Qt.StrongFocus
+            contentItem: AppIcon { name: bar.leading === "menu" ? "menu" : "arrow_back" }
+            onClicked: bar.leadingClicked()
+        }
+        Label {
+            objectName: "screenTitle"
+            text: bar.title
+            font.pixelSize: 20
+            font.bold: true
+            elide: Text.ElideRight
+            horizontalAlignment: bar.centredTitle ? Text.AlignHCenter : Text.AlignLeft
+            Layout.fillWidth: true
+            Layout.leftMargin: bar.leading === "" ? 16 : 0
+            // A centred title stays centred on the bar, whatever stands beside it.
+            Layout.rightMargin: bar.centredTitle && !bar.homeAction && bar.leading !== "" ? 48 : 0
+        }
+        ToolButton {
+            objectName: "homeButton"
+            visible: bar.homeAction
+            Accessible.name: "Home"
+            focusPolicy: Qt.StrongFocus
+            contentItem: AppIcon { name: "home" }
+            onClicked: AppScope.router.replaceAll("DashboardRoute")
+        }
+    }
+}

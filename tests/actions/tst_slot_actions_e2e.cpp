@@ -1,0 +1,235 @@
+// The planning actions against the reference service, driven through the screens: an executive
+// cancels a slot from the board, hands another to another therapist, reschedules a third, and
+// resumes the cancelled one.
+
+#include "app_fixture.h"
+
+#include "features/executive/presentation/exe_tomorrow_session_screen_model.h"
+#include "global/widgets/slot_list_screen_model.h"
+#include "reference_service.h"
+
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
+
+using namespace solvanta;
+using namespace solvanta::testing;
+
+namespace {
+struct Live {
+    std::unique_ptr<service::ReferenceService> reference;
+    std::unique_ptr<AppFixture> app;
+
+    Live()
+    {
+        service::ServiceOptions options;
+        options.databasePath = QStringLiteral(":memory:");
+        options.reset = true;
+        // The app's clock once it exists; until then the moment it starts at.
+        options.now = [this] { return app ? app->time.now() : QDateTime(QDate(2025, 1, 5), QTime(10, 0)); };
+        options.passwordIterations = 1000;
+        reference = std::make_unique<service::ReferenceService>(options);
+        reference->listen(QHostAddress::LocalHost, 0);
+        app = std::make_unique<AppFixture>(
+            QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(reference->port()));
+        UserModel meera;
+        meera.isLogin = true;
+        meera.userType = QStringLiteral("E");
+        meera.staffCode = QStringLiteral("S7");
+        meera.staffName = QStringLiteral("Meera Kapoor");
+        app->storeUser(meera);
+    }
+
+    [[nodiscard]] SlotListScreenModel *board(SlotList::Kind kind) const
+    {
+        for (auto *model : app->window()->findChildren<SlotListScreenModel *>()) {
+            if (model->list() == kind && !qobject_cast<LookAheadScreenModel *>(model))
+                return model;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] SlotListScreenModel *tomorrowBoard() const
+    {
+        return app->window()->findChild<ExeTomorrowSessionScreenModel *>();
+    }
+    // The first slot of the board that the test may act on, and its row.
+    [[nodiscard]] std::optional<std::pair<int, AllotSlots>> pick(SlotList::Kind kind,
+                                                                 const std::function<bool(const AllotSlots &)> &fits) const
+    {
+        auto *model = board(kind);
+        for (int row = 0; model && row < model->cards()->count(); ++row) {
+            if (fits(*model->cards()->slotAt(row)))
+                return std::pair{row, *model->cards()->slotAt(row)};
+        }
+        return std::nullopt;
+    }
+    [[nodiscard]] int rowOf(SlotList::Kind kind, qint64 slotId) const { return rowIn(board(kind), slotId); }
+    [[nodiscard]] static int rowIn(SlotListScreenModel *model, qint64 slotId)
+    {
+        for (int row = 0; model && row < model->cards()->count(); ++row) {
+            if (model->cards()->slotIdAt(row) == slotId)
+                return row;
+        }
+        return -1;
+    }
+    // Opens the menu of a card of the shown board and chooses an entry.
+    bool choose(int row, int entry)
+    {
+        auto *list = app->onPage(QStringLiteral("slotList"));
+        if (!list)
+            return false;
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
+        const QString cardName = QStringLiteral("slotCard_%1").arg(row);
+        QQuickItem *button = nullptr;
+        if (!QTest::qWaitFor([&] {
+                auto *card = app->onPage(cardName);
+                button = card ? AppFixture::visualChild(card, QStringLiteral("slotMenuButton")) : nullptr;
+                return button != nullptr;
+            }))
+            return false;
+        if (!testing::click(button))
+            return false;
+        const QString name = QStringLiteral("slotMenuEntry_%1").arg(entry);
+        return QTest::qWaitFor([&] { return app->item(name) != nullptr; }) && testing::click(app->item(name));
+    }
+    bool pickChoice(int index, const QString &text)
+    {
+        auto *field = app->onPage(QStringLiteral("choiceField_%1").arg(index));
+        auto *combo = field ? field->findChild<QQuickItem *>(QStringLiteral("comboBox")) : nullptr;
+        const QString entry = QStringLiteral("choice_") + text;
+        return testing::click(combo) && QTest::qWaitFor([&] { return app->item(entry) != nullptr; }) &&
+            testing::click(app->item(entry)) && QTest::qWaitFor([&] { return app->item(entry) == nullptr; });
+    }
+    // The first entry a choice offers once its list has arrived.
+    [[nodiscard]] QString firstChoice(int index) const
+    {
+        QString text;
+        // An empty text tells the caller the list never came.
+        static_cast<void>(QTest::qWaitFor([&] {
+            auto *field = app->onPage(QStringLiteral("choiceField_%1").arg(index));
+            auto *combo = field ? field->findChild<QQuickItem *>(QStringLiteral("comboBox")) : nullptr;
+            const QStringList texts = combo ? combo->property("model").toStringList() : QStringList();
+            text = texts.value(0);
+            return !text.isEmpty();
+        }));
+        return text;
+    }
+    bool confirmAndReturn()
+    {
+        return app->click(QStringLiteral("actionButton")) && app->answer(QStringLiteral("Yes")) &&
+            app->waitForPage(QStringLiteral("DashboardScreen"));
+    }
+    [[nodiscard]] QColor colourOf(qint64 slotId, SlotListScreenModel *model = nullptr) const
+    {
+        model = model ? model : board(SlotList::AllOngoing);
+        const int row = rowIn(model, slotId);
+        return row < 0 ? QColor() : model->cards()->data(model->cards()->index(row), SlotListModel::CardColorRole).value<QColor>();
+    }
+};
+
+bool plannable(const AllotSlots &slot)
+{
+    return slot.rsSlotStatus == QLatin1String("Yet To Start") && slot.rsSessionType != QLatin1String("Adjustment");
+}
+} // namespace
+
+class TstSlotActionsE2e : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+
+    void executivePlansTheDay()
+    {
+        Live f;
+        QVERIFY(f.app->start());
+        QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
+        QTRY_VERIFY_WITH_TIMEOUT(f.pick(SlotList::AllOngoing, plannable), 10000);
+
+        // Cancel: the slot leaves the ongoing board and the cancelled board lists it with its reason.
+        const auto [cancelRow, cancelled] = *f.pick(SlotList::AllOngoing, plannable);
+        QVERIFY(f.choose(cancelRow, 2));
+        QVERIFY(f.app->waitForPage(QStringLiteral("CancelSessionScreen")));
+        QVERIFY(f.pickChoice(0, QStringLiteral("Yes")));
+        const QString reason = f.firstChoice(1);
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(f.pickChoice(1, reason));
+        QVERIFY(f.confirmAndReturn());
+        QTRY_COMPARE(f.rowOf(SlotList::AllOngoing, cancelled.slotId()), -1);
+        QTRY_VERIFY(f.rowOf(SlotList::AllCancelled, cancelled.slotId()) >= 0);
+        auto *cancelledBoard = f.board(SlotList::AllCancelled);
+        const AllotSlots *listed = cancelledBoard->cards()->slotAt(f.rowOf(SlotList::AllCancelled, cancelled.slotId()));
+        QCOMPARE(listed->rsReason, std::optional<QString>(reason));
+
+        // Change the therapist: the card turns orange.
+        const auto [changeRow, changed] = *f.pick(SlotList::AllOngoing, [&](const AllotSlots &s) {
+            return plannable(s) && s.rsActionStatus != QLatin1String("Rescheduled");
+        });
+        QVERIFY(f.choose(changeRow, 1));
+        QVERIFY(f.app->waitForPage(QStringLiteral("ChangeTherapistScreen")));
+        QString other = f.firstChoice(0);
+        if (other == changed.rsDoctorName)
+            other = QStringLiteral("Rahul Verma");
+        QVERIFY(f.pickChoice(0, other));
+        QVERIFY(f.pickChoice(1, reason));
+        QVERIFY(f.confirmAndReturn());
+        QTRY_COMPARE(f.colourOf(changed.slotId()).rgba(), 0xFFFF9800);
+
+        // Reschedule: purple, at the new time.
+        const auto [moveRow, moved] = *f.pick(SlotList::AllOngoing, [&](const AllotSlots &s) {
+            return plannable(s) && s.slotId() != changed.slotId();
+        });
+        QVERIFY(f.choose(moveRow, 0));
+        QVERIFY(f.app->waitForPage(QStringLiteral("SessionRescheduleScreen")));
+        QString time = f.firstChoice(0);
+        if (time == moved.rsStartTime)
+            time = QStringLiteral("07:00 PM");
+        QVERIFY(f.pickChoice(0, time));
+        QVERIFY(f.pickChoice(2, reason));
+        QVERIFY(f.confirmAndReturn());
+        QTRY_COMPARE(f.colourOf(moved.slotId()).rgba(), 0xFFB467ED);
+        auto *ongoing = f.board(SlotList::AllOngoing);
+        QCOMPARE(ongoing->cards()->slotAt(f.rowOf(SlotList::AllOngoing, moved.slotId()))->rsStartTime,
+                 std::optional<QString>(time));
+
+        // Resume the cancelled one from the cancelled board.
+        QVERIFY(f.app->click(QStringLiteral("tab_2")));
+        QTRY_COMPARE(f.app->onPage(QStringLiteral("dashboardPages"))->property("currentIndex").toInt(), 2);
+        QVERIFY(f.choose(f.rowOf(SlotList::AllCancelled, cancelled.slotId()), 0));
+        QVERIFY(f.app->answer(QStringLiteral("Yes")));
+        QTRY_COMPARE(f.rowOf(SlotList::AllCancelled, cancelled.slotId()), -1);
+    }
+
+    void executiveCancelsFromTheTomorrowBoard()
+    {
+        Live f;
+        QVERIFY(f.app->start());
+        QVERIFY(f.app->click(QStringLiteral("menuButton")));
+        QTRY_VERIFY(f.app->item(QStringLiteral("drawerTile_Tomorrow Session")));
+        QVERIFY(testing::click(f.app->item(QStringLiteral("drawerTile_Tomorrow Session"))));
+        QVERIFY(f.app->waitForPage(QStringLiteral("ExeTomorrowSessionScreen")));
+        QTRY_VERIFY_WITH_TIMEOUT(f.tomorrowBoard() && f.tomorrowBoard()->cards()->count() > 0, 10000);
+        auto *board = f.tomorrowBoard();
+        int row = -1;
+        for (int r = 0; r < board->cards()->count() && row < 0; ++r) {
+            if (board->cards()->slotAt(r)->rsSlotStatus != QLatin1String("Cancelled"))
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        const qint64 slotId = board->cards()->slotIdAt(row);
+        QVERIFY(f.colourOf(slotId, board) != QColor(0xFFF44336));
+
+        QVERIFY(f.choose(row, 2));
+        QVERIFY(f.app->waitForPage(QStringLiteral("CancelSessionScreen")));
+        QVERIFY(f.pickChoice(0, QStringLiteral("No")));
+        QVERIFY(f.pickChoice(1, f.firstChoice(1)));
+        QVERIFY(f.app->click(QStringLiteral("actionButton")) && f.app->answer(QStringLiteral("Yes")));
+        QVERIFY(f.app->waitForPage(QStringLiteral("ExeTomorrowSessionScreen")));
+        QTRY_COMPARE(f.colourOf(slotId, f.tomorrowBoard()).rgba(), 0xFFF44336);
+    }
+};
+
+QTEST_MAIN(TstSlotActionsE2e)
+#include "tst_slot_actions_e2e.moc"
