@@ -15,7 +15,7 @@ AsyncDisplay {
 
     shown: model.shown
     errorText: model.errorText
-    retryEnabled: true
+    retryEnabled: model.retryEnabled
     onRetry: model.refresh()
 
     dataComponent: Item {
@@ -28,39 +28,14 @@ AsyncDisplay {
                 onRefresh: view.model.refresh()
             }
         }
-        ListView {
-            id: list
-            objectName: "slotList"
+        SlotCardList {
             anchors.fill: parent
             visible: !view.model.empty
-            model: view.model.cards
-            spacing: view.model.cards.spacing
-            topMargin: 4
-            bottomMargin: 8
-            leftMargin: 4
-            rightMargin: 4
-            boundsBehavior: view.pullEnabled ? Flickable.DragOverBounds : Flickable.StopAtBounds
-            reuseItems: true
-            readonly property bool pulled: contentY < -(topMargin + 64)
-            onDragEnded: if (pulled) view.model.refresh()
-
-            BusyIndicator {
-                objectName: "pullIndicator"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: -list.contentY - list.topMargin - height
-                visible: list.contentY < -list.topMargin - 8
-                running: visible
-                width: 32
-                height: 32
-            }
-
-            delegate: SlotCard {
-                width: ListView.view.width - 8
-                cardElevation: view.model.cards.elevation
-                rowSpacing: view.model.cards.rowSpacing
-                onActionClicked: (index, source) => view.actionClicked(index, source)
-                onMenuTriggered: (index, entry, source) => view.menuTriggered(index, entry, source)
-            }
+            cards: view.model.cards
+            pullEnabled: view.pullEnabled
+            onPulledToRefresh: view.model.refresh()
+            onActionClicked: (index, source) => view.actionClicked(index, source)
+            onMenuTriggered: (index, entry, source) => view.menuTriggered(index, entry, source)
         }
     }
 }

@@ -1,6 +1,5 @@
 #include "global/widgets/slot_list_model.h"
 
-
 namespace solvanta {
 
 SlotCardLayout::Field SlotCardLayout::field(std::optional<QString> AllotSlots::*member)
@@ -9,9 +8,9 @@ SlotCardLayout::Field SlotCardLayout::field(std::optional<QString> AllotSlots::*
 }
 
 SlotListModel::SlotListModel(SlotCardLayout layout, QObject *parent)
-    : QAbstractListModel(parent), m_layout(std::move(layout))
-{
-}
+    : QAbstractListModel(parent),
+      m_layout(std::move(layout))
+{}
 
 void SlotListModel::setLayout(SlotCardLayout layout)
 {
@@ -105,9 +104,16 @@ QVariant SlotListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> SlotListModel::roleNames() const
 {
     return {
-        {CardColorRole, "cardColor"},     {TextColorRole, "textColor"},         {TitleRole, "title"},
-        {TitleSizeRole, "titleSize"},     {RowsRole, "rows"},                   {ActionLabelRole, "actionLabel"},
-        {ActionEnabledRole, "actionEnabled"}, {ActionColorRole, "actionColor"}, {MenuRole, "menuEntries"},        {SlotIdRole, "slotId"},
+        {CardColorRole, "cardColor"},
+        {TextColorRole, "textColor"},
+        {TitleRole, "title"},
+        {TitleSizeRole, "titleSize"},
+        {RowsRole, "rows"},
+        {ActionLabelRole, "actionLabel"},
+        {ActionEnabledRole, "actionEnabled"},
+        {ActionColorRole, "actionColor"},
+        {MenuRole, "menuEntries"},
+        {SlotIdRole, "slotId"},
     };
 }
 

@@ -42,6 +42,9 @@ struct SlotCardLayout {
     int spacing = 0;
     int rowSpacing = 8;
     int elevation = 4;
+    // The space left and right of the cards, and inside each card.
+    int sideMargin = 4;
+    int padding = 12;
 
     // A field shown as received, or "null" when absent.
     static Field field(std::optional<QString> AllotSlots::*member);
@@ -57,6 +60,8 @@ class SlotListModel : public QAbstractListModel
     Q_PROPERTY(int spacing READ spacing NOTIFY layoutChanged)
     Q_PROPERTY(int rowSpacing READ rowSpacing NOTIFY layoutChanged)
     Q_PROPERTY(int elevation READ elevation NOTIFY layoutChanged)
+    Q_PROPERTY(int sideMargin READ sideMargin NOTIFY layoutChanged)
+    Q_PROPERTY(int padding READ padding NOTIFY layoutChanged)
 
 public:
     enum Role {
@@ -88,6 +93,8 @@ public:
     [[nodiscard]] int spacing() const { return m_layout.spacing; }
     [[nodiscard]] int rowSpacing() const { return m_layout.rowSpacing; }
     [[nodiscard]] int elevation() const { return m_layout.elevation; }
+    [[nodiscard]] int sideMargin() const { return m_layout.sideMargin; }
+    [[nodiscard]] int padding() const { return m_layout.padding; }
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
@@ -100,6 +107,5 @@ private:
     SlotCardLayout m_layout;
     std::vector<AllotSlots> m_slots;
 };
-
 
 } // namespace solvanta

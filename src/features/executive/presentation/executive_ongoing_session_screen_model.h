@@ -1,12 +1,13 @@
 #pragma once
 
+#include "features/executive/presentation/executive_slot_menu.h"
 #include "global/widgets/slot_list_screen_model.h"
 
 #include <QQuickItem>
 
-namespace solvanta {
+#include <memory>
 
-class EDashboardController;
+namespace solvanta {
 
 // The executive's ongoing board: all therapists' open slots, polled every five seconds, with the
 // clock's text that the start check reads, and what each entry of a card's menu does.
@@ -17,18 +18,13 @@ class ExecutiveOngoingSessionScreenModel : public solvanta::SlotListScreenModel
     Q_PROPERTY(QString clockText READ clockText NOTIFY clockTextChanged)
 
 public:
-    // What choosing a menu entry does.
-    enum MenuAction { Nothing, Reschedule, ChangeTherapist, Cancel, Start, Complete, Warn };
-    Q_ENUM(MenuAction)
-
     explicit ExecutiveOngoingSessionScreenModel(QObject *parent = nullptr);
 
     // The current-time text of the latest clock tick, "yyyy-dd-MM HH:mm".
     [[nodiscard]] QString clockText() const { return m_clockText; }
-    // The menu's choice for a slot at a given clock text (the start entry checks the time).
-    static MenuAction menuActionFor(const AllotSlots &slot, int entry, const QString &clockText);
-    // Does what the entry chosen on a card's menu does: opens an action screen with the slot,
-    // starts or completes the session after confirmation, or warns that it is too early.
+    // The board's choice for a slot's menu entry at a given clock text.
+    static ExecutiveSlotMenu::Action menuActionFor(const AllotSlots &slot, int entry, const QString &clockText);
+    // Does what the entry chosen on a card's menu does.
     Q_INVOKABLE void choose(int row, int entry, QQuickItem *source);
 
 Q_SIGNALS:
@@ -41,7 +37,7 @@ private:
     void tick();
 
     QString m_clockText;
-    EDashboardController *m_controller = nullptr;
+    std::unique_ptr<ExecutiveSlotMenu> m_menu;
 };
 
 } // namespace solvanta

@@ -1,0 +1,73 @@
+#include "features/executive/presentation/executive_slot_menu.h"
+
+#include "core/routes/app_router.h"
+#include "features/executive/application/clock.h"
+#include "features/executive/application/start_rules.h"
+#include "features/executive/presentation/controller/e_dashboard_controller.h"
+#include "global/action/confirmation_model.h"
+#include "global/widgets/slot_card_layouts.h"
+
+namespace solvanta {
+
+using SlotCardLayouts::BoardEntry;
+
+ExecutiveSlotMenu::Action ExecutiveSlotMenu::actionFor(const AllotSlots &slot, int entry, const QString &clockText,
+                                                       StartRule mayStart)
+{
+    switch (BoardEntry(entry)) {
+    case BoardEntry::Reschedule:
+        return Reschedule;
+    case BoardEntry::ChangeTherapist:
+        return ChangeTherapist;
+    case BoardEntry::Cancel:
+        return Cancel;
+    case BoardEntry::StartOrComplete:
+        if (slot.isStarted())
+            return Complete;
+        if (const auto may = mayStart(slot, clockText))
+            return *may ? Start : Warn;
+        return Nothing;
+    }
+    return Nothing;
+}
+
+ExecutiveSlotMenu::ExecutiveSlotMenu(state::ProviderContainer &container, QQuickItem *screen, StartRule mayStart)
+    : m_container(container), m_screen(screen), m_mayStart(mayStart), m_controller(new EDashboardController(screen))
+{
+}
+
+void ExecutiveSlotMenu::choose(const AllotSlots &slot, int entry, QQuickItem *source)
+{
+    const auto open = [&](const char *route) {
+        m_container.read(appRouterProvider)
+            ->navigate(QString::fromLatin1(route), {{QStringLiteral("allotSlots"), QVariant::fromValue(slot)}});
+    };
+    // The current time is the clock's latest tick.
+    const QString clockText = StartRules::clockText(m_container.read(clockProvider));
+    switch (actionFor(slot, entry, clockText, m_mayStart)) {
+    case Reschedule:
+        open("SessionRescheduleRoute");
+        break;
+    case ChangeTherapist:
+        open("ChangeTherapistRoute");
+        break;
+    case Cancel:
+        open("CancelSessionRoute");
+        break;
+    case Start:
+        m_controller->exeStartSession(source, slot.slotId());
+        break;
+    case Complete:
+        m_controller->exeCompleteSession(source, slot.slotId());
+        break;
+    case Warn:
+        ConfirmationModel::alert(m_screen, {QStringLiteral("Warning !"),
+                                            QStringLiteral("You will start the session before 10 minutes"),
+                                            {QStringLiteral("OK")}});
+        break;
+    case Nothing:
+        break;
+    }
+}
+
+} // namespace solvanta
