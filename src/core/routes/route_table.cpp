@@ -50,7 +50,8 @@ const std::vector<RouteDefinition> &routeTable()
         route("DashboardRoute", "/DashboardRoute", "DashboardScreen",
               "features/dashboard/presentation/DashboardScreen.qml", "DashboardRouteArgs"),
         route("ProfileRoute", "/UserProfileRoute", "ProfileScreen", nullptr),
-        route("TomorrowSessionRoute", "/TomorrowSessionRoute", "TomorrowSessionScreen", nullptr,
+        route("TomorrowSessionRoute", "/TomorrowSessionRoute", "TomorrowSessionScreen",
+              "features/therapist/presentation/TomorrowSessionScreen.qml",
               "TomorrowSessionRouteArgs"),
         route("ApplyLeaveRoute", "/ApplyLeaveRoute", "ApplyLeaveScreen", nullptr, "ApplyLeaveRouteArgs"),
         route("LeaveStatusRoute", "/LeaveStatusRoute", "LeaveStatusScreen", nullptr, "LeaveStatusRouteArgs", {},
@@ -62,13 +63,17 @@ const std::vector<RouteDefinition> &routeTable()
         route("ExecutiveCancelledSessionRoute", "/ExecutiveCancelledSessionRoute", "ExecutiveCancelledSessionScreen",
               "features/executive/presentation/ExecutiveCancelledSessionScreen.qml",
               "ExecutiveCancelledSessionRouteArgs"),
-        route("CancelSessionRoute", "/CancelSessionRoute", "CancelSessionScreen", nullptr, "CancelSessionRouteArgs",
+        route("CancelSessionRoute", "/CancelSessionRoute", "CancelSessionScreen",
+              "features/executive/presentation/CancelSessionScreen.qml", "CancelSessionRouteArgs",
               slotArg),
-        route("ChangeTherapistRoute", "/ChangeTherapistRoute", "ChangeTherapistScreen", nullptr,
+        route("ChangeTherapistRoute", "/ChangeTherapistRoute", "ChangeTherapistScreen",
+              "features/executive/presentation/ChangeTherapistScreen.qml",
               "ChangeTherapistRouteArgs", slotArg),
-        route("SessionRescheduleRoute", "/SessionRescheduleRoute", "SessionRescheduleScreen", nullptr,
+        route("SessionRescheduleRoute", "/SessionRescheduleRoute", "SessionRescheduleScreen",
+              "features/executive/presentation/SessionRescheduleScreen.qml",
               "SessionRescheduleRouteArgs", slotArg),
-        route("ExeTomorrowSessionRoute", "/ExeTomorrowSessionRoute", "ExeTomorrowSessionScreen", nullptr,
+        route("ExeTomorrowSessionRoute", "/ExeTomorrowSessionRoute", "ExeTomorrowSessionScreen",
+              "features/executive/presentation/ExeTomorrowSessionScreen.qml",
               "ExeTomorrowSessionRouteArgs"),
         route("ExeLeaveStatusRoute", "/ExeLeaveStatusRoute", "ExeLeaveStatusScreen", nullptr,
               "ExeLeaveStatusRouteArgs"),
@@ -94,9 +99,9 @@ const std::vector<RouteDefinition> &tabPageRoutes()
 const std::vector<RouteDefinition> &searchPageRoutes()
 {
     static const std::vector<RouteDefinition> pages{
-        route("CustomOngoingSearch", "", "CustomOngoingSearch", nullptr, "", slotListArg),
-        route("CustomCompletedSearch", "", "CustomCompletedSearch", nullptr, "", slotListArg),
-        route("CustomCancelledSearch", "", "CustomCancelledSearch", nullptr, "", slotListArg),
+        route("CustomOngoingSearch", "", "CustomOngoingSearch", "features/executive/presentation/CustomOngoingSearch.qml", "", slotListArg),
+        route("CustomCompletedSearch", "", "CustomCompletedSearch", "features/executive/presentation/CustomCompletedSearch.qml", "", slotListArg),
+        route("CustomCancelledSearch", "", "CustomCancelledSearch", "features/executive/presentation/CustomCancelledSearch.qml", "", slotListArg),
     };
     return pages;
 }
@@ -140,8 +145,8 @@ QString argText(const QVariant &value)
     if (const QMetaObject *gadget = value.metaType().metaObject()) {
         const int index = gadget->indexOfMethod("toString()");
         QString text;
-        if (index >= 0 && gadget->method(index).invokeOnGadget(const_cast<void *>(value.constData()),
-                                                               Q_RETURN_ARG(QString, text)))
+        if (index >= 0 &&
+            gadget->method(index).invokeOnGadget(const_cast<void *>(value.constData()), Q_RETURN_ARG(QString, text)))
             return text;
     }
     if (value.metaType().id() == QMetaType::QVariantMap) {

@@ -9,11 +9,11 @@ namespace solvanta {
 
 Q_LOGGING_CATEGORY(lcUser, "solvanta.user")
 
-const state::Provider<std::shared_ptr<Box>> userBoxProvider{
-    QStringLiteral("userBoxProvider"), [](state::Ref) -> std::shared_ptr<Box> {
-        qCCritical(lcUser, "appBoxProvider is not overriden");
-        return nullptr;
-    }};
+const state::Provider<std::shared_ptr<Box>> userBoxProvider{QStringLiteral("userBoxProvider"),
+                                                            [](state::Ref) -> std::shared_ptr<Box> {
+                                                                qCCritical(lcUser, "appBoxProvider is not overriden");
+                                                                return nullptr;
+                                                            }};
 
 const state::NotifierProvider<UserNotifier> userProvider{QStringLiteral("userProvide")};
 
@@ -84,6 +84,11 @@ std::pair<QString, QString> codeAndType(const state::Ref &ref)
 {
     const auto user = ref.read(userProvider);
     return {staffCode(user), userType(user)};
+}
+
+QString selectStaffCode(const state::Ref &ref)
+{
+    return ref.select(userProvider, [](const std::optional<UserModel> &user) { return staffCode(user); });
 }
 } // namespace user
 

@@ -36,6 +36,8 @@ QString userType(const std::optional<UserModel> &user);
 QString staffName(const std::optional<UserModel> &user);
 // The signed-in user's staff code and type, read when a request is built.
 std::pair<QString, QString> codeAndType(const state::Ref &ref);
+// For a provider's build: the staff code, watched, so that another user fetches anew.
+QString selectStaffCode(const state::Ref &ref);
 } // namespace user
 
 } // namespace solvanta

@@ -25,10 +25,13 @@ SlotCardLayout onGoing()
     SlotCardLayout layout;
     layout.colour = SlotCardRules::ColourRule::TherapistOngoing;
     layout.title = cell(&AllotSlots::rsPName, 17);
-    layout.rows = {{cell(&AllotSlots::rsSlotType, 13), std::nullopt}, {cell(&AllotSlots::rsStartTime, 12), std::nullopt}};
+    layout.rows = {{cell(&AllotSlots::rsSlotType, 13), std::nullopt},
+                   {cell(&AllotSlots::rsStartTime, 12), std::nullopt}};
     layout.actionLabel = &SlotCardRules::therapistActionLabel;
     layout.actionEnabled = &SlotCardRules::therapistActionEnabled;
-    layout.actionColour = [](const AllotSlots &slot) { return slot.isStarted() ? AppColors::primary : AppColors::blue; };
+    layout.actionColour = [](const AllotSlots &slot) {
+        return slot.isStarted() ? AppColors::primary : AppColors::blue;
+    };
     layout.spacing = 4;
     layout.rowSpacing = 2;
     layout.elevation = 5;
@@ -96,6 +99,65 @@ SlotCardLayout cancelled()
     layout.spacing = 0;
     layout.rowSpacing = 8;
     layout.elevation = 4;
+    return layout;
+}
+
+SlotCardLayout ongoingSearch(bool results)
+{
+    SlotCardLayout layout = board();
+    layout.elevation = 8;
+    layout.spacing = results ? 16 : 8;
+    layout.sideMargin = 12;
+    return layout;
+}
+
+SlotCardLayout completedSearch()
+{
+    SlotCardLayout layout = completedListView();
+    layout.spacing = 0;
+    layout.sideMargin = 12;
+    return layout;
+}
+
+SlotCardLayout cancelledSearch()
+{
+    SlotCardLayout layout = cancelled();
+    layout.title = cell(&AllotSlots::rsPName, 17);
+    layout.rows = {{cell(&AllotSlots::rsSlotType, 13), cell(&AllotSlots::rsSessionType, 13)},
+                   {cell(&AllotSlots::rsStartTime, 12), cell(&AllotSlots::rsDoctorName, 12)},
+                   {cell(&AllotSlots::rsReason, 12), std::nullopt}};
+    layout.elevation = 8;
+    layout.spacing = 5;
+    layout.sideMargin = 12 + 10;
+    return layout;
+}
+
+SlotCardLayout tomorrow()
+{
+    SlotCardLayout layout;
+    layout.colour = SlotCardRules::ColourRule::TherapistTomorrow;
+    layout.title = cell(&AllotSlots::rsPName, 17);
+    layout.rows = {{cell(&AllotSlots::rsSlotType, 13), cell(&AllotSlots::rsStartTime, 13)}};
+    layout.spacing = 4;
+    layout.rowSpacing = 2;
+    layout.elevation = 4;
+    return layout;
+}
+
+SlotCardLayout exeTomorrow()
+{
+    SlotCardLayout layout;
+    layout.colour = SlotCardRules::ColourRule::ExecutiveTomorrow;
+    layout.title = cell(&AllotSlots::rsPName, 17);
+    layout.rows = {{cell(&AllotSlots::rsSlotType, 13), cell(&AllotSlots::rsSessionType, 13)},
+                   {cell(&AllotSlots::rsDoctorName, 13), cell(&AllotSlots::rsStartTime, 13)}};
+    layout.menu = {{fixed("Session Reschedule"), QStringLiteral("change_circle")},
+                   {fixed("Change Therapist"), QStringLiteral("groups")},
+                   {fixed(" Session Cancellation"), QStringLiteral("cancel")}};
+    layout.spacing = 0;
+    layout.rowSpacing = 8;
+    layout.elevation = 4;
+    layout.padding = 20;
     return layout;
 }
 

@@ -18,6 +18,19 @@ SlotCardLayout completedListView();
 // A cancelled slot: red, four rows ending with the reason, the menu "Resume Session".
 SlotCardLayout cancelled();
 
+// The searches' cards: the ongoing one raised above the board's (its results further apart than
+// its suggestions), the completed one as on its board without space between, the cancelled one
+// raised and padded, its reason in the last row.
+SlotCardLayout ongoingSearch(bool results);
+SlotCardLayout completedSearch();
+SlotCardLayout cancelledSearch();
+
+// A therapist's look-ahead: card colour, two bold rows, no action.
+SlotCardLayout tomorrow();
+// The executive's look-ahead: red with white text when cancelled, else the card colour with black
+// text; three rows and the three planning entries.
+SlotCardLayout exeTomorrow();
+
 // The entries of the board's menu, in order.
 enum class BoardEntry { Reschedule = 0, ChangeTherapist = 1, Cancel = 2, StartOrComplete = 3 };
 
