@@ -30,15 +30,16 @@ QByteArray slotBody(int slotCount)
     for (int i = 0; i < slotCount; ++i) {
         if (i > 0)
             body += ',';
-        body += QStringLiteral(
-                    R"({"RS_Slot_Id":%1,"RS_P_Code":"P%1","RS_P_Name":"Patient %1","RS_Doctor_Code":"S%2",)"
-                    R"("RS_Doctor_Name":"Therapist %2","RS_Slot_Date":"01/05/2025","Slot_Start_Time":"2025-05-01 10:00",)"
-                    R"("RS_Start_Time":"10:00 AM","RS_End_Time":"10:45 AM","RS_Slot_Type":"Speech Therapy",)"
-                    R"("RS_Slot_Status":"Yet To Start","RS_Action_Status":null,"RS_Reason":null,)"
-                    R"("RS_Session_Type":"Regular","RS_Therapist_Start_Time":null,"RS_Therapist_End_Time":null,"RS_Remarks":null})")
-                    .arg(i)
-                    .arg(i % 12)
-                    .toUtf8();
+        body +=
+            QStringLiteral(
+                R"({"RS_Slot_Id":%1,"RS_P_Code":"P%1","RS_P_Name":"Patient %1","RS_Doctor_Code":"S%2",)"
+                R"("RS_Doctor_Name":"Therapist %2","RS_Slot_Date":"01/05/2025","Slot_Start_Time":"2025-05-01 10:00",)"
+                R"("RS_Start_Time":"10:00 AM","RS_End_Time":"10:45 AM","RS_Slot_Type":"Speech Therapy",)"
+                R"("RS_Slot_Status":"Yet To Start","RS_Action_Status":null,"RS_Reason":null,)"
+                R"("RS_Session_Type":"Regular","RS_Therapist_Start_Time":null,"RS_Therapist_End_Time":null,"RS_Remarks":null})")
+                .arg(i)
+                .arg(i % 12)
+                .toUtf8();
     }
     return body + "]}";
 }
@@ -120,7 +121,8 @@ int main(int argc, char **argv)
     std::printf("body: %lld bytes, %d sequential GETs per round, best of %d rounds\n", qlonglong(body.size()),
                 requestsPerRound, rounds);
     std::printf("client: %.1f ms (%.1f us/request)\n", bestClient / 1e6, bestClient / 1e3 / requestsPerRound);
-    std::printf("raw QNetworkAccessManager: %.1f ms (%.1f us/request)\n", bestRaw / 1e6, bestRaw / 1e3 / requestsPerRound);
+    std::printf("raw QNetworkAccessManager: %.1f ms (%.1f us/request)\n", bestRaw / 1e6,
+                bestRaw / 1e3 / requestsPerRound);
     std::printf("ratio client/raw: %.3f\n", double(bestClient) / double(bestRaw));
     return 0;
 }

@@ -90,10 +90,11 @@ int main(int argc, char *argv[])
             work.push_back(run.ms - run.extra);
         }
         const double am = bench::median(ms), ak = bench::median(kb), aw = bench::median(work);
-        const Idle idle = idleRun({QStringLiteral("idle"), store, service.baseUrl(), QString::number(seconds)}, seconds);
+        const Idle idle =
+            idleRun({QStringLiteral("idle"), store, service.baseUrl(), QString::number(seconds)}, seconds);
         out << role << ":\n"
-            << "  start to first dashboard frame " << am << " ms; without the splash wait " << aw << " ms ("
-            << aw / bm << "x bare)\n"
+            << "  start to first dashboard frame " << am << " ms; without the splash wait " << aw << " ms (" << aw / bm
+            << "x bare)\n"
             << "  peak RSS at that frame " << ak / 1024 << " MiB (" << ak / bk << "x bare)\n"
             << "  idle " << seconds << " s: CPU " << idle.cpuPercent << " % of a core, " << idle.fetches
             << " slot fetches, " << idle.frames << " frames, peak RSS " << idle.peakKb / 1024 << " MiB ("

@@ -11,9 +11,9 @@
 
 #include "app/startup.h"
 #include "core/routes/app_router.h"
-#include "global/user/user_notifier.h"
 #include "global/api_client/http_client_provider.h"
 #include "global/helper/toaster.h"
+#include "global/user/user_notifier.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -22,7 +22,9 @@ QByteArray response(int count)
         slot.rsDoctorCode = QStringLiteral("T%1").arg(i % 40);
         slot.rsDoctorName = QStringLiteral("Therapist Name %1").arg(i % 40);
         slot.rsSlotDate = QStringLiteral("01/05/2025");
-        slot.slotStartTime = QStringLiteral("2025-01-05 %1:%2").arg(8 + i % 10, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'));
+        slot.slotStartTime = QStringLiteral("2025-01-05 %1:%2")
+                                 .arg(8 + i % 10, 2, 10, QLatin1Char('0'))
+                                 .arg(i % 60, 2, 10, QLatin1Char('0'));
         slot.rsStartTime = QStringLiteral("10:00 AM");
         slot.rsEndTime = QStringLiteral("10:45 AM");
         slot.rsSlotType = QStringLiteral("Speech Therapy");

@@ -23,7 +23,6 @@ int main(int argc, char *argv[])
     const double ak = bench::median(appKb), bk = bench::median(bareKb);
     out << "runs: " << runs << " (medians, offscreen)\n";
     out << "start to first frame: app " << am << " ms, bare " << bm << " ms, ratio " << am / bm << "\n";
-    out << "peak RSS:             app " << ak / 1024 << " MiB, bare " << bk / 1024 << " MiB, ratio " << ak / bk
-        << "\n";
+    out << "peak RSS:             app " << ak / 1024 << " MiB, bare " << bk / 1024 << " MiB, ratio " << ak / bk << "\n";
     return 0;
 }

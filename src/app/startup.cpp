@@ -1,12 +1,12 @@
 #include "app/startup.h"
 
 #include "core/time/time_source.h"
-#include "global/user/user_notifier.h"
 #include "global/helper/app_logger.h"
 #include "global/helper/app_scope.h"
 #include "global/helper/box_store.h"
 #include "global/helper/platform_services.h"
 #include "global/helper/provider_state_logger.h"
+#include "global/user/user_notifier.h"
 
 #include <QLocale>
 #include <QLoggingCategory>

@@ -2,8 +2,8 @@
 // service, and screenshots each state with ImageMagick's import into the folder given as argument.
 //   Xvfb :95 & DISPLAY=:95 auth_screen_tour /tmp/shots
 
+#include "app_fixture.h"
 #include "reference_service.h"
-#include "auth_app.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     if (!service.isReady() || !service.listen(QHostAddress::LocalHost, 0))
         return 1;
 
-    AuthApp a(QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(service.port()));
+    AppFixture a(QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(service.port()));
     if (!a.start())
         return 2;
     a.window()->setPosition(0, 0);

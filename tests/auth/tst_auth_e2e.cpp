@@ -1,7 +1,7 @@
 // Signing in through the screens against the reference service, both ways, with its demo accounts.
 
+#include "app_fixture.h"
 #include "reference_service.h"
-#include "auth_app.h"
 
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
@@ -16,11 +16,11 @@ class TstAuthE2e : public QObject
     Q_OBJECT
 
     std::unique_ptr<service::ReferenceService> m_service;
-    std::unique_ptr<AuthApp> m_app;
+    std::unique_ptr<AppFixture> m_app;
 
     void start()
     {
-        m_app = std::make_unique<AuthApp>(
+        m_app = std::make_unique<AppFixture>(
             QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(m_service->port()));
         QVERIFY(m_app->start());
         QVERIFY(m_app->waitForPage(QStringLiteral("UserTypeScreen")));

@@ -6,7 +6,6 @@
 #include "features/authentication/application/send_otp_notifier.h"
 #include "features/authentication/application/signin_notifier.h"
 #include "features/authentication/application/timer_notifier.h"
-#include "global/user/user_notifier.h"
 #include "features/authentication/application/verify_otp_notifier.h"
 #include "features/authentication/data/repo/auth_repo_provider.h"
 #include "features/authentication/presentation/screen/login_screen_model.h"
@@ -14,6 +13,7 @@
 #include "features/authentication/presentation/screen/verify_otp_screen_model.h"
 #include "features/authentication/presentation/widget/digits_input_filter.h"
 #include "global/helper/box_store.h"
+#include "global/user/user_notifier.h"
 #include "utils/extensions/app_snack_bar.h"
 
 #include <QTemporaryDir>
@@ -119,12 +119,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("isCode");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("no number") << false << "" << "Please enter your mobile number";
-        QTest::newRow("nine digits") << false << "980000000" << "Mobile number must be 10 digit";
-        QTest::newRow("ten digits") << false << "9800000001" << "";
-        QTest::newRow("no code") << true << "" << "Please enter  OTP";
-        QTest::newRow("three digits") << true << "123" << "OTP Must be 4 digit";
-        QTest::newRow("four digits") << true << "1234" << "";
+        QTest::newRow("no number") << false << ""
+                                   << "Please enter your mobile number";
+        QTest::newRow("nine digits") << false << "980000000"
+                                     << "Mobile number must be 10 digit";
+        QTest::newRow("ten digits") << false << "9800000001"
+                                    << "";
+        QTest::newRow("no code") << true << ""
+                                 << "Please enter  OTP";
+        QTest::newRow("three digits") << true << "123"
+                                      << "OTP Must be 4 digit";
+        QTest::newRow("four digits") << true << "1234"
+                                     << "";
     }
     void numberAndCodeChecks()
     {
@@ -220,7 +226,8 @@ private Q_SLOTS:
         auto watching = f.container.listen(signinProvider, [] {});
         QVERIFY(!f.container.read(signinProvider).value()->isLoaded());
 
-        f.container.notifier(signinProvider)->signin(QStringLiteral("anita"), QStringLiteral("pw"), QStringLiteral("T"));
+        f.container.notifier(signinProvider)
+            ->signin(QStringLiteral("anita"), QStringLiteral("pw"), QStringLiteral("T"));
         QCOMPARE(f.repo->calls, QStringList{"signin|anita|pw|T"});
         QVERIFY(f.container.read(signinProvider).value()->isLoaded());
         const auto stored = f.container.read(userProvider);
@@ -281,8 +288,8 @@ private Q_SLOTS:
         const ActionButtonModel &button = *screen.verifyOtpAction();
         QVERIFY(button.actionEnabled());
 
-        f.container.notifier(verifyOtpProvider)->verifyOtp(QStringLiteral("9800000007"), QStringLiteral("1234"),
-                                                          QStringLiteral("E"));
+        f.container.notifier(verifyOtpProvider)
+            ->verifyOtp(QStringLiteral("9800000007"), QStringLiteral("1234"), QStringLiteral("E"));
         QVERIFY(!button.actionEnabled());
         QVERIFY(!button.loading());
         QCOMPARE(f.container.read(appRouterProvider)->stackNames(), QStringList{"DashboardRoute"});

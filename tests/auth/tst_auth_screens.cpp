@@ -1,13 +1,13 @@
 // The four sign-in screens, driven like a person against a scripted loopback server.
 
-#include "auth_app.h"
+#include "app_fixture.h"
 #include "features/authentication/application/send_otp_notifier.h"
 #include "features/authentication/application/signin_notifier.h"
 #include "test_server.h"
 
+#include <QAccessible>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QAccessible>
 #include <QQmlProperty>
 #include <QQuickStyle>
 #include <QSignalSpy>
@@ -22,17 +22,17 @@ using solvanta::test::RecordedRequest;
 using solvanta::test::TestServer;
 
 // Runs a helper that may fail a check, and leaves the test when it did.
-#define STEP(call)                                                                                                   \
-    do {                                                                                                             \
-        call;                                                                                                        \
-        if (QTest::currentTestFailed())                                                                              \
-            return;                                                                                                  \
+#define STEP(call) \
+    do { \
+        call; \
+        if (QTest::currentTestFailed()) \
+            return; \
     } while (false)
 
 namespace {
 
-const QByteArray kUserRecord =
-    "{\"isLogin\":false,\"userType\":\"X\",\"Id\":7,\"Staff_Code\":\"S7\",\"Staff_Name\":\"Meera Kapoor\",\"Mob_No\":\"9800000007\"}";
+const QByteArray kUserRecord = "{\"isLogin\":false,\"userType\":\"X\",\"Id\":7,\"Staff_Code\":\"S7\",\"Staff_Name\":"
+                               "\"Meera Kapoor\",\"Mob_No\":\"9800000007\"}";
 
 QByteArray service(const char *target)
 {
@@ -51,13 +51,13 @@ class TstAuthScreens : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestServer> m_server;
-    std::unique_ptr<AuthApp> m_app;
+    std::unique_ptr<AppFixture> m_app;
     // Answers by endpoint; unset ones answer 200 "{}".
     QHash<QByteArray, std::deque<Answer>> m_answers;
 
     void startAt(const QString &baseUrl)
     {
-        m_app = std::make_unique<AuthApp>(baseUrl);
+        m_app = std::make_unique<AppFixture>(baseUrl);
         QVERIFY(m_app->start());
         QVERIFY(m_app->waitForPage(QStringLiteral("UserTypeScreen")));
     }
@@ -196,7 +196,8 @@ private Q_SLOTS:
         QVERIFY(password->hasActiveFocus());
 
         QCOMPARE(password->property("echoMode").toInt(), 2); // TextInput.Password
-        auto *eye = m_app->onPage(QStringLiteral("passwordField"))->findChild<QQuickItem *>(QStringLiteral("trailingIcon"));
+        auto *eye =
+            m_app->onPage(QStringLiteral("passwordField"))->findChild<QQuickItem *>(QStringLiteral("trailingIcon"));
         QVERIFY(eye);
         QCOMPARE(eye->property("contentItem").value<QObject *>()->property("text").toString(),
                  QStringLiteral("visibility_off"));
@@ -245,8 +246,8 @@ private Q_SLOTS:
         QTest::newRow("no message: fallback") << 401 << QByteArray("{}") << "Invalid user name and password !";
         QTest::newRow("not JSON: fallback") << 500 << QByteArray("oops") << "Invalid user name and password !";
         QTest::newRow("200 with a list") << 200 << QByteArray("[]") << "Error parsing response data ";
-        QTest::newRow("200 with a wrong kind") << 200 << QByteArray("{\"Staff_Name\":5}")
-                                               << "Error parsing response data ";
+        QTest::newRow("200 with a wrong kind")
+            << 200 << QByteArray("{\"Staff_Name\":5}") << "Error parsing response data ";
     }
     void failedSigninShowsTheSnackBarAndKeepsTheForm()
     {
@@ -399,7 +400,8 @@ private Q_SLOTS:
         const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
             for (int i = 0; node && !found && i < node->childCount(); ++i) {
                 QAccessibleInterface *child = node->child(i);
-                if (child && child->role() == QAccessible::EditableText && child->text(QAccessible::Name) == QStringLiteral("OTP"))
+                if (child && child->role() == QAccessible::EditableText &&
+                    child->text(QAccessible::Name) == QStringLiteral("OTP"))
                     found = child;
                 else
                     walk(child);

@@ -1,8 +1,8 @@
 #include "app/startup.h"
 #include "core/routes/app_router.h"
 #include "core/time/time_source.h"
-#include "global/user/user_notifier.h"
 #include "global/helper/box_store.h"
+#include "global/user/user_notifier.h"
 #include "ui_driver.h"
 
 #include <QQmlComponent>

@@ -52,11 +52,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QVariantMap>("args");
         QTest::addColumn<QString>("text");
-        QTest::newRow("login") << "LoginRoute" << QVariantMap{{"userType", "E"}} << "LoginRouteArgs{key: null, userType: E}";
+        QTest::newRow("login") << "LoginRoute" << QVariantMap{{"userType", "E"}}
+                               << "LoginRouteArgs{key: null, userType: E}";
         QTest::newRow("mobile") << "MobileNumberRoute" << QVariantMap{{"userType", "T"}, {"key", "k1"}}
                                 << "MobileNumberRouteArgs{key: k1, userType: T}";
         QTest::newRow("key only") << "DashboardRoute" << QVariantMap{} << "DashboardRouteArgs{key: null}";
-        QTest::newRow("slot") << "CancelSessionRoute" << QVariantMap{{"allotSlots", QVariantMap{{"textForm", "AllotSlots(57)"}}}}
+        QTest::newRow("slot") << "CancelSessionRoute"
+                              << QVariantMap{{"allotSlots", QVariantMap{{"textForm", "AllotSlots(57)"}}}}
                               << "CancelSessionRouteArgs{key: null, allotSlots: AllotSlots(57)}";
     }
     void argumentRecordsHaveTheirTextForms()

@@ -46,25 +46,28 @@ struct FakeSource {
 FakeSource *source = nullptr;
 
 // Like a repository provider: every build makes a new instance.
-const Provider<std::shared_ptr<int>> inputProvider{QStringLiteral("inputProvider"), [](Ref) { return std::make_shared<int>(1); }};
+const Provider<std::shared_ptr<int>> inputProvider{QStringLiteral("inputProvider"),
+                                                   [](Ref) { return std::make_shared<int>(1); }};
 
-const FutureProvider<int> cachedListProvider{QStringLiteral("cachedListProvider"), [](Ref ref) -> QCoro::Task<Outcome<int>> {
-    auto outcome = co_await source->fetch();
-    if (outcome.isOk())
-        CacheExtension::cacheFor(ref);
-    co_return outcome;
-}};
+const FutureProvider<int> cachedListProvider{QStringLiteral("cachedListProvider"),
+                                             [](Ref ref) -> QCoro::Task<Outcome<int>> {
+                                                 auto outcome = co_await source->fetch();
+                                                 if (outcome.isOk())
+                                                     CacheExtension::cacheFor(ref);
+                                                 co_return outcome;
+                                             }};
 
 const FutureProvider<int> pollingProvider{QStringLiteral("pollingProvider"), [](Ref ref) -> QCoro::Task<Outcome<int>> {
-    CacheExtension::autoRefresh(ref);
-    co_return co_await source->fetch();
-}};
+                                              CacheExtension::autoRefresh(ref);
+                                              co_return co_await source->fetch();
+                                          }};
 
-const FutureProvider<int> dependentProvider{QStringLiteral("dependentProvider"), [](Ref ref) -> QCoro::Task<Outcome<int>> {
-    const int input = *ref.watch(inputProvider);
-    auto outcome = co_await source->fetch();
-    co_return outcome.isOk() ? Outcome<int>::ok(outcome.value() + input) : outcome;
-}};
+const FutureProvider<int> dependentProvider{
+    QStringLiteral("dependentProvider"), [](Ref ref) -> QCoro::Task<Outcome<int>> {
+        const int input = *ref.watch(inputProvider);
+        auto outcome = co_await source->fetch();
+        co_return outcome.isOk() ? Outcome<int>::ok(outcome.value() + input) : outcome;
+    }};
 
 struct Person {
     QString name;
@@ -86,12 +89,13 @@ const NotifierProvider<PersonNotifier> personProvider{QStringLiteral("personProv
 
 int nameBuilds = 0;
 const Provider<QString> nameProvider{QStringLiteral("nameProvider"), [](Ref ref) {
-    ++nameBuilds;
-    return ref.select(personProvider, [](const Person &p) { return p.name; });
-}};
+                                         ++nameBuilds;
+                                         return ref.select(personProvider, [](const Person &p) { return p.name; });
+                                     }};
 
-const FutureFamily<int, QString> familyProvider{QStringLiteral("familyProvider"),
-                                                [](Ref, QString) -> QCoro::Task<Outcome<int>> { co_return co_await source->fetch(); }};
+const FutureFamily<int, QString> familyProvider{
+    QStringLiteral("familyProvider"),
+    [](Ref, QString) -> QCoro::Task<Outcome<int>> { co_return co_await source->fetch(); }};
 
 } // namespace
 
@@ -200,19 +204,19 @@ private Q_SLOTS:
     void disposalStopsBothTimers()
     {
         const FutureProvider<int> both{QStringLiteral("both"), [](Ref ref) -> QCoro::Task<Outcome<int>> {
-            CacheExtension::autoRefresh(ref);
-            auto outcome = co_await source->fetch();
-            if (outcome.isOk())
-                CacheExtension::cacheFor(ref);
-            co_return outcome;
-        }};
+                                           CacheExtension::autoRefresh(ref);
+                                           auto outcome = co_await source->fetch();
+                                           if (outcome.isOk())
+                                               CacheExtension::cacheFor(ref);
+                                           co_return outcome;
+                                       }};
         {
             auto watch = m_container->listen(both, [] {});
             m_source->completeLast(1);
             QCOMPARE(m_time->pendingTimers(), 1);
         }
         QCOMPARE(m_time->pendingTimers(), 2); // refresh and cache timers
-        m_time->advance(5s);                 // the refresh falls due first: it only marks the unwatched value stale
+        m_time->advance(5s);                  // the refresh falls due first: it only marks the unwatched value stale
         QCOMPARE(m_source->fetches, 1);
         m_time->advance(1s);
         QVERIFY(!m_container->exists(both));

@@ -1,7 +1,7 @@
 #include "core/state/providers.h"
 #include "core/time/time_source.h"
-#include "global/user/user_notifier.h"
 #include "global/helper/box_store.h"
+#include "global/user/user_notifier.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +13,29 @@
 using namespace solvanta;
 
 namespace {
-const QStringList userKeys{"isLogin", "userType", "Id", "Staff_Code", "Org_Code", "Staff_Name", "Staff_Short_Name",
-                           "Emp_Code", "Designation", "Email_Id", "Mob_No", "Alt_Mob_No", "Staff_Type",
-                           "Employment_Type", "Status", "Staff_Type_Name", "Employment_Type_Name", "Created_By",
-                           "Created_Date", "Modified_By", "Modified_Date", "Dflag", "Mapp_Status_msg"};
+const QStringList userKeys{"isLogin",
+                           "userType",
+                           "Id",
+                           "Staff_Code",
+                           "Org_Code",
+                           "Staff_Name",
+                           "Staff_Short_Name",
+                           "Emp_Code",
+                           "Designation",
+                           "Email_Id",
+                           "Mob_No",
+                           "Alt_Mob_No",
+                           "Staff_Type",
+                           "Employment_Type",
+                           "Status",
+                           "Staff_Type_Name",
+                           "Employment_Type_Name",
+                           "Created_By",
+                           "Created_Date",
+                           "Modified_By",
+                           "Modified_Date",
+                           "Dflag",
+                           "Mapp_Status_msg"};
 
 UserModel sampleUser()
 {
@@ -82,7 +101,8 @@ private Q_SLOTS:
         QCOMPARE(keysInOrder(json), userKeys);
         QCOMPARE(UserModel::fromJson(json), std::optional<UserModel>(user));
         QCOMPARE(user.toMap().keys().size(), 23);
-        QVERIFY(user.toString().startsWith("UserModel(isLogin: true, userType: T, Id: 12, Staff_Code: S1, Org_Code: , "));
+        QVERIFY(
+            user.toString().startsWith("UserModel(isLogin: true, userType: T, Id: 12, Staff_Code: S1, Org_Code: , "));
         QVERIFY(user.toString().endsWith(", Dflag: , Mapp_Status_msg: )"));
         QCOMPARE(qHash(user), qHash(sampleUser()));
         QVERIFY(user != user.copyWith({.isLogin = false}));

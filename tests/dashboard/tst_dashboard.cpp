@@ -1,12 +1,12 @@
 #include "app/startup.h"
 #include "core/routes/app_router.h"
 #include "core/time/time_source.h"
-#include "global/user/user_notifier.h"
 #include "global/data/executive_list_providers.h"
 #include "global/data/therapist_list_providers.h"
 #include "global/helper/box_store.h"
-#include "utils/extensions/cache_extension.h"
+#include "global/user/user_notifier.h"
 #include "ui_driver.h"
+#include "utils/extensions/cache_extension.h"
 
 #include <QJsonDocument>
 #include <QQuickStyle>
@@ -93,9 +93,9 @@ class TstDashboard : public QObject
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), m_time});
         m_startup->prepare();
-        for (const ListProvider *provider : {&onGoingProvider, &completedSessionProvider,
-                                             &allotedSlotAllTherapistProvider, &completedSlotAllTherapistProvider,
-                                             &cancelledSlotProvider}) {
+        for (const ListProvider *provider :
+             {&onGoingProvider, &completedSessionProvider, &allotedSlotAllTherapistProvider,
+              &completedSlotAllTherapistProvider, &cancelledSlotProvider}) {
             FakeList *list = &m_lists[provider];
             list->next = lists;
             // The two ongoing lists poll, as the real ones do.
@@ -145,13 +145,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("tabs");
         QTest::addColumn<bool>("search");
-        QTest::newRow("therapist") << "T" << "Anita Sharma" << "Anita Sharma"
-                                   << QStringList{"ONGOING(3)", "COMPLETED(3)"} << false;
-        QTest::newRow("therapist without name") << "T" << "" << "" << QStringList{"ONGOING(3)", "COMPLETED(3)"} << false;
-        QTest::newRow("executive") << "E" << "Meera Kapoor" << "2025-01-05"
-                                   << QStringList{"ONGOING(3)", "COMPLETED(3)", "CANCELLED(3)"} << true;
-        QTest::newRow("other type") << "X" << "Someone" << "2025-01-05"
-                                    << QStringList{"ONGOING(3)", "COMPLETED(3)", "CANCELLED(3)"} << false;
+        QTest::newRow("therapist") << "T"
+                                   << "Anita Sharma"
+                                   << "Anita Sharma" << QStringList{"ONGOING(3)", "COMPLETED(3)"} << false;
+        QTest::newRow("therapist without name") << "T"
+                                                << ""
+                                                << "" << QStringList{"ONGOING(3)", "COMPLETED(3)"} << false;
+        QTest::newRow("executive") << "E"
+                                   << "Meera Kapoor"
+                                   << "2025-01-05" << QStringList{"ONGOING(3)", "COMPLETED(3)", "CANCELLED(3)"} << true;
+        QTest::newRow("other type") << "X"
+                                    << "Someone"
+                                    << "2025-01-05" << QStringList{"ONGOING(3)", "COMPLETED(3)", "CANCELLED(3)"}
+                                    << false;
     }
     void tabsTitleAndActionsByUserType()
     {
@@ -187,7 +193,7 @@ private Q_SLOTS:
     {
         startOnDashboard(QStringLiteral("E"), QStringLiteral("Meera"));
         m_lists[&completedSlotAllTherapistProvider].next = QByteArray("[]"); // unreadable
-        m_lists[&cancelledSlotProvider].next.reset();                       // never answers
+        m_lists[&cancelledSlotProvider].next.reset();                        // never answers
         container().invalidate(completedSlotAllTherapistProvider);
         container().invalidate(cancelledSlotProvider);
         QTRY_COMPARE(tabLabels(), (QStringList{"ONGOING(3)", "COMPLETED", "CANCELLED(3)"}));
@@ -297,7 +303,8 @@ private Q_SLOTS:
         startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita Sharma"));
         QVERIFY(click(findItem(window(), QStringLiteral("menuButton"))));
         QTRY_VERIFY(findItem(window(), QStringLiteral("drawerTile_Dashboard")));
-        auto *drawer = findItem(window(), QStringLiteral("DashboardScreen"))->findChild<QObject *>(QStringLiteral("drawer"));
+        auto *drawer =
+            findItem(window(), QStringLiteral("DashboardScreen"))->findChild<QObject *>(QStringLiteral("drawer"));
         QVERIFY(drawer);
         QTRY_VERIFY(drawer->property("opened").toBool());
         QTRY_VERIFY(findItem(window(), QStringLiteral("drawerStaffName")));
@@ -325,7 +332,8 @@ private Q_SLOTS:
         startOnDashboard(QStringLiteral("E"), QStringLiteral("Meera"));
         QVERIFY(click(findItem(window(), QStringLiteral("menuButton"))));
         QTRY_VERIFY(findItem(window(), QStringLiteral("drawerTile_leave Status")));
-        auto *drawer = findItem(window(), QStringLiteral("DashboardScreen"))->findChild<QObject *>(QStringLiteral("drawer"));
+        auto *drawer =
+            findItem(window(), QStringLiteral("DashboardScreen"))->findChild<QObject *>(QStringLiteral("drawer"));
         QTRY_VERIFY(drawer->property("opened").toBool());
         for (const char *title : {"Dashboard", "Profile", "Apply Leave", "Tomorrow Session", "leave Status", "Logout"})
             QVERIFY2(findItem(window(), QStringLiteral("drawerTile_") + QLatin1String(title)), title);
@@ -339,7 +347,8 @@ private Q_SLOTS:
         startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita"));
         QVERIFY(click(findItem(window(), QStringLiteral("menuButton"))));
         QTRY_VERIFY(findItem(window(), QStringLiteral("drawerTile_Logout")));
-        auto *drawer = findItem(window(), QStringLiteral("DashboardScreen"))->findChild<QObject *>(QStringLiteral("drawer"));
+        auto *drawer =
+            findItem(window(), QStringLiteral("DashboardScreen"))->findChild<QObject *>(QStringLiteral("drawer"));
         QVERIFY(drawer);
         QTRY_VERIFY(drawer->property("opened").toBool());
         QVERIFY(click(findItem(window(), QStringLiteral("drawerTile_Logout"))));

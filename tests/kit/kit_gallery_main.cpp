@@ -1,9 +1,9 @@
 // Shows the kit gallery in a window for looking at the views (not a test):
 //   kit_gallery [form|async|empty] [validate] [snack] [warning] [toast] [picker] [dialog] [error] [data]
 
-#include "global/action/confirmation_model.h"
 #include "core/state/provider_container.h"
 #include "core/time/time_source.h"
+#include "global/action/confirmation_model.h"
 #include "global/helper/app_scope.h"
 #include "global/helper/toaster.h"
 #include "utils/extensions/app_snack_bar.h"
@@ -67,7 +67,8 @@ int main(int argc, char *argv[])
             container.read(toasterProvider)->show(QStringLiteral("Your application submitted sucessfully"));
         if (args.contains(QStringLiteral("dialog")))
             ConfirmationModel::alert(gallery->findChild<QQuickItem *>(QStringLiteral("formPage")),
-                                     {QStringLiteral("Warning !"), QStringLiteral("You will start the session before 10 minutes"),
+                                     {QStringLiteral("Warning !"),
+                                      QStringLiteral("You will start the session before 10 minutes"),
                                       {QStringLiteral("OK")}});
         if (args.contains(QStringLiteral("picker"))) {
             auto *field = gallery->findChild<QQuickItem *>(QStringLiteral("dateField"));

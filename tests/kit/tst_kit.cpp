@@ -1,19 +1,19 @@
 // The shared form and feedback kit: its rules in C++, and its views driven like a person.
 
+#include "core/state/provider_container.h"
+#include "core/theme/app_colors.h"
+#include "core/time/time_source.h"
 #include "global/action/confirmation_model.h"
 #include "global/form/choice_field.h"
+#include "global/helper/app_scope.h"
+#include "global/helper/toaster.h"
+#include "ui_driver.h"
 #include "utils/constants/form_validators.h"
-#include "core/theme/app_colors.h"
-#include "core/state/provider_container.h"
-#include "core/time/time_source.h"
 #include "utils/extensions/app_snack_bar.h"
 #include "utils/extensions/app_toast.h"
 #include "utils/extensions/app_warning_bar.h"
 #include "utils/extensions/date_picker.h"
 #include "utils/extensions/message_queue.h"
-#include "global/helper/app_scope.h"
-#include "global/helper/toaster.h"
-#include "ui_driver.h"
 
 #include <QAccessible>
 #include <QQmlApplicationEngine>
@@ -298,7 +298,7 @@ private Q_SLOTS:
             return outline->property("border").value<QObject *>()->property("color").value<QColor>();
         };
         QCOMPARE(borderColour(), divider);
-        g.click("submitButton"); // invalid
+        g.click("submitButton");                                  // invalid
         g.part("userNameField", "textInput")->forceActiveFocus(); // focused while invalid
         QCOMPARE(borderColour(), divider);
         g.item("userNameField")->setEnabled(false);
@@ -408,8 +408,7 @@ private Q_SLOTS:
             QVERIFY(g.click("pickerCancel"));
         else if (how == QLatin1String("escape")) {
             QTest::keyClick(g.window, Qt::Key_Escape);
-        }
-        else
+        } else
             QTest::mouseClick(g.window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QTRY_COMPARE(g.get("pickerResults").toList().size(), 1);
         QVERIFY(g.get("pickerResults").toList().first().isNull());
@@ -496,9 +495,10 @@ private Q_SLOTS:
         QVERIFY(g.window);
         QVariantList results;
         const auto open = [&] {
-            auto *model = ConfirmationModel::alert(g.item("formPage"), {QStringLiteral("Cancel"),
-                                                                        QStringLiteral("Cancel this session?"),
-                                                                        {QStringLiteral("No"), QStringLiteral("Yes")}});
+            auto *model = ConfirmationModel::alert(g.item("formPage"),
+                                                   {QStringLiteral("Cancel"),
+                                                    QStringLiteral("Cancel this session?"),
+                                                    {QStringLiteral("No"), QStringLiteral("Yes")}});
             QObject::connect(model, &ConfirmationModel::finished, [&](const QVariant &result) { results << result; });
         };
         open();
@@ -529,7 +529,8 @@ private Q_SLOTS:
 
         g.set("asyncError", QStringLiteral("statusCode: null, errorMessage: null, statusMessage: null"));
         g.set("asyncShown", 1); // Error
-        QCOMPARE(g.part("errorView", "errorTitle")->property("text").toString(), QStringLiteral("Something went wrong!"));
+        QCOMPARE(g.part("errorView", "errorTitle")->property("text").toString(),
+                 QStringLiteral("Something went wrong!"));
         QCOMPARE(g.part("errorView", "errorText")->property("text").toString(),
                  QStringLiteral("statusCode: null, errorMessage: null, statusMessage: null"));
         QCOMPARE(g.part("errorView", "retryLater")->property("text").toString(), QStringLiteral("Try Again later."));

@@ -4,12 +4,12 @@
 
 #include "core/state/providers.h"
 #include "core/time/time_source.h"
-#include "global/user/user_notifier.h"
 #include "global/api_client/http_client.h"
 #include "global/api_client/http_client_provider.h"
 #include "global/helper/app_scope.h"
 #include "global/helper/box_store.h"
 #include "global/helper/toaster.h"
+#include "global/user/user_notifier.h"
 #include "test_server.h"
 #include "ui_driver.h"
 
@@ -122,8 +122,8 @@ struct ListsFixture {
             AppScope::install(engine.get(), container.get());
             engine->addImportPath(QStringLiteral("qrc:/"));
             engine->load(QUrl(QStringLiteral("qrc:/lists/ListsHarness.qml")));
-            window = engine->rootObjects().isEmpty() ? nullptr
-                                                     : qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+            window =
+                engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine->rootObjects().first());
             if (!window || !QTest::qWaitForWindowExposed(window))
                 return false;
         }
@@ -142,7 +142,10 @@ struct ListsFixture {
         auto *c = item(QStringLiteral("slotCard_%1").arg(card));
         return c ? item(name, c) : nullptr;
     }
-    [[nodiscard]] QString text(QQuickItem *found) const { return found ? found->property("text").toString() : QString(); }
+    [[nodiscard]] QString text(QQuickItem *found) const
+    {
+        return found ? found->property("text").toString() : QString();
+    }
     static bool click(QQuickItem *target) { return testing::click(target); }
     bool click(const QString &name) const { return click(item(name)); }
     // The dialog's action button with that label.

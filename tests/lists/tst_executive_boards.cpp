@@ -5,9 +5,9 @@
 
 #include "features/executive/application/clock.h"
 #include "features/executive/application/exe_session_notifiers.h"
+#include "features/executive/presentation/executive_ongoing_session_screen_model.h"
 #include "global/data/executive_list_providers.h"
 #include "global/data/repo/executive_repo_provider.h"
-#include "features/executive/presentation/executive_ongoing_session_screen_model.h"
 
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
@@ -68,16 +68,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("clock");
         QTest::addColumn<int>("action");
         const QString at10 = QStringLiteral("2025-05-01 10:00"); // 5 January 2025 10:00, written day first
-        QTest::newRow("started completes without a time check") << slotWith(QStringLiteral("Started")) << QStringLiteral("garbage") << int(Model::Complete);
-        QTest::newRow("started adjustment completes") << slotWith(QStringLiteral("Started"), QStringLiteral("Adjustment")) << at10 << int(Model::Complete);
-        QTest::newRow("5 min ahead starts") << slotWith(QStringLiteral("Yet To Start")) << at10 << int(Model::Start);
-        QTest::newRow("too early warns") << slotWith(QStringLiteral("Yet To Start")) << QStringLiteral("2025-05-01 09:50") << int(Model::Warn);
+        QTest::newRow("started completes without a time check")
+            << slotWith(QStringLiteral("Started")) << QStringLiteral("garbage") << int(ExecutiveSlotMenu::Complete);
+        QTest::newRow("started adjustment completes")
+            << slotWith(QStringLiteral("Started"), QStringLiteral("Adjustment")) << at10 << int(ExecutiveSlotMenu::Complete);
+        QTest::newRow("5 min ahead starts") << slotWith(QStringLiteral("Yet To Start")) << at10 << int(ExecutiveSlotMenu::Start);
+        QTest::newRow("too early warns") << slotWith(QStringLiteral("Yet To Start"))
+                                         << QStringLiteral("2025-05-01 09:50") << int(ExecutiveSlotMenu::Warn);
         AllotSlots noStart = slotWith(QStringLiteral("Yet To Start"));
         noStart.slotStartTime.reset();
-        QTest::newRow("no start time does nothing") << noStart << at10 << int(Model::Nothing);
+        QTest::newRow("no start time does nothing") << noStart << at10 << int(ExecutiveSlotMenu::Nothing);
         AllotSlots unreadable = slotWith(QStringLiteral("Yet To Start"));
         unreadable.slotStartTime = QStringLiteral("soon");
-        QTest::newRow("unreadable start time does nothing") << unreadable << at10 << int(Model::Nothing);
+        QTest::newRow("unreadable start time does nothing") << unreadable << at10 << int(ExecutiveSlotMenu::Nothing);
     }
     void startEntryFollowsStateAndClock()
     {
@@ -85,9 +88,9 @@ private Q_SLOTS:
         QFETCH(QString, clock);
         QFETCH(int, action);
         QCOMPARE(int(Model::menuActionFor(slot, 3, clock)), action);
-        QCOMPARE(int(Model::menuActionFor(slot, 0, clock)), int(Model::Reschedule));
-        QCOMPARE(int(Model::menuActionFor(slot, 1, clock)), int(Model::ChangeTherapist));
-        QCOMPARE(int(Model::menuActionFor(slot, 2, clock)), int(Model::Cancel));
+        QCOMPARE(int(Model::menuActionFor(slot, 0, clock)), int(ExecutiveSlotMenu::Reschedule));
+        QCOMPARE(int(Model::menuActionFor(slot, 1, clock)), int(ExecutiveSlotMenu::ChangeTherapist));
+        QCOMPARE(int(Model::menuActionFor(slot, 2, clock)), int(ExecutiveSlotMenu::Cancel));
     }
 
     // --- requests --------------------------------------------------------------------------------
@@ -100,11 +103,12 @@ private Q_SLOTS:
         auto c = f.container->listen(completedSlotAllTherapistProvider, [] {});
         auto d = f.container->listen(cancelledSlotProvider, [] {});
         QTRY_COMPARE(f.server.requests().size(), 3);
-        QCOMPARE(f.targets(), QList<QByteArray>({
-                                  "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=A&Session_Date=01/05/2025",
-                                  "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=C&Session_Date=01/05/2025",
-                                  "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=D&Session_Date=01/05/2025",
-                              }));
+        QCOMPARE(f.targets(),
+                 QList<QByteArray>({
+                     "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=A&Session_Date=01/05/2025",
+                     "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=C&Session_Date=01/05/2025",
+                     "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=D&Session_Date=01/05/2025",
+                 }));
         // Invalidating the repository makes every list fetch anew.
         f.container->invalidate(executiveRepoProvider);
         QTRY_COMPARE(f.server.requests().size(), 6);
@@ -118,13 +122,21 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("slotId");
         QTest::addColumn<QByteArray>("target");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("start 42") << "S7" << "E" << 0 << qint64(42) << QByteArray("/SessionStart/?Id=42&Type=E&UserId=S7") << QByteArray();
-        QTest::newRow("complete 42") << "S7" << "E" << 1 << qint64(42) << QByteArray("/SessionCompleted/?Id=42&Type=E&UserId=S7") << QByteArray();
-        QTest::newRow("start without id") << "S7" << "E" << 0 << qint64(0) << QByteArray("/SessionStart/?Id=0&Type=E&UserId=S7") << QByteArray();
-        QTest::newRow("resume 881") << "S102" << "E" << 2 << qint64(881) << QByteArray("/ResumeCancelledSession")
+        QTest::newRow("start 42") << "S7"
+                                  << "E" << 0 << qint64(42) << QByteArray("/SessionStart/?Id=42&Type=E&UserId=S7")
+                                  << QByteArray();
+        QTest::newRow("complete 42") << "S7"
+                                     << "E" << 1 << qint64(42)
+                                     << QByteArray("/SessionCompleted/?Id=42&Type=E&UserId=S7") << QByteArray();
+        QTest::newRow("start without id")
+            << "S7"
+            << "E" << 0 << qint64(0) << QByteArray("/SessionStart/?Id=0&Type=E&UserId=S7") << QByteArray();
+        QTest::newRow("resume 881") << "S102"
+                                    << "E" << 2 << qint64(881) << QByteArray("/ResumeCancelledSession")
                                     << QByteArray("{\"User_Type\":\"E\",\"User_Id\":\"S102\",\"Slot_Id\":881}");
-        QTest::newRow("resume without user") << QString() << QString() << 2 << qint64(0) << QByteArray("/ResumeCancelledSession")
-                                             << QByteArray("{\"User_Type\":\"\",\"User_Id\":\"\",\"Slot_Id\":0}");
+        QTest::newRow("resume without user")
+            << QString() << QString() << 2 << qint64(0) << QByteArray("/ResumeCancelledSession")
+            << QByteArray("{\"User_Type\":\"\",\"User_Id\":\"\",\"Slot_Id\":0}");
     }
     void actionRequests()
     {
@@ -167,7 +179,8 @@ private Q_SLOTS:
         changed.insert(QStringLiteral("RS_Action_Status"), QStringLiteral("Change Therapist"));
         QJsonObject plain = slot(5, "Esha", "Yet To Start");
         plain.remove(QStringLiteral("RS_Doctor_Name"));
-        f.answer(kOngoing, Answer::json(200, listBody({adjustmentStarted, rescheduledAdjustment, rescheduled, changed, plain})));
+        f.answer(kOngoing,
+                 Answer::json(200, listBody({adjustmentStarted, rescheduledAdjustment, rescheduled, changed, plain})));
         QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_4")));
         const QList<QColor> colours{QColor(0xFF2196F3), QColor(0xFF009688), QColor(0xFFB467ED), QColor(0xFFFF9800),
@@ -179,7 +192,8 @@ private Q_SLOTS:
         QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotRow2Left"))), QStringLiteral("Ravi"));
         QCOMPARE(f.text(f.cardPart(4, QStringLiteral("slotRow2Left"))), QStringLiteral("null"));
 
-        const QStringList started{"Session Reschedule", "Change Therapist", " Session Cancellation", "Complete Session"};
+        const QStringList started{"Session Reschedule", "Change Therapist", " Session Cancellation",
+                                  "Complete Session"};
         QVERIFY(f.click(f.cardPart(0, QStringLiteral("slotMenuButton"))));
         QTRY_VERIFY(f.item(QStringLiteral("slotMenuEntry_3")));
         for (int i = 0; i < started.size(); ++i) {
@@ -274,7 +288,8 @@ private Q_SLOTS:
         QFETCH(QString, start);
         QFETCH(bool, warns);
         Board f;
-        f.answer(kOngoing, Answer::json(200, listBody({slot(42, "Anita", "Yet To Start", start.toUtf8().constData())})));
+        f.answer(kOngoing,
+                 Answer::json(200, listBody({slot(42, "Anita", "Yet To Start", start.toUtf8().constData())})));
         QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
         QVERIFY(f.choose(0, 3));
@@ -392,9 +407,9 @@ private Q_SLOTS:
     {
         Board f;
         f.answer("/GetAllotedSlotDetailsForAllTherapist", Answer::json(200, "{}"));
-        for (const QString &route : {QStringLiteral("ExecutiveOngoingSessionRoute"),
-                                     QStringLiteral("ExecutiveCompletedSessionRoute"),
-                                     QStringLiteral("ExecutiveCancelledSessionRoute")}) {
+        for (const QString &route :
+             {QStringLiteral("ExecutiveOngoingSessionRoute"), QStringLiteral("ExecutiveCompletedSessionRoute"),
+              QStringLiteral("ExecutiveCancelledSessionRoute")}) {
             QVERIFY(f.show(route));
             QTRY_VERIFY(f.item(QStringLiteral("refreshButton")));
             const auto before = f.server.requests().size();

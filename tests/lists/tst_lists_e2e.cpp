@@ -3,9 +3,9 @@
 
 #include "lists_fixture.h"
 
-#include "global/data/executive_list_providers.h"
 #include "features/executive/application/start_rules.h"
 #include "features/executive/presentation/executive_ongoing_session_screen_model.h"
+#include "global/data/executive_list_providers.h"
 #include "global/data/therapist_list_providers.h"
 #include "reference_service.h"
 
@@ -141,7 +141,8 @@ private Q_SLOTS:
 
         row = f.rowOf(cards, chosen);
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_%1").arg(row)));
-        QCOMPARE(f.item(QStringLiteral("slotCard_%1").arg(row))->property("cardColor").value<QColor>(), QColor(0xFF2196F3));
+        QCOMPARE(f.item(QStringLiteral("slotCard_%1").arg(row))->property("cardColor").value<QColor>(),
+                 QColor(0xFF2196F3));
         QVERIFY(f.choose(row, 3)); // now "Complete Session"
         QVERIFY(f.confirm());
         QTRY_VERIFY(!f.dialog());

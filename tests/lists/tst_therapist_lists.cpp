@@ -3,8 +3,8 @@
 #include "lists_fixture.h"
 
 #include "features/therapist/application/session_notifiers.h"
-#include "global/data/therapist_list_providers.h"
 #include "features/therapist/presentation/dashboard_controller.h"
+#include "global/data/therapist_list_providers.h"
 #include "global/widgets/slot_card_layouts.h"
 
 #include <QQuickStyle>
@@ -43,19 +43,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("title");
-        QTest::newRow("started") << "Started" << "Complete";
-        QTest::newRow("yet to start") << "Yet To Start" << "Start";
-        QTest::newRow("lower case") << "started" << "";
-        QTest::newRow("cancelled") << "Cancelled" << "";
-        QTest::newRow("absent") << "null" << "";
+        QTest::newRow("started") << "Started"
+                                 << "Complete";
+        QTest::newRow("yet to start") << "Yet To Start"
+                                      << "Start";
+        QTest::newRow("lower case") << "started"
+                                    << "";
+        QTest::newRow("cancelled") << "Cancelled"
+                                   << "";
+        QTest::newRow("absent") << "null"
+                                << "";
     }
     void sessionDialogFollowsTheExactState()
     {
         QFETCH(QString, state);
         QFETCH(QString, title);
         const auto action = DashboardController::actionFor(state);
-        QCOMPARE(action == DashboardController::SessionAction::None ? QString()
-                                                                    : DashboardController::confirmationFor(action).title,
+        QCOMPARE(action == DashboardController::SessionAction::None
+                     ? QString()
+                     : DashboardController::confirmationFor(action).title,
                  title);
     }
 
@@ -77,8 +83,9 @@ private Q_SLOTS:
         auto keepOngoing = f.container->listen(onGoingProvider, [] {});
         auto keepCompleted = f.container->listen(completedSessionProvider, [] {});
         QTRY_COMPARE(f.server.requests().size(), 2);
-        QCOMPARE(f.targets(), QList<QByteArray>({"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025",
-                                                 "/GetAllotedSlotDetails/?User_Id=S1&Session_Status=C&Session_Date=01/05/2025"}));
+        QCOMPARE(f.targets(),
+                 QList<QByteArray>({"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025",
+                                    "/GetAllotedSlotDetails/?User_Id=S1&Session_Status=C&Session_Date=01/05/2025"}));
     }
 
     void startAndCompleteRequests_data()
@@ -88,11 +95,19 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("slotId");
         QTest::addColumn<bool>("complete");
         QTest::addColumn<QByteArray>("target");
-        QTest::newRow("start 57") << "S1" << "T" << qint64(57) << false << QByteArray("/SessionStart/?Id=57&Type=T&UserId=S1");
-        QTest::newRow("complete 57") << "S1" << "T" << qint64(57) << true << QByteArray("/SessionCompleted/?Id=57&Type=T&UserId=S1");
-        QTest::newRow("slot without id") << "S1" << "T" << qint64(0) << false << QByteArray("/SessionStart/?Id=0&Type=T&UserId=S1");
-        QTest::newRow("user without code or type") << "" << "" << qint64(57) << false << QByteArray("/SessionStart/?Id=57&Type=&UserId=");
-        QTest::newRow("no user at all") << QString() << QString() << qint64(57) << true << QByteArray("/SessionCompleted/?Id=57&Type=&UserId=");
+        QTest::newRow("start 57") << "S1"
+                                  << "T" << qint64(57) << false << QByteArray("/SessionStart/?Id=57&Type=T&UserId=S1");
+        QTest::newRow("complete 57") << "S1"
+                                     << "T" << qint64(57) << true
+                                     << QByteArray("/SessionCompleted/?Id=57&Type=T&UserId=S1");
+        QTest::newRow("slot without id") << "S1"
+                                         << "T" << qint64(0) << false
+                                         << QByteArray("/SessionStart/?Id=0&Type=T&UserId=S1");
+        QTest::newRow("user without code or type")
+            << ""
+            << "" << qint64(57) << false << QByteArray("/SessionStart/?Id=57&Type=&UserId=");
+        QTest::newRow("no user at all") << QString() << QString() << qint64(57) << true
+                                        << QByteArray("/SessionCompleted/?Id=57&Type=&UserId=");
     }
     void startAndCompleteRequests()
     {
@@ -115,8 +130,10 @@ private Q_SLOTS:
         QCOMPARE(f.targets().first(), target);
         QCOMPARE(f.server.requests().first().method, QByteArray("POST"));
         QVERIFY(f.server.requests().first().body.isEmpty());
-        QTRY_VERIFY(!f.container->read(startSessionProvider).isLoading() && !f.container->read(completeSessionProvider).isLoading());
-        QVERIFY(!f.container->read(startSessionProvider).hasError() && !f.container->read(completeSessionProvider).hasError());
+        QTRY_VERIFY(!f.container->read(startSessionProvider).isLoading() &&
+                    !f.container->read(completeSessionProvider).isLoading());
+        QVERIFY(!f.container->read(startSessionProvider).hasError() &&
+                !f.container->read(completeSessionProvider).hasError());
     }
 
     // --- ongoing tab -----------------------------------------------------------------------------
@@ -126,8 +143,10 @@ private Q_SLOTS:
         ListsFixture f;
         QJsonObject nameless = slot(60, "x", "Yet To Start");
         nameless.remove(QStringLiteral("RS_P_Name"));
-        f.answer(kOngoing, Answer::json(200, listBody({slot(57, "Anita", "Started"), slot(58, "Bala", "Yet To Start"),
-                                                        slot(59, "Chitra", "started"), nameless})));
+        f.answer(kOngoing,
+                 Answer::json(200,
+                              listBody({slot(57, "Anita", "Started"), slot(58, "Bala", "Yet To Start"),
+                                        slot(59, "Chitra", "started"), nameless})));
         QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_3")));
 
@@ -331,9 +350,13 @@ private Q_SLOTS:
     void completedCards()
     {
         ListsFixture f;
-        QJsonObject done = slotJson({{"RS_Slot_Id", 70}, {"RS_P_Name", "Anita"}, {"RS_Slot_Type", "Speech"},
-                                     {"RS_Start_Time", "10:00 AM"}, {"RS_Therapist_Start_Time", "10:02"},
-                                     {"RS_Therapist_End_Time", "10:47"}, {"RS_Duration", "45"}});
+        QJsonObject done = slotJson({{"RS_Slot_Id", 70},
+                                     {"RS_P_Name", "Anita"},
+                                     {"RS_Slot_Type", "Speech"},
+                                     {"RS_Start_Time", "10:00 AM"},
+                                     {"RS_Therapist_Start_Time", "10:02"},
+                                     {"RS_Therapist_End_Time", "10:47"},
+                                     {"RS_Duration", "45"}});
         QJsonObject noDuration = done;
         noDuration.remove(QStringLiteral("RS_Duration"));
         f.answer(kCompleted, Answer::json(200, listBody({done, noDuration})));

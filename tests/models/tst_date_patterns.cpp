@@ -25,7 +25,8 @@ private Q_SLOTS:
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("title");
-        QTest::newRow("current") << "Current Month" << QDate(2025, 1, 15) << "CM" << "SESSION DETAILS OF JANUARY 2025";
+        QTest::newRow("current") << "Current Month" << QDate(2025, 1, 15) << "CM"
+                                 << "SESSION DETAILS OF JANUARY 2025";
         QTest::newRow("last of January") << "Last Month" << QDate(2025, 1, 15) << "LM"
                                          << "SESSION DETAILS OF DECEMBER 2024";
         QTest::newRow("last from the 31st") << "Last Month" << QDate(2025, 3, 31) << "LM"

@@ -1,11 +1,11 @@
-#include "global/model/reason_model.h"
-#include "global/model/slot_time_model.h"
-#include "global/model/therapist_name_model.h"
+#include "global/model/alloted_slot_response_model.h"
 #include "global/model/date_range.h"
 #include "global/model/leave_details_model.h"
+#include "global/model/reason_model.h"
 #include "global/model/session_summary_detail_model.h"
 #include "global/model/session_summary_model.h"
-#include "global/model/alloted_slot_response_model.h"
+#include "global/model/slot_time_model.h"
+#include "global/model/therapist_name_model.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -23,7 +23,8 @@ QJsonObject object(const char *json)
 }
 
 const char *const allSlotKeys =
-    "{\"RS_Slot_Id\":57,\"RS_P_Code\":\"P1\",\"RS_P_Name\":\"Anita\",\"RS_Doctor_Code\":\"T9\",\"RS_Doctor_Name\":\"Daniel\","
+    "{\"RS_Slot_Id\":57,\"RS_P_Code\":\"P1\",\"RS_P_Name\":\"Anita\",\"RS_Doctor_Code\":\"T9\",\"RS_Doctor_Name\":"
+    "\"Daniel\","
     "\"RS_Slot_Date\":\"01/05/2025\",\"Slot_Start_Time\":\"2025-01-05 10:00\",\"RS_Start_Time\":\"10:00 AM\","
     "\"RS_End_Time\":\"10:45 AM\",\"RS_Slot_Type\":\"Speech\",\"RS_Slot_Status\":\"Yet To Start\","
     "\"RS_Action_Status\":\"Rescheduled\",\"RS_Reason\":\"Ill\",\"RS_Session_Type\":\"Adjustment\","
@@ -53,8 +54,8 @@ private Q_SLOTS:
     void slotWithOnlyAnIdWritesAllSeventeenKeys()
     {
         QString error;
-        const auto model =
-            AllotedSlotResponseModel::fromJson(QByteArray("{\"AllotSlots\":[{\"RS_Slot_Id\":57,\"Extra\":true}]}"), &error);
+        const auto model = AllotedSlotResponseModel::fromJson(
+            QByteArray("{\"AllotSlots\":[{\"RS_Slot_Id\":57,\"Extra\":true}]}"), &error);
         QVERIFY2(model, qPrintable(error));
         QCOMPARE(model->count(), 1);
         const AllotSlots &slot = model->slotList().front();
@@ -105,13 +106,17 @@ private Q_SLOTS:
         const auto row = [](const char *name, const char *body) { QTest::newRow(name) << QByteArray(body); };
         QTest::newRow("full slot") << "{\"AllotSlots\":[" + QByteArray(allSlotKeys) + "]}";
         row("blanks everywhere", " \n{ \"AllotSlots\" :\t[ { \"RS_Slot_Id\" : 5 } , { } ] }\r\n");
-        row("escapes and unicode", "{\"AllotSlots\":[{\"RS_P_Name\":\"A\\\"n\\\\i\\/t\\na \\u00e9\\ud83d\\ude00 é\"}]}");
+        row("escapes and unicode",
+            "{\"AllotSlots\":[{\"RS_P_Name\":\"A\\\"n\\\\i\\/t\\na \\u00e9\\ud83d\\ude00 é\"}]}");
         row("lone surrogate", "{\"AllotSlots\":[{\"RS_P_Name\":\"x\\ud800y\"}]}");
         row("escaped key", "{\"AllotSlots\":[{\"RS_P\\u005fName\":\"Anita\"}]}");
-        row("unknown nested keys", "{\"Extra\":{\"a\":[1,{\"b\":null}],\"c\":true},\"AllotSlots\":[{\"X\":[false],\"RS_Slot_Id\":1}]}");
-        row("duplicate key, last wins", "{\"AllotSlots\":[{\"RS_P_Name\":\"A\",\"RS_P_Name\":\"B\",\"RS_Slot_Id\":1,\"RS_Slot_Id\":null}]}");
+        row("unknown nested keys",
+            "{\"Extra\":{\"a\":[1,{\"b\":null}],\"c\":true},\"AllotSlots\":[{\"X\":[false],\"RS_Slot_Id\":1}]}");
+        row("duplicate key, last wins",
+            "{\"AllotSlots\":[{\"RS_P_Name\":\"A\",\"RS_P_Name\":\"B\",\"RS_Slot_Id\":1,\"RS_Slot_Id\":null}]}");
         row("duplicate list, last wins", "{\"AllotSlots\":[{\"RS_Slot_Id\":1}],\"AllotSlots\":null}");
-        row("fraction dropped", "{\"AllotSlots\":[{\"RS_Slot_Id\":57.9},{\"RS_Slot_Id\":-0},{\"RS_Slot_Id\":1e3},{\"RS_Slot_Id\":2.}]}");
+        row("fraction dropped",
+            "{\"AllotSlots\":[{\"RS_Slot_Id\":57.9},{\"RS_Slot_Id\":-0},{\"RS_Slot_Id\":1e3},{\"RS_Slot_Id\":2.}]}");
         row("empty object", "{}");
         row("id too large", "{\"AllotSlots\":[{\"RS_Slot_Id\":1e16}]}");
         row("number overflow", "{\"AllotSlots\":[{\"RS_Slot_Id\":1e400}]}");
@@ -158,10 +163,11 @@ private Q_SLOTS:
         QCOMPARE(textOr(entries[2].noOfDays), QStringLiteral("1.25"));
         QCOMPARE(textOr(entries[3].noOfDays), QStringLiteral("null"));
         QCOMPARE(entries[0].leaveFrom, QStringLiteral("01/20/2025"));
-        QCOMPARE(entries[0].toJson().toJson(),
-                 QByteArray("{\"L_Id\":4,\"Staff_Code\":null,\"Staff_Name\":null,\"Leave_Type\":null,"
-                            "\"Leave_Applied_On\":null,\"Leave_From\":\"01/20/2025\",\"Leave_To\":null,\"No_Of_Days\":3.0,"
-                            "\"Reason\":null,\"Leave_Status\":null,\"Remarks\":null}"));
+        QCOMPARE(
+            entries[0].toJson().toJson(),
+            QByteArray("{\"L_Id\":4,\"Staff_Code\":null,\"Staff_Name\":null,\"Leave_Type\":null,"
+                       "\"Leave_Applied_On\":null,\"Leave_From\":\"01/20/2025\",\"Leave_To\":null,\"No_Of_Days\":3.0,"
+                       "\"Reason\":null,\"Leave_Status\":null,\"Remarks\":null}"));
         QCOMPARE(LeaveDetailsModel::fromJson(QByteArray("{}"))->toJson().toJson(), QByteArray("{}"));
         QVERIFY(LeaveDetailsModel::fromJson(QByteArray("{\"LeaveDtls\":[]}"))->entries().empty());
         QVERIFY(!LeaveDetailsModel::fromJson(QByteArray("{\"LeaveDtls\":[{\"No_Of_Days\":\"2\"}]}")));
@@ -206,7 +212,8 @@ private Q_SLOTS:
                             "{\"Reason_Code\":null,\"Reason_Name\":null}]}"));
         QVERIFY(!ReasonModel::fromJson(QByteArray("{\"Reasons\":[{\"Reason_Code\":2}]}")));
 
-        const auto times = SlotTimeModel::fromJson(QByteArray("{\"AllSlotTime\":[{\"Slot_Code\":\"ST4\",\"Slot_Name\":\"11:00\"}]}"));
+        const auto times =
+            SlotTimeModel::fromJson(QByteArray("{\"AllSlotTime\":[{\"Slot_Code\":\"ST4\",\"Slot_Name\":\"11:00\"}]}"));
         QVERIFY(times);
         QCOMPARE(times->entries().front().slotCode, QStringLiteral("ST4"));
         QVERIFY(!SlotTimeModel::fromJson(QByteArray("{\"AllSlotTime\":[{\"Slot_Name\":11}]}")));
@@ -219,9 +226,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("staffs");
         QTest::addColumn<std::optional<QString>>("doctor");
         QTest::addColumn<std::optional<qsizetype>>("index");
-        const QByteArray list = "{\"AllStaffs\":[{\"Staff_Code\":\"T1\",\"Staff_Name\":\"Asha\"},"
-                                "{\"Staff_Code\":\"T9\",\"Staff_Name\":\"Daniel\"},{\"Staff_Code\":\"T10\",\"Staff_Name\":\"Daniel\"}]}";
-        QTest::newRow("first exact match") << list << std::optional<QString>(u"Daniel"_s) << std::optional<qsizetype>(1);
+        const QByteArray list =
+            "{\"AllStaffs\":[{\"Staff_Code\":\"T1\",\"Staff_Name\":\"Asha\"},"
+            "{\"Staff_Code\":\"T9\",\"Staff_Name\":\"Daniel\"},{\"Staff_Code\":\"T10\",\"Staff_Name\":\"Daniel\"}]}";
+        QTest::newRow("first exact match")
+            << list << std::optional<QString>(u"Daniel"_s) << std::optional<qsizetype>(1);
         QTest::newRow("case differs") << list << std::optional<QString>(u"daniel"_s) << std::optional<qsizetype>();
         QTest::newRow("not listed") << list << std::optional<QString>(u"Priya"_s) << std::optional<qsizetype>();
         QTest::newRow("slot without therapist") << list << std::optional<QString>() << std::optional<qsizetype>();

@@ -1,7 +1,7 @@
 #include "core/theme/app_colors.h"
 #include "features/executive/application/start_rules.h"
-#include "global/model/leave_details_model.h"
 #include "global/model/alloted_slot_response_model.h"
+#include "global/model/leave_details_model.h"
 #include "global/widgets/slot_card_rules.h"
 
 #include <QTest>
@@ -51,15 +51,16 @@ private Q_SLOTS:
         QTest::addColumn<AllotSlots>("slot");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("lastEntry");
-        QTest::newRow("started adjustment") << slotWith("Started", "Adjustment") << AppColors::blue << "Complete Session";
-        QTest::newRow("started rescheduled") << slotWith("Started", nullptr, "Rescheduled") << AppColors::blue
-                                             << "Complete Session";
-        QTest::newRow("rescheduled adjustment") << slotWith("Yet To Start", "Adjustment", "Rescheduled")
-                                                << AppColors::teal << "Start Session";
+        QTest::newRow("started adjustment")
+            << slotWith("Started", "Adjustment") << AppColors::blue << "Complete Session";
+        QTest::newRow("started rescheduled")
+            << slotWith("Started", nullptr, "Rescheduled") << AppColors::blue << "Complete Session";
+        QTest::newRow("rescheduled adjustment")
+            << slotWith("Yet To Start", "Adjustment", "Rescheduled") << AppColors::teal << "Start Session";
         QTest::newRow("rescheduled") << slotWith("Yet To Start", "Regular", "Rescheduled")
                                      << AppColors::argb(0xFFB467ED) << "Start Session";
-        QTest::newRow("change therapist") << slotWith("Yet To Start", nullptr, "Change Therapist")
-                                          << AppColors::argb(0xFFFF9800) << "Start Session";
+        QTest::newRow("change therapist")
+            << slotWith("Yet To Start", nullptr, "Change Therapist") << AppColors::argb(0xFFFF9800) << "Start Session";
         QTest::newRow("lower-case started") << slotWith("started") << AppColors::cyan << "Start Session";
         QTest::newRow("lower-case adjustment") << slotWith(nullptr, "adjustment") << AppColors::cyan << "Start Session";
         QTest::newRow("nothing") << AllotSlots{} << AppColors::cyan << "Start Session";
@@ -188,10 +189,10 @@ private Q_SLOTS:
         QTest::newRow("tomorrow") << now << startingAt("2025-01-06 10:00") << B(false) << B(false);
         QTest::newRow("seconds ignored") << now << startingAt("2025-01-05 10:05:59.000") << B(true) << B(true);
         // Day above 12 and the last day of a month: both texts carry the same way.
-        QTest::newRow("15 March, 5 min ahead") << QDateTime(QDate(2024, 3, 15), QTime(10, 30))
-                                               << startingAt("2024-03-15 10:35") << B(true) << B(true);
-        QTest::newRow("15 March, 11 min ahead") << QDateTime(QDate(2024, 3, 15), QTime(10, 30))
-                                                << startingAt("2024-03-15 10:41") << B(false) << B(false);
+        QTest::newRow("15 March, 5 min ahead")
+            << QDateTime(QDate(2024, 3, 15), QTime(10, 30)) << startingAt("2024-03-15 10:35") << B(true) << B(true);
+        QTest::newRow("15 March, 11 min ahead")
+            << QDateTime(QDate(2024, 3, 15), QTime(10, 30)) << startingAt("2024-03-15 10:41") << B(false) << B(false);
         QTest::newRow("31 January late") << QDateTime(QDate(2025, 1, 31), QTime(23, 55))
                                          << startingAt("2025-01-31 23:56") << B(false) << B(true);
         // A start written day first is read as another day: the board relies on year-month-day.
@@ -226,7 +227,7 @@ private Q_SLOTS:
     void searchMatching()
     {
         const std::vector<AllotSlots> list{named("Anita", "Ravi"), named("Bob", "Daniel"), named("Carl", "Meena"),
-                                            named("Dani Roy", nullptr), named(nullptr, nullptr)};
+                                           named("Dani Roy", nullptr), named(nullptr, nullptr)};
         const auto patients = [](const std::vector<AllotSlots> &kept) {
             QStringList names;
             for (const AllotSlots &slot : kept)

@@ -6,13 +6,14 @@
 #include "app/startup.h"
 #include "core/routes/app_router.h"
 #include "core/time/time_source.h"
-#include "global/user/user_notifier.h"
 #include "global/api_client/http_client.h"
 #include "global/api_client/http_client_provider.h"
+#include "global/helper/box_store.h"
 #include "global/helper/toaster.h"
+#include "global/user/user_notifier.h"
+#include "ui_driver.h"
 #include "utils/extensions/app_snack_bar.h"
 #include "utils/extensions/app_toast.h"
-#include "ui_driver.h"
 
 #include <QQmlApplicationEngine>
 #include <QTemporaryDir>
@@ -25,14 +26,24 @@ namespace solvanta::testing {
 
 using namespace std::chrono_literals;
 
-class AuthApp
+class AppFixture
 {
 public:
-    explicit AuthApp(QString baseUrl) : m_baseUrl(std::move(baseUrl)) {}
-    ~AuthApp() { stop(); }
+    explicit AppFixture(QString baseUrl) : m_baseUrl(std::move(baseUrl)) {}
+    ~AppFixture() { stop(); }
 
     // Requests are never cancelled, so a client may outlive its app; the clock it uses must too.
     ManualTimeSource &time = *lastingClock();
+
+    // Signs a user in on the device before the app starts, as an earlier sign-in would have.
+    void storeUser(const UserModel &user)
+    {
+        BoxStore store(m_dir.path());
+        store.init();
+        state::ProviderContainer scratch(&time);
+        scratch.overrideWithValue(userBoxProvider, store.openBox(QStringLiteral("userBox")));
+        scratch.notifier(userProvider)->saveUser(user);
+    }
 
     // Starts the app and lets the splash screen route after its three seconds.
     bool start()
@@ -62,7 +73,10 @@ public:
     [[nodiscard]] QQuickWindow *window() const { return appWindow(*m_engine); }
     [[nodiscard]] AppRouter *router() const { return container()->read(appRouterProvider).get(); }
     [[nodiscard]] QStringList stack() const { return router()->stackNames(); }
-    [[nodiscard]] QQuickItem *routeStack() const { return window()->findChild<QQuickItem *>(QStringLiteral("routeStack")); }
+    [[nodiscard]] QQuickItem *routeStack() const
+    {
+        return window()->findChild<QQuickItem *>(QStringLiteral("routeStack"));
+    }
     [[nodiscard]] QQuickItem *topPage() const
     {
         auto *stack = routeStack();
@@ -127,12 +141,27 @@ public:
         container()->read(toastProvider)->clear();
     }
 
+    // The titles of the dialogs on screen, the newest last.
+    [[nodiscard]] QStringList dialogs() const
+    {
+        QStringList titles;
+        for (auto *dialog : window()->findChildren<QObject *>(QStringLiteral("confirmDialog"))) {
+            if (dialog->property("visible").toBool() && dialog->property("opened").toBool())
+                titles << dialog->property("title").toString();
+        }
+        return titles;
+    }
+    // Presses a dialog's action ("No", "Yes", "OK") once a dialog offering it is open.
+    [[nodiscard]] bool answer(const QString &action) const
+    {
+        const QString name = QStringLiteral("dialogAction_") + action;
+        return QTest::qWaitFor([&] { return item(name) && !dialogs().isEmpty(); }) && testing::click(item(name));
+    }
+
     // Waits until the page on top is `name` and no other page of that screen lingers.
     [[nodiscard]] bool waitForPage(const QString &name) const
     {
-        const bool ok = QTest::qWaitFor([&] {
-            return page() == name && !routeStack()->property("busy").toBool();
-        });
+        const bool ok = QTest::qWaitFor([&] { return page() == name && !routeStack()->property("busy").toBool(); });
         if (!ok)
             qWarning() << "waiting for" << name << "on" << page() << stack();
         return ok;

@@ -48,9 +48,9 @@ void ProviderSubscription::close()
 // ---------------------------------------------------------------------------------------------
 
 ElementBase::ElementBase(ProviderContainer &container, const ProviderBase &provider)
-    : m_container(&container), m_provider(&provider)
-{
-}
+    : m_container(&container),
+      m_provider(&provider)
+{}
 
 bool ElementBase::mustStayAlive() const
 {
@@ -222,8 +222,7 @@ Ref::Ref(ElementBase &element)
       m_containerAlive(element.container().aliveToken()),
       m_element(element.weak_from_this()),
       m_generation(element.generation())
-{
-}
+{}
 
 TimeSource &Ref::time() const
 {
@@ -296,9 +295,7 @@ KeepAliveLink Ref::keepAlive() const
 
 // ---------------------------------------------------------------------------------------------
 
-ProviderContainer::ProviderContainer(TimeSource *time, QObject *parent) : QObject(parent), m_time(time)
-{
-}
+ProviderContainer::ProviderContainer(TimeSource *time, QObject *parent) : QObject(parent), m_time(time) {}
 
 ProviderContainer::~ProviderContainer()
 {

@@ -49,9 +49,9 @@ class ValueElement : public ElementBase
 {
 public:
     ValueElement(ProviderContainer &container, const ProviderBase &provider, std::function<T(Ref)> build)
-        : ElementBase(container, provider), m_build(std::move(build))
-    {
-    }
+        : ElementBase(container, provider),
+          m_build(std::move(build))
+    {}
     [[nodiscard]] const T &value() const { return *m_value; }
 
 protected:
@@ -80,9 +80,9 @@ public:
     using Build = std::function<T(Ref)>;
 
     Provider(QString name, Build build, bool autoDispose = true)
-        : ProviderBase(std::move(name), autoDispose), m_build(std::move(build))
-    {
-    }
+        : ProviderBase(std::move(name), autoDispose),
+          m_build(std::move(build))
+    {}
     [[nodiscard]] QString runtimeType() const override
     {
         return (isAutoDispose() ? QStringLiteral("AutoDisposeProvider<%1>") : QStringLiteral("Provider<%1>"))
@@ -114,9 +114,9 @@ public:
     using Build = std::function<QCoro::Task<Outcome<T>>(Ref)>;
 
     FutureElement(ProviderContainer &container, const ProviderBase &provider, Build build)
-        : ElementBase(container, provider), m_build(std::move(build))
-    {
-    }
+        : ElementBase(container, provider),
+          m_build(std::move(build))
+    {}
     [[nodiscard]] const AsyncValue<T> &value() const { return *m_state; }
 
 protected:
@@ -169,9 +169,9 @@ public:
     using Build = typename Element::Build;
 
     FutureProvider(QString name, Build build, bool autoDispose = true)
-        : ProviderBase(std::move(name), autoDispose), m_build(std::move(build))
-    {
-    }
+        : ProviderBase(std::move(name), autoDispose),
+          m_build(std::move(build))
+    {}
     [[nodiscard]] QString runtimeType() const override
     {
         return (isAutoDispose() ? QStringLiteral("AutoDisposeFutureProvider<%1>")
@@ -196,9 +196,10 @@ public:
     using Build = std::function<QCoro::Task<Outcome<T>>(Ref, Arg)>;
 
     FutureFamily(QString name, Build build, bool autoDispose = true)
-        : m_name(std::move(name)), m_build(std::move(build)), m_autoDispose(autoDispose)
-    {
-    }
+        : m_name(std::move(name)),
+          m_build(std::move(build)),
+          m_autoDispose(autoDispose)
+    {}
     FutureFamily(const FutureFamily &) = delete;
     FutureFamily &operator=(const FutureFamily &) = delete;
 
@@ -285,10 +286,11 @@ template<class N>
 class NotifierElement : public ElementBase
 {
 public:
-    NotifierElement(ProviderContainer &container, const ProviderBase &provider, std::function<std::shared_ptr<N>()> create)
-        : ElementBase(container, provider), m_create(std::move(create))
-    {
-    }
+    NotifierElement(ProviderContainer &container, const ProviderBase &provider,
+                    std::function<std::shared_ptr<N>()> create)
+        : ElementBase(container, provider),
+          m_create(std::move(create))
+    {}
     [[nodiscard]] const typename N::State &value() const { return m_notifier->state(); }
     [[nodiscard]] std::shared_ptr<N> notifier() const { return m_notifier; }
     void publishChange(const ValueText &previous)
@@ -312,10 +314,7 @@ protected:
         if (had)
             notifyChanged(previous);
     }
-    [[nodiscard]] ValueText valueText() const override
-    {
-        return m_notifier ? m_notifier->stateText() : ValueText{};
-    }
+    [[nodiscard]] ValueText valueText() const override { return m_notifier ? m_notifier->stateText() : ValueText{}; }
 
 private:
     std::function<std::shared_ptr<N>()> m_create;
@@ -341,13 +340,13 @@ public:
     using Element = NotifierElement<N>;
 
     NotifierProvider(QString name, std::function<std::shared_ptr<N>()> create, bool autoDispose = true)
-        : ProviderBase(std::move(name), autoDispose), m_create(std::move(create))
-    {
-    }
+        : ProviderBase(std::move(name), autoDispose),
+          m_create(std::move(create))
+    {}
     explicit NotifierProvider(QString name, bool autoDispose = true)
-        : NotifierProvider(std::move(name), [] { return std::make_shared<N>(); }, autoDispose)
-    {
-    }
+        : NotifierProvider(
+              std::move(name), [] { return std::make_shared<N>(); }, autoDispose)
+    {}
     [[nodiscard]] QString runtimeType() const override
     {
         return (isAutoDispose() ? QStringLiteral("AutoDisposeNotifierProvider<%1>")

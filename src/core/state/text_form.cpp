@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #if __has_include(<cxxabi.h>)
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #endif
 
 namespace solvanta::state {

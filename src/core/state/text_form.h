@@ -31,11 +31,21 @@ QString textOf(const T &value)
         return QString::number(value);
     } else if constexpr (std::is_same_v<T, QDateTime>) {
         return value.toString(Qt::ISODateWithMs);
-    } else if constexpr (requires { { value.toString() } -> std::convertible_to<QString>; }) {
+    } else if constexpr (requires {
+                             {
+                                 value.toString()
+                                 } -> std::convertible_to<QString>;
+                         }) {
         return value.toString();
-    } else if constexpr (requires { value.has_value(); *value; }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             *value;
+                         }) {
         return value.has_value() ? textOf(*value) : QStringLiteral("null");
-    } else if constexpr (requires { value.get(); typename T::element_type; }) {
+    } else if constexpr (requires {
+                             value.get();
+                             typename T::element_type;
+                         }) {
         return value ? QStringLiteral("Instance of '%1'").arg(typeName(typeid(*value))) : QStringLiteral("null");
     } else {
         return QStringLiteral("Instance of '%1'").arg(typeName<T>());

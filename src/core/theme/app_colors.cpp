@@ -31,7 +31,6 @@ AppTheme::AppTheme(QObject *parent)
       m_snack(AppColors::argb(0xFFC72C41)),
       m_snackBubbles(AppColors::argb(0xFF801336)),
       m_secondaryHeader(AppColors::argb(0xFFF6DADA))
-{
-}
+{}
 
 } // namespace solvanta

@@ -56,10 +56,7 @@ TimerHandle SystemTimeSource::start(Duration interval, bool repeat, std::functio
     });
 }
 
-ManualTimeSource::ManualTimeSource(QDateTime start, QObject *parent)
-    : TimeSource(parent), m_now(std::move(start))
-{
-}
+ManualTimeSource::ManualTimeSource(QDateTime start, QObject *parent) : TimeSource(parent), m_now(std::move(start)) {}
 
 TimerHandle ManualTimeSource::singleShot(Duration delay, std::function<void()> fn)
 {

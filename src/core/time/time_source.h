@@ -18,9 +18,9 @@ class TimerHandle
 public:
     TimerHandle() = default;
     explicit TimerHandle(std::shared_ptr<bool> active, std::function<void()> onCancel = {})
-        : m_active(std::move(active)), m_onCancel(std::make_shared<std::function<void()>>(std::move(onCancel)))
-    {
-    }
+        : m_active(std::move(active)),
+          m_onCancel(std::make_shared<std::function<void()>>(std::move(onCancel)))
+    {}
 
     void cancel();
     [[nodiscard]] bool isActive() const { return m_active && *m_active; }

@@ -2,8 +2,8 @@
 
 #include "core/routes/app_router.h"
 #include "core/time/time_source.h"
-#include "utils/constants/durations.h"
 #include "global/user/user_notifier.h"
+#include "utils/constants/durations.h"
 
 namespace solvanta {
 

@@ -48,8 +48,7 @@ public:
             const auto &value = P::valueOf(*container.element(provider));
             using Value = std::decay_t<decltype(value)>;
             return Snapshot{value.isLoading(), value.kind() == Value::Kind::Data && value.value()->isLoaded(),
-                            value.kind() == Value::Kind::Error ? std::optional(value.error()->message)
-                                                                : std::nullopt};
+                            value.kind() == Value::Kind::Error ? std::optional(value.error()->message) : std::nullopt};
         };
         m_subscription = container.listen(provider, [this, read] { changed(read(), true); });
         changed(read(), false);

@@ -11,12 +11,13 @@ namespace solvanta {
 Q_LOGGING_CATEGORY(lcConfirmation, "solvanta.confirmation")
 
 ConfirmationModel::ConfirmationModel(QQuickItem *host, DialogTexts texts, Flow flow)
-    : QObject(host), m_texts(std::move(texts)), m_flow(flow)
-{
-}
+    : QObject(host),
+      m_texts(std::move(texts)),
+      m_flow(flow)
+{}
 
-ConfirmationModel *ConfirmationModel::awaiting(QQuickItem *host, QQuickItem *context, DialogTexts texts,
-                                               Action action, After after)
+ConfirmationModel *ConfirmationModel::awaiting(QQuickItem *host, QQuickItem *context, DialogTexts texts, Action action,
+                                               After after)
 {
     auto *model = new ConfirmationModel(host, std::move(texts), Flow::Awaiting);
     model->m_context = context;

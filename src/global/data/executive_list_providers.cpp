@@ -1,9 +1,9 @@
 #include "global/data/executive_list_providers.h"
 
 #include "core/time/time_source.h"
+#include "global/data/repo/executive_repo_provider.h"
 #include "utils/extensions/cache_extension.h"
 #include "utils/extensions/date_patterns.h"
-#include "global/data/repo/executive_repo_provider.h"
 
 namespace solvanta {
 

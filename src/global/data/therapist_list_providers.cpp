@@ -1,10 +1,10 @@
 #include "global/data/therapist_list_providers.h"
 
 #include "core/time/time_source.h"
+#include "global/data/repo/therapist_repo_provider.h"
+#include "global/user/user_notifier.h"
 #include "utils/extensions/cache_extension.h"
 #include "utils/extensions/date_patterns.h"
-#include "global/user/user_notifier.h"
-#include "global/data/repo/therapist_repo_provider.h"
 
 namespace solvanta {
 
@@ -13,11 +13,6 @@ using state::Ref;
 using List = AllotedSlotResponseModel;
 
 namespace {
-QString selectedStaffCode(const Ref &ref)
-{
-    return ref.select(userProvider, [](const std::optional<UserModel> &user) { return user::staffCode(user); });
-}
-
 QString today(const Ref &ref)
 {
     return DatePatterns::serviceDate(ref.time().now().date());
@@ -27,7 +22,7 @@ QString today(const Ref &ref)
 const state::FutureProvider<List> onGoingProvider{
     QStringLiteral("onGoingProvider"), [](Ref ref) -> QCoro::Task<Outcome<List>> {
         CacheExtension::autoRefresh(ref);
-        const QString staffCode = selectedStaffCode(ref);
+        const QString staffCode = user::selectStaffCode(ref);
         auto repo = ref.watch(therapistRepoProvider);
         const auto result = co_await repo->getAllotedSlotDetails(today(ref), staffCode);
         if (result.isSuccess())
@@ -37,7 +32,7 @@ const state::FutureProvider<List> onGoingProvider{
 
 const state::FutureProvider<List> completedSessionProvider{
     QStringLiteral("completedSessionProvider"), [](Ref ref) -> QCoro::Task<Outcome<List>> {
-        const QString staffCode = selectedStaffCode(ref);
+        const QString staffCode = user::selectStaffCode(ref);
         auto repo = ref.watch(therapistRepoProvider);
         const auto result = co_await repo->getCompletedSession(today(ref), staffCode);
         if (result.isSuccess())

@@ -52,8 +52,7 @@ public:
 private:
     template<std::size_t I, class V>
     ServiceResult(std::in_place_index_t<I> index, V &&value) : m_value(index, std::forward<V>(value))
-    {
-    }
+    {}
 
     std::variant<T, APIException> m_value;
 };

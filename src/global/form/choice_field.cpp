@@ -5,9 +5,10 @@ namespace solvanta {
 ChoiceField::ChoiceField(QObject *parent) : QObject(parent) {}
 
 ChoiceField::ChoiceField(QString hint, QString requiredMessage, QObject *parent)
-    : QObject(parent), m_hint(std::move(hint)), m_requiredMessage(std::move(requiredMessage))
-{
-}
+    : QObject(parent),
+      m_hint(std::move(hint)),
+      m_requiredMessage(std::move(requiredMessage))
+{}
 
 QStringList ChoiceField::texts() const
 {
@@ -94,6 +95,14 @@ void ChoiceField::setMessage(const QString &message)
         return;
     m_message = message;
     Q_EMIT messageChanged();
+}
+
+void ChoiceField::setLabel(const QString &label)
+{
+    if (label == m_label)
+        return;
+    m_label = label;
+    Q_EMIT labelChanged();
 }
 
 } // namespace solvanta

@@ -22,6 +22,8 @@ class ChoiceField : public QObject
     Q_PROPERTY(int index READ index NOTIFY indexChanged)
     Q_PROPERTY(QString hint READ hint WRITE setHint NOTIFY hintChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    // The label above the field, when the form shows one.
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     // The message of a failed check ("Reason is required").
     Q_PROPERTY(QString requiredMessage READ requiredMessage WRITE setRequiredMessage NOTIFY hintChanged)
     // Fields made in QML list plain texts, each its own value.
@@ -43,6 +45,8 @@ public:
     [[nodiscard]] QString hint() const { return m_hint; }
     void setHint(const QString &hint);
     [[nodiscard]] QString message() const { return m_message; }
+    [[nodiscard]] QString label() const { return m_label; }
+    void setLabel(const QString &label);
     [[nodiscard]] QString requiredMessage() const { return m_requiredMessage; }
     void setRequiredMessage(const QString &message);
 
@@ -64,6 +68,7 @@ Q_SIGNALS:
     void indexChanged();
     void hintChanged();
     void messageChanged();
+    void labelChanged();
     // Every user choice.
     void chose(int index);
 
@@ -75,6 +80,7 @@ private:
     QString m_hint;
     QString m_requiredMessage;
     QString m_message;
+    QString m_label;
 };
 
 } // namespace solvanta

@@ -82,4 +82,12 @@ bool FormField::validateAll(std::initializer_list<FormField *> fields)
     return valid;
 }
 
+void FormField::setLabel(const QString &label)
+{
+    if (label == m_label)
+        return;
+    m_label = label;
+    Q_EMIT labelChanged();
+}
+
 } // namespace solvanta

@@ -19,6 +19,8 @@ class FormField : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    // The label above the field, when the form shows one.
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     // A field the screen does not show takes no part in the checks.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // Fields made in QML take the required rule by the field's name ("User name is required") or
@@ -36,6 +38,8 @@ public:
     // The screen sets the text (a picked date): no check follows.
     void setText(const QString &text);
     [[nodiscard]] QString message() const { return m_message; }
+    [[nodiscard]] QString label() const { return m_label; }
+    void setLabel(const QString &label);
     [[nodiscard]] bool shown() const { return m_shown; }
     void setShown(bool shown);
     [[nodiscard]] QString requiredName() const { return m_requiredName; }
@@ -56,6 +60,7 @@ public:
 Q_SIGNALS:
     void textChanged();
     void messageChanged();
+    void labelChanged();
     void shownChanged();
     void ruleChanged();
     // Every user edit, after its check.
@@ -67,6 +72,7 @@ private:
     Rule m_rule;
     QString m_text;
     QString m_message;
+    QString m_label;
     QString m_requiredName;
     QString m_requiredMessage;
     bool m_shown = true;

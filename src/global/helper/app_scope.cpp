@@ -1,8 +1,8 @@
 #include "global/helper/app_scope.h"
 
+#include "core/state/engine_container.h"
 #include "global/user/user_logout.h"
 #include "global/user/user_notifier.h"
-#include "core/state/engine_container.h"
 
 #include <QQmlEngine>
 

@@ -15,8 +15,10 @@ QString ProviderStateLogger::compose(const state::ProviderBase &provider, const 
     };
     const bool asyncOrAbsent = (previous.absent || previous.isAsync) && (next.absent || next.isAsync);
     if (asyncOrAbsent)
-        return QStringLiteral("Provider is: %1 \nprevious value: %2 \nnew value: %3").arg(name, textOf(previous), textOf(next));
-    return QStringLiteral("Provider is: %1 \nprevious value: %2\nnew value: %3").arg(name, textOf(previous), textOf(next));
+        return QStringLiteral("Provider is: %1 \nprevious value: %2 \nnew value: %3")
+            .arg(name, textOf(previous), textOf(next));
+    return QStringLiteral("Provider is: %1 \nprevious value: %2\nnew value: %3")
+        .arg(name, textOf(previous), textOf(next));
 }
 
 void ProviderStateLogger::didUpdateProvider(const state::ProviderBase &provider, const state::ValueText &previous,

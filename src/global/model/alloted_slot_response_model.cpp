@@ -1,7 +1,7 @@
 #include "global/model/alloted_slot_response_model.h"
 
-#include "global/model/json_scanner.h"
 #include "global/model/json_reader.h"
+#include "global/model/json_scanner.h"
 
 #include <array>
 #include <cmath>
@@ -129,7 +129,8 @@ void scanSlotValue(JsonScanner &scanner, QByteArrayView key, AllotSlots &slot)
 std::optional<AllotSlots> scanSlot(JsonScanner &scanner)
 {
     if (const auto kind = scanner.peek(); kind != JsonScanner::Kind::Object) {
-        scanner.fail(QStringLiteral("an element of \"AllotSlots\" is %1, not an object").arg(JsonScanner::kindName(kind)));
+        scanner.fail(
+            QStringLiteral("an element of \"AllotSlots\" is %1, not an object").arg(JsonScanner::kindName(kind)));
         return std::nullopt;
     }
     AllotSlots slot;

@@ -23,7 +23,8 @@ public:
     std::optional<bool> flag(const QString &key);
     // Reads an array of objects with `readItem`; absent when the key is missing or null.
     template<class T>
-    std::optional<std::vector<T>> list(const QString &key, const std::function<std::optional<T>(JsonReader &)> &readItem);
+    std::optional<std::vector<T>> list(const QString &key,
+                                       const std::function<std::optional<T>(JsonReader &)> &readItem);
 
     [[nodiscard]] bool ok() const { return m_error.isEmpty(); }
     [[nodiscard]] const QString &error() const { return m_error; }

@@ -246,11 +246,21 @@ QString JsonScanner::decode(QByteArrayView body)
         }
         const char kind = body[++i];
         switch (kind) {
-        case 'b': text += u'\b'; break;
-        case 'f': text += u'\f'; break;
-        case 'n': text += u'\n'; break;
-        case 'r': text += u'\r'; break;
-        case 't': text += u'\t'; break;
+        case 'b':
+            text += u'\b';
+            break;
+        case 'f':
+            text += u'\f';
+            break;
+        case 'n':
+            text += u'\n';
+            break;
+        case 'r':
+            text += u'\r';
+            break;
+        case 't':
+            text += u'\t';
+            break;
         case 'u': {
             char16_t unit = 0;
             for (int k = 1; k <= 4; ++k)
@@ -259,7 +269,9 @@ QString JsonScanner::decode(QByteArrayView body)
             i += 4;
             break;
         }
-        default: text += QLatin1Char(kind); break;
+        default:
+            text += QLatin1Char(kind);
+            break;
         }
     }
     return text;

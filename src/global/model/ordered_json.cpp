@@ -18,13 +18,11 @@ QString formatDecimal(double value)
 
 OrderedJsonValue::OrderedJsonValue(OrderedJsonObject value)
     : m_value(std::make_shared<OrderedJsonObject>(std::move(value)))
-{
-}
+{}
 
 OrderedJsonValue::OrderedJsonValue(OrderedJsonArray value)
     : m_value(std::make_shared<OrderedJsonArray>(std::move(value)))
-{
-}
+{}
 
 namespace {
 void writeString(QByteArray &out, const QString &text)

@@ -21,12 +21,9 @@ std::optional<SessionDtl> SessionDtl::read(JsonReader &reader)
 OrderedJsonObject SessionDtl::toJson() const
 {
     return OrderedJsonObject{
-        {QStringLiteral("Allot_Day"), allotDay},
-        {QStringLiteral("Is_Sunday"), isSunday},
-        {QStringLiteral("Allotted"), allotted},
-        {QStringLiteral("Taken"), taken},
-        {QStringLiteral("Cancelled"), cancelled},
-        {QStringLiteral("Assessment"), assessment},
+        {QStringLiteral("Allot_Day"), allotDay},  {QStringLiteral("Is_Sunday"), isSunday},
+        {QStringLiteral("Allotted"), allotted},   {QStringLiteral("Taken"), taken},
+        {QStringLiteral("Cancelled"), cancelled}, {QStringLiteral("Assessment"), assessment},
     };
 }
 

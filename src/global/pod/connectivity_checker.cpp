@@ -16,9 +16,10 @@ QString toString(ConnectivityStatus status)
 }
 
 ConnectivityChecker::ConnectivityChecker(QList<ProbeEndpoint> endpoints, TimeSource &time, QObject *parent)
-    : QObject(parent), m_endpoints(std::move(endpoints)), m_time(time)
-{
-}
+    : QObject(parent),
+      m_endpoints(std::move(endpoints)),
+      m_time(time)
+{}
 
 ConnectivityChecker::~ConnectivityChecker()
 {
@@ -98,11 +99,12 @@ void ConnectivityChecker::checkOnce(StatusHandler onStatus, ErrorHandler onError
         });
         connect(socket, &QTcpSocket::errorOccurred, this, fail);
         // A connect still pending after the probe time-out counts as failed, even if it lands later.
-        round->timers.push_back(m_time.singleShot(Durations::probeTimeout, [fail, guard = QPointer<QTcpSocket>(socket)] {
-            fail();
-            if (guard)
-                guard->abort();
-        }));
+        round->timers.push_back(
+            m_time.singleShot(Durations::probeTimeout, [fail, guard = QPointer<QTcpSocket>(socket)] {
+                fail();
+                if (guard)
+                    guard->abort();
+            }));
         socket->connectToHost(endpoint.host, endpoint.port);
     }
 }

@@ -13,8 +13,7 @@ extern const state::Provider<std::shared_ptr<ConnectivityChecker>> connectivityC
 
 // The stream of connectivity statuses: loading until the first one, then each change
 // (repeated equal statuses are dropped), or an error when the check itself fails.
-class InternetStatusNotifier
-    : public state::NotifierOf<InternetStatusNotifier, state::AsyncValue<ConnectivityStatus>>
+class InternetStatusNotifier : public state::NotifierOf<InternetStatusNotifier, state::AsyncValue<ConnectivityStatus>>
 {
 protected:
     state::AsyncValue<ConnectivityStatus> build() override;

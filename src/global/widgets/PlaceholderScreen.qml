@@ -6,9 +6,6 @@ import Solvanta
 AppPage {
     id: page
     objectName: page.screenName
-    // The arguments of the routes whose screens it stands in for.
-    property var allotSlots
-    property var slots
     header: ToolBar {
         ToolButton {
             objectName: "backButton"

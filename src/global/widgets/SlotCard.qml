@@ -22,13 +22,14 @@ Pane {
     required property var menuEntries
     property int cardElevation: 4
     property int rowSpacing: 8
+    property int cardPadding: 12
     property Menu menu: null
 
     signal actionClicked(int index, Item source)
     signal menuTriggered(int index, int entry, Item source)
 
     objectName: "slotCard_" + index
-    padding: 12
+    padding: card.cardPadding
     background: Rectangle {
         color: card.cardColor
         radius: 2

@@ -4,13 +4,17 @@ namespace solvanta {
 
 void AsyncListScreenModel::refresh()
 {
-    if (isAttached() && m_refresh)
-        m_refresh(container());
+    if (!isAttached())
+        return;
+    if (m_family)
+        container().invalidateFamily(m_family);
+    else if (m_shownProvider)
+        container().invalidate(*m_shownProvider);
 }
 
 void AsyncListScreenModel::refreshFamily(const void *family)
 {
-    m_refresh = [family](state::ProviderContainer &c) { c.invalidateFamily(family); };
+    m_family = family;
 }
 
 void AsyncListScreenModel::update(int shown, const QString &errorText, bool empty)

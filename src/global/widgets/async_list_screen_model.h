@@ -18,11 +18,14 @@ class AsyncListScreenModel : public solvanta::ScreenModel
     Q_PROPERTY(int shown READ shown NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    // Whether the error view offers "Try again ".
+    Q_PROPERTY(bool retryEnabled READ retryEnabled CONSTANT)
 
 public:
     [[nodiscard]] int shown() const { return m_shown; }
     [[nodiscard]] QString errorText() const { return m_errorText; }
     [[nodiscard]] bool empty() const { return m_empty; }
+    [[nodiscard]] bool retryEnabled() const { return m_retryEnabled; }
 
     // Fetches the list again: its provider, or its whole family when the screen refreshes one.
     Q_INVOKABLE void refresh();
@@ -39,13 +42,14 @@ protected:
     template<class T, class Take>
     void show(const state::FutureProvider<T> &provider, Take take, bool keepShown = false)
     {
-        m_refresh = [&provider](state::ProviderContainer &c) { c.invalidate(provider); };
+        m_shownProvider = &provider;
         m_keepShown = keepShown;
         watchAs(QStringLiteral("list"), provider, [this, &provider, take] { read<T>(provider, take); });
         read<T>(provider, take);
     }
     // Refreshing invalidates every member of the family instead.
     void refreshFamily(const void *family);
+    void setRetryEnabled(bool enabled) { m_retryEnabled = enabled; }
 
 private:
     template<class T, class Take>
@@ -63,11 +67,13 @@ private:
     }
     void update(int shown, const QString &errorText, bool empty);
 
-    std::function<void(state::ProviderContainer &)> m_refresh;
+    const state::ProviderBase *m_shownProvider = nullptr;
+    const void *m_family = nullptr;
     bool m_keepShown = false;
     int m_shown = AsyncShown::Loading;
     QString m_errorText;
     bool m_empty = true;
+    bool m_retryEnabled = true;
 };
 
 } // namespace solvanta

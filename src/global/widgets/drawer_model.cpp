@@ -12,7 +12,8 @@ std::vector<DrawerModel::Entry> DrawerModel::entriesFor(const QString &userType)
         return {
             {QStringLiteral("Dashboard"), QStringLiteral("dashboard"), QStringLiteral("DashboardRoute")},
             {QStringLiteral("Profile"), QStringLiteral("person"), QStringLiteral("ProfileRoute")},
-            {QStringLiteral("Tomorrow Session"), QStringLiteral("calendar_month"), QStringLiteral("TomorrowSessionRoute")},
+            {QStringLiteral("Tomorrow Session"), QStringLiteral("calendar_month"),
+             QStringLiteral("TomorrowSessionRoute")},
             {QStringLiteral("Apply Leave"), QStringLiteral("holiday_village"), QStringLiteral("ApplyLeaveRoute")},
             {QStringLiteral("Leave Status"), QStringLiteral("check_circle"), QStringLiteral("LeaveStatusRoute")},
             {QStringLiteral("Session Report"), QStringLiteral("report"), QStringLiteral("SessionReportRoute")},
@@ -23,7 +24,8 @@ std::vector<DrawerModel::Entry> DrawerModel::entriesFor(const QString &userType)
         {QStringLiteral("Dashboard"), QStringLiteral("dashboard"), QStringLiteral("DashboardRoute")},
         {QStringLiteral("Profile"), QStringLiteral("person"), QStringLiteral("ProfileRoute")},
         {QStringLiteral("Apply Leave"), QStringLiteral("holiday_village"), QStringLiteral("ExeApplyLeaveRoute")},
-        {QStringLiteral("Tomorrow Session"), QStringLiteral("calendar_month"), QStringLiteral("ExeTomorrowSessionRoute")},
+        {QStringLiteral("Tomorrow Session"), QStringLiteral("calendar_month"),
+         QStringLiteral("ExeTomorrowSessionRoute")},
         {QStringLiteral("leave Status"), QStringLiteral("check_circle"), QStringLiteral("ExeLeaveStatusRoute")},
         {QStringLiteral("Logout"), QStringLiteral("logout"), QString()},
     };

@@ -1,9 +1,9 @@
 #include "global/widgets/slot_card_rules.h"
 
 #include "core/theme/app_colors.h"
+#include "global/model/alloted_slot_response_model.h"
 #include "global/model/leave_details_model.h"
 #include "utils/extensions/date_patterns.h"
-#include "global/model/alloted_slot_response_model.h"
 
 namespace solvanta::SlotCardRules {
 

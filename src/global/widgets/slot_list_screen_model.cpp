@@ -36,9 +36,9 @@ Entry entryOf(SlotList::Kind list)
 SlotListScreenModel::SlotListScreenModel(QObject *parent) : SlotListScreenModel(SlotCardLayout{}, parent) {}
 
 SlotListScreenModel::SlotListScreenModel(SlotCardLayout layout, QObject *parent)
-    : AsyncListScreenModel(parent), m_cards(new SlotListModel(std::move(layout), this))
-{
-}
+    : AsyncListScreenModel(parent),
+      m_cards(new SlotListModel(std::move(layout), this))
+{}
 
 void SlotListScreenModel::setList(SlotList::Kind list)
 {

@@ -43,8 +43,8 @@ void TintedSvg::setBottomLeftRadius(qreal radius)
 
 void TintedSvg::paint(QPainter *painter)
 {
-    const QString path = m_source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + m_source.path()
-                                                                    : m_source.toLocalFile();
+    const QString path =
+        m_source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + m_source.path() : m_source.toLocalFile();
     QSvgRenderer renderer(path);
     if (!renderer.isValid() || width() <= 0 || height() <= 0)
         return;

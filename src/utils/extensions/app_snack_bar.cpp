@@ -1,5 +1,5 @@
-#include "core/state/engine_container.h"
 #include "utils/extensions/app_snack_bar.h"
+#include "core/state/engine_container.h"
 
 #include "global/helper/app_scope.h"
 #include "utils/constants/durations.h"

@@ -1,5 +1,5 @@
-#include "core/state/engine_container.h"
 #include "utils/extensions/app_toast.h"
+#include "core/state/engine_container.h"
 
 #include "global/helper/app_scope.h"
 #include "global/helper/toaster.h"

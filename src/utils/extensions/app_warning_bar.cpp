@@ -1,5 +1,5 @@
-#include "core/state/engine_container.h"
 #include "utils/extensions/app_warning_bar.h"
+#include "core/state/engine_container.h"
 
 #include "global/helper/app_scope.h"
 

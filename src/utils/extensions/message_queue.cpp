@@ -3,9 +3,10 @@
 namespace solvanta {
 
 MessageQueue::MessageQueue(TimeSource &time, std::chrono::milliseconds duration, QObject *parent)
-    : QObject(parent), m_time(time), m_duration(duration)
-{
-}
+    : QObject(parent),
+      m_time(time),
+      m_duration(duration)
+{}
 
 MessageQueue::~MessageQueue()
 {

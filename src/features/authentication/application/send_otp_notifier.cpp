@@ -1,7 +1,7 @@
 #include "features/authentication/application/send_otp_notifier.h"
 
-#include "features/authentication/data/repo/auth_repo_provider.h"
 #include "features/authentication/application/sign_in_result.h"
+#include "features/authentication/data/repo/auth_repo_provider.h"
 
 namespace solvanta {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "global/action/action_notifier.h"
 #include "features/authentication/application/send_otp_state.h"
+#include "global/action/action_notifier.h"
 
 namespace solvanta {
 

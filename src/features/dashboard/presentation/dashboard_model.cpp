@@ -3,11 +3,11 @@
 #include "core/routes/app_router.h"
 #include "core/time/time_source.h"
 #include "global/action/confirmation_model.h"
-#include "global/widgets/slot_card_rules.h"
-#include "global/widgets/slot_list_model.h"
-#include "global/user/user_notifier.h"
 #include "global/data/executive_list_providers.h"
 #include "global/data/therapist_list_providers.h"
+#include "global/user/user_notifier.h"
+#include "global/widgets/slot_card_rules.h"
+#include "global/widgets/slot_list_model.h"
 
 namespace solvanta {
 
@@ -40,7 +40,8 @@ const std::vector<Tab> &tabsOf(bool therapist)
         {DashboardTab::Completed, &completedSessionProvider, "CompletedSessionRoute", nullptr},
     };
     static const std::vector<Tab> executiveTabs{
-        {DashboardTab::Ongoing, &allotedSlotAllTherapistProvider, "ExecutiveOngoingSessionRoute", "CustomOngoingSearch"},
+        {DashboardTab::Ongoing, &allotedSlotAllTherapistProvider, "ExecutiveOngoingSessionRoute",
+         "CustomOngoingSearch"},
         {DashboardTab::Completed, &completedSlotAllTherapistProvider, "ExecutiveCompletedSessionRoute",
          "CustomCompletedSearch"},
         {DashboardTab::Cancelled, &cancelledSlotProvider, "ExecutiveCancelledSessionRoute", "CustomCancelledSearch"},

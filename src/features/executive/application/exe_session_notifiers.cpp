@@ -1,7 +1,7 @@
 #include "features/executive/application/exe_session_notifiers.h"
 
-#include "global/user/user_notifier.h"
 #include "global/data/repo/executive_repo_provider.h"
+#include "global/user/user_notifier.h"
 
 namespace solvanta {
 
@@ -26,7 +26,8 @@ QCoro::Task<> ResumeCancelledSessionNotifier::resumeCancelledSession(qint64 slot
     });
 }
 
-const state::NotifierProvider<ExeSessionStartNotifier> exeStartSessionProvider{QStringLiteral("exeStartSessionProvider")};
+const state::NotifierProvider<ExeSessionStartNotifier> exeStartSessionProvider{
+    QStringLiteral("exeStartSessionProvider")};
 const state::NotifierProvider<ExeCompleteSessionNotifier> exeCompleteSessionProvider{
     QStringLiteral("exeCompleteSessionProvider")};
 const state::NotifierProvider<ResumeCancelledSessionNotifier> resumeCancelledSessionProvider{

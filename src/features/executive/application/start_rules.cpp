@@ -95,8 +95,8 @@ std::optional<bool> searchMayStart(const AllotSlots &slot, const QString &clockT
 bool matchesQuery(const AllotSlots &slot, const QString &query)
 {
     const QString needle = query.toLower();
-    return slot.rsDoctorName.value_or(QString()).toLower().contains(needle)
-        || slot.rsPName.value_or(QString()).toLower().contains(needle);
+    return slot.rsDoctorName.value_or(QString()).toLower().contains(needle) ||
+        slot.rsPName.value_or(QString()).toLower().contains(needle);
 }
 
 std::vector<AllotSlots> matchingSlots(const std::vector<AllotSlots> &list, const QString &query)

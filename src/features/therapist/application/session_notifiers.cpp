@@ -1,7 +1,7 @@
 #include "features/therapist/application/session_notifiers.h"
 
-#include "global/user/user_notifier.h"
 #include "global/data/repo/therapist_repo_provider.h"
+#include "global/user/user_notifier.h"
 
 namespace solvanta {
 

@@ -7,10 +7,9 @@ namespace solvanta {
 QCoro::Task<CompletedResponse> AuthApi::signin(QString userName, QString password, QString userType)
 {
     // The client's logger masks "Pwd".
-    return m_client->postJson(QStringLiteral("/ValidateUser"),
-                              {{QStringLiteral("Type"), userType},
-                               {QStringLiteral("Uid"), userName},
-                               {QStringLiteral("Pwd"), password}});
+    return m_client->postJson(
+        QStringLiteral("/ValidateUser"),
+        {{QStringLiteral("Type"), userType}, {QStringLiteral("Uid"), userName}, {QStringLiteral("Pwd"), password}});
 }
 
 QCoro::Task<CompletedResponse> AuthApi::sendOtp(QString mobileNo, QString userType)
@@ -21,9 +20,9 @@ QCoro::Task<CompletedResponse> AuthApi::sendOtp(QString mobileNo, QString userTy
 
 QCoro::Task<CompletedResponse> AuthApi::verifyOtp(QString mobileNo, QString otp, QString userType)
 {
-    return m_client->postQuery(QStringLiteral("/VerifyOTP"), {{QStringLiteral("Mobile_No"), mobileNo},
-                                                              {QStringLiteral("Type"), userType},
-                                                              {QStringLiteral("Otp"), otp}});
+    return m_client->postQuery(
+        QStringLiteral("/VerifyOTP"),
+        {{QStringLiteral("Mobile_No"), mobileNo}, {QStringLiteral("Type"), userType}, {QStringLiteral("Otp"), otp}});
 }
 
 } // namespace solvanta

@@ -1,7 +1,7 @@
 #include "features/authentication/data/apis/auth_api_provider.h"
 
-#include "global/api_client/http_client_provider.h"
 #include "features/authentication/data/apis/auth_api.h"
+#include "global/api_client/http_client_provider.h"
 
 namespace solvanta {
 

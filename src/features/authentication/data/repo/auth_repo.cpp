@@ -1,7 +1,7 @@
 #include "features/authentication/data/repo/auth_repo.h"
 
-#include "utils/extensions/response_handler.h"
 #include "features/authentication/data/apis/i_auth_api.h"
+#include "utils/extensions/response_handler.h"
 
 namespace solvanta {
 

@@ -11,14 +11,12 @@ LoginScreenModel::LoginScreenModel(QObject *parent)
       m_userName(new FormField(FormValidators::requiredWithFieldName(QStringLiteral("User name")), this)),
       m_password(new FormField(FormValidators::requiredWithFieldName(QStringLiteral("Password")), this)),
       m_signinAction(new ActionButtonModel(this))
-{
-}
+{}
 
 void LoginScreenModel::attach(state::ProviderContainer &container)
 {
     // The action's state lives as long as the screen.
-    m_signinAction->watch(container, signinProvider, screenItem(),
-                          {.onLoaded = [&container] {
+    m_signinAction->watch(container, signinProvider, screenItem(), {.onLoaded = [&container] {
                               container.read(appRouterProvider)->replaceAll(QStringLiteral("DashboardRoute"));
                           }});
 }
@@ -41,15 +39,17 @@ bool LoginScreenModel::submit()
 {
     if (!FormField::validateAll({m_userName, m_password}) || !isAttached() || !m_signinAction->actionEnabled())
         return false;
-    container().notifier(signinProvider)->signin(m_userName->text().trimmed(), m_password->text().trimmed(),
-                                                 m_userType);
+    container()
+        .notifier(signinProvider)
+        ->signin(m_userName->text().trimmed(), m_password->text().trimmed(), m_userType);
     return true;
 }
 
 void LoginScreenModel::openMobileNumber()
 {
     if (isAttached())
-        container().read(appRouterProvider)
+        container()
+            .read(appRouterProvider)
             ->navigate(QStringLiteral("MobileNumberRoute"), {{QStringLiteral("userType"), m_userType}});
 }
 

@@ -1,8 +1,8 @@
 #include "features/authentication/presentation/screen/mobile_number_screen_model.h"
 
 #include "core/routes/app_router.h"
-#include "global/helper/toaster.h"
 #include "features/authentication/application/send_otp_notifier.h"
+#include "global/helper/toaster.h"
 
 namespace solvanta {
 
@@ -11,20 +11,20 @@ MobileNumberScreenModel::MobileNumberScreenModel(QObject *parent)
       m_mobileNoController(new TextHolder(this)),
       m_numberFilter(new DigitsInputFilter(numberLength, this)),
       m_sendOtpAction(new ActionButtonModel(this))
-{
-}
+{}
 
 void MobileNumberScreenModel::attach(state::ProviderContainer &container)
 {
     // The code request's state lives while this screen is in the stack, also under the code screen,
     // where a resend's failure shows through this button.
     m_sendOtpAction->watch(container, sendOtpProvider, screenItem(), {.onLoaded = [this, &container] {
-        // Opening it again while the code screen is on top (a resend) returns to that same page.
-        container.read(appRouterProvider)
-            ->navigate(QStringLiteral("VerifyOtpRoute"),
-                       {{QStringLiteral("mobileNoController"), QVariant::fromValue<QObject *>(m_mobileNoController)},
-                        {QStringLiteral("userType"), m_userType}});
-    }});
+                               // Opening it again while the code screen is on top (a resend) returns to that same page.
+                               container.read(appRouterProvider)
+                                   ->navigate(QStringLiteral("VerifyOtpRoute"),
+                                              {{QStringLiteral("mobileNoController"),
+                                                QVariant::fromValue<QObject *>(m_mobileNoController)},
+                                               {QStringLiteral("userType"), m_userType}});
+                           }});
 }
 
 void MobileNumberScreenModel::setUserType(const QString &userType)

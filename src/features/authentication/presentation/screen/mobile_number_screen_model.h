@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/state/screen_model.h"
-#include "global/action/action_button_model.h"
 #include "features/authentication/presentation/widget/digits_input_filter.h"
 #include "features/authentication/presentation/widget/text_holder.h"
+#include "global/action/action_button_model.h"
 
 namespace solvanta {
 

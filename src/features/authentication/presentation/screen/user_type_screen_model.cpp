@@ -17,7 +17,9 @@ void UserTypeScreenModel::chooseTherapist()
 void UserTypeScreenModel::openLogin(const QString &userType)
 {
     if (isAttached())
-        container().read(appRouterProvider)->navigate(QStringLiteral("LoginRoute"), {{QStringLiteral("userType"), userType}});
+        container()
+            .read(appRouterProvider)
+            ->navigate(QStringLiteral("LoginRoute"), {{QStringLiteral("userType"), userType}});
 }
 
 } // namespace solvanta

@@ -2,10 +2,10 @@
 
 #include "core/routes/app_router.h"
 #include "core/theme/app_colors.h"
-#include "global/helper/toaster.h"
 #include "features/authentication/application/send_otp_notifier.h"
 #include "features/authentication/application/timer_notifier.h"
 #include "features/authentication/application/verify_otp_notifier.h"
+#include "global/helper/toaster.h"
 
 namespace solvanta {
 
@@ -20,12 +20,10 @@ VerifyOtpScreenModel::VerifyOtpScreenModel(QObject *parent)
 
 void VerifyOtpScreenModel::attach(state::ProviderContainer &container)
 {
-    m_verifyOtpAction->watch(container, verifyOtpProvider, screenItem(),
-                             {.onLoaded =
-                                  [&container] {
-                                      container.read(appRouterProvider)->replaceAll(QStringLiteral("DashboardRoute"));
-                                  },
-                              .disabledWhenLoaded = true});
+    m_verifyOtpAction->watch(
+        container, verifyOtpProvider, screenItem(),
+        {.onLoaded = [&container] { container.read(appRouterProvider)->replaceAll(QStringLiteral("DashboardRoute")); },
+         .disabledWhenLoaded = true});
     // Watching the countdown starts it; releasing it (the screen is gone) stops it.
     watch(timerProvider, [this, &container] { countChanged(container.read(timerProvider)); });
     countChanged(container.read(timerProvider));

@@ -13,9 +13,10 @@ class DigitsInputFilter : public QValidator
     Q_PROPERTY(int maxDigits READ maxDigits CONSTANT)
 
 public:
-    explicit DigitsInputFilter(int maxDigits = 0, QObject *parent = nullptr) : QValidator(parent), m_maxDigits(maxDigits)
-    {
-    }
+    explicit DigitsInputFilter(int maxDigits = 0, QObject *parent = nullptr)
+        : QValidator(parent),
+          m_maxDigits(maxDigits)
+    {}
 
     [[nodiscard]] int maxDigits() const { return m_maxDigits; }
     State validate(QString &input, int &position) const override;
