@@ -707,6 +707,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("no days") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":0.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/19/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("negative days") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":-2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("unreadable To date") << u"/ApplyLeaveByExecutive"_s << "{\"User_Type\":\"E\",\"Staff_Code\":\"S8\",\"No_Of_Days\":2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"13/45/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
         QTest::newRow("to before from") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/18/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
         QTest::newRow("days as text") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":\"3\",\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
         QTest::newRow("unknown leave type") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Holiday\",\"Reason\":\"x\"}"_ba;
