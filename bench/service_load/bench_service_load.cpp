@@ -268,10 +268,10 @@ private:
             return;
         }
         --m_remaining;
+        m_socket.abort(); // the previous connection, while this one still counts as done
         m_payload = payload(m_sent++);
         m_buffer.clear();
         m_done = false;
-        m_socket.abort();
         m_socket.bind(m_from, 0);
         m_socket.connectToHost(QHostAddress::LocalHost, m_port);
         m_giveUp.start(3000);
