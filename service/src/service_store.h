@@ -114,6 +114,8 @@ public:
     // Returns false with a reason in lastError() when the file cannot be used.
     bool open(const QString& path, bool reset);
     [[nodiscard]] QString lastError() const { return m_lastError; }
+    // The Qt SQL connection, for tools that work on the database as a whole.
+    [[nodiscard]] QString connectionName() const { return m_connectionName; }
     [[nodiscard]] bool isEmpty();
 
     void begin();

@@ -1,5 +1,6 @@
 // The service's request handling: any bytes a client may send, through the strict request parser
-// into the endpoints, against a fresh demo centre each time (so every input replays alike).
+// into the endpoints, against the same demo centre each time: its tables are put back as seeded
+// after every input, so every input replays alike.
 // Invariants: an error ends the stream; every answer has a known status and a JSON body; every
 // refusal carries a non-empty "Message".
 
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlQuery>
 
 #include <cstdlib>
 
@@ -52,6 +54,46 @@ void checkAnswer(const ApiReply& reply)
     }
 }
 
+// The seeded database, and a copy of every table a request can change.
+class Centre
+{
+public:
+    Centre()
+    {
+        if (!m_store.open(QStringLiteral(":memory:"), true))
+            std::abort();
+        DemoData demo(m_store, 1);
+        demo.seedIfEmpty(kNow);
+        demo.prepareToday(kNow);
+        for (const char* table : kTables)
+            exec(QStringLiteral("CREATE TEMP TABLE seed_%1 AS SELECT * FROM %1").arg(QLatin1String(table)));
+    }
+
+    ServiceStore& store() { return m_store; }
+
+    void restore()
+    {
+        m_store.rollback();
+        // Children first on the way out, parents first on the way back in.
+        for (auto it = std::rbegin(kTables); it != std::rend(kTables); ++it)
+            exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(*it)));
+        for (const char* table : kTables)
+            exec(QStringLiteral("INSERT INTO %1 SELECT * FROM seed_%1").arg(QLatin1String(table)));
+    }
+
+private:
+    static constexpr const char* kTables[] = {"sqlite_sequence", "generated_days", "staff", "slots", "leaves"};
+
+    void exec(const QString& sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(m_store.connectionName(), false));
+        if (!query.exec(sql))
+            std::abort();
+    }
+
+    ServiceStore m_store;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -62,12 +104,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ServiceStore store;
-    if (!store.open(QStringLiteral(":memory:"), true))
-        std::abort();
+    static Centre centre;
+    centre.restore();
+    ServiceStore& store = centre.store();
     DemoData demo(store, 1);
-    demo.seedIfEmpty(kNow);
-    demo.prepareToday(kNow);
     OtpRegistry otps;
     PasswordChecker passwords(1, 0, 0); // inline: answers come back before handle() returns
     Endpoints endpoints(store, demo, otps, passwords, SignInLimits{}, [] { return kNow; }, {});
