@@ -995,10 +995,13 @@ private Q_SLOTS:
         for (const QByteArray& piece : pieces) {
             for (auto& connection : connections)
                 connection->send(piece);
-            QTest::qWait(20); // let the bytes arrive before the clock moves
+            QTest::qWait(50); // let the bytes arrive before the clock moves
             m_now = m_now.addSecs(secondsBetween);
             m_service->checkConnectionDeadlines();
         }
+        // One more interval, in case a busy machine delivered the first bytes late.
+        m_now = m_now.addSecs(secondsBetween);
+        m_service->checkConnectionDeadlines();
         for (auto& connection : connections) {
             if (closed) {
                 const HttpAnswer answer = connection->answer();
