@@ -40,11 +40,12 @@ launcher=()
 if command -v ccache > /dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+mkdir -p "$build"
 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
     -DSOLVANTA_FUZZ=ON -DSOLVANTA_SANITIZE=ON -DSOLVANTA_BUILD_BENCH=OFF \
-    -DSOLVANTA_TEST_DIRS=fuzz "${launcher[@]}" > "$build.configure.log" 2>&1 ||
-    { cat "$build.configure.log" >&2; exit 1; }
+    -DSOLVANTA_TEST_DIRS=fuzz "${launcher[@]}" > "$build/configure.log" 2>&1 ||
+    { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 declare -A corpus=(
