@@ -7,6 +7,12 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <algorithm>
+
+#if defined(Q_OS_UNIX)
+#include <sys/resource.h>
+#endif
+
 using namespace Qt::StringLiterals;
 using solvanta::service::ReferenceService;
 using solvanta::service::ServiceOptions;
@@ -17,6 +23,26 @@ int fail(const QString& message)
 {
     QTextStream(stderr) << "solvanta-service: " << message << Qt::endl;
     return 2;
+}
+
+// Connections the service may hold: the cap stays well below the descriptor
+// limit, so running out of descriptors can never stall accepting and the
+// database alike.
+int connectionCap(int wanted)
+{
+#if defined(Q_OS_UNIX)
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < limit.rlim_max) {
+            limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 4096);
+            setrlimit(RLIMIT_NOFILE, &limit);
+            getrlimit(RLIMIT_NOFILE, &limit);
+        }
+        if (limit.rlim_cur != RLIM_INFINITY)
+            return std::clamp(int(limit.rlim_cur) - 64, 16, wanted);
+    }
+#endif
+    return wanted;
 }
 
 } // namespace
@@ -65,6 +91,7 @@ int main(int argc, char* argv[])
     ServiceOptions options;
     options.databasePath = databasePath;
     options.reset = parser.isSet(resetOption);
+    options.front.maxConnections = connectionCap(options.front.maxConnections);
     ReferenceService service(options);
     if (!service.isReady())
         return fail(service.errorString());

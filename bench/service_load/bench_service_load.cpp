@@ -1,6 +1,10 @@
 // Load benchmark for solvanta-service: many clients polling one therapist's
-// ongoing list over keep-alive connections on loopback, at a compressed rate.
-// Starts the service as a child process so its memory is measured alone.
+// ongoing list over keep-alive connections on loopback, at a compressed rate,
+// optionally while a storm of wrong sign-ins runs (--wrong-signins N). With
+// --hostile N it instead sends N hostile requests and reports the service's
+// resident memory before and after. Starts the service as a child process so
+// its memory is measured alone. Clients connect from addresses spread over
+// 127.0.0.0/8, as separate machines would, so the per-peer caps do not merge them.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,7 +19,10 @@
 #include "common/process_stats.h"
 #include "common/service_process.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -34,9 +41,10 @@ struct Stats
 class PollingClient : public QObject
 {
 public:
-    PollingClient(quint16 port, QByteArray request, int intervalMs, int startDelayMs, Stats& stats,
-                  const QElapsedTimer& clock)
+    PollingClient(quint16 port, QHostAddress from, QByteArray request, int intervalMs, int startDelayMs,
+                  Stats& stats, const QElapsedTimer& clock)
         : m_port(port)
+        , m_from(std::move(from))
         , m_request(std::move(request))
         , m_stats(stats)
         , m_clock(clock)
@@ -74,6 +82,7 @@ private:
         }
         if (m_socket.state() != QAbstractSocket::ConnectedState) {
             m_socket.abort();
+            m_socket.bind(m_from, 0);
             m_socket.connectToHost(QHostAddress::LocalHost, m_port);
         }
         m_buffer.clear();
@@ -124,6 +133,7 @@ private:
     static constexpr qint64 kTimeoutNs = 5'000'000'000;
 
     quint16 m_port;
+    QHostAddress m_from;
     QByteArray m_request;
     Stats& m_stats;
     const QElapsedTimer& m_clock;
@@ -134,6 +144,175 @@ private:
     bool m_busy = false;
     bool m_stopped = false;
 };
+
+// Status line and Content-Length of one whole answer at the front of `buffer`; -1 while incomplete.
+int takeAnswer(QByteArray& buffer)
+{
+    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return -1;
+    const QByteArray head = buffer.left(headEnd).toLower();
+    const qsizetype at = head.indexOf("content-length:");
+    const qint64 length = at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toLongLong();
+    if (buffer.size() < headEnd + 4 + length)
+        return -1;
+    const int status = buffer.mid(9, 3).toInt();
+    buffer.remove(0, headEnd + 4 + length);
+    return status;
+}
+
+QByteArray signInRequest(const QByteArray& userName)
+{
+    const QByteArray body = "{\"Type\":\"T\",\"Uid\":\"" + userName + "\",\"Pwd\":\"Wrong@123\"}";
+    return "POST /Api/MApp_ServicesApi/ValidateUser HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+           "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+// Sends wrong sign-ins one after the other, a new user name each time, for as long as it runs.
+class SignInStorm : public QObject
+{
+public:
+    SignInStorm(quint16 port, QHostAddress from, int index, std::map<int, qint64>& statuses)
+        : m_port(port)
+        , m_from(std::move(from))
+        , m_index(index)
+        , m_statuses(statuses)
+    {
+        connect(&m_socket, &QTcpSocket::readyRead, this, [this] {
+            m_buffer += m_socket.readAll();
+            const int status = takeAnswer(m_buffer);
+            if (status < 0)
+                return;
+            ++m_statuses[status];
+            send();
+        });
+        connect(&m_socket, &QTcpSocket::disconnected, this, [this] { QTimer::singleShot(10, this, [this] { send(); }); });
+        send();
+    }
+
+    void stop() { m_stopped = true; }
+
+private:
+    void send()
+    {
+        if (m_stopped)
+            return;
+        if (m_socket.state() != QAbstractSocket::ConnectedState) {
+            m_socket.abort();
+            m_buffer.clear();
+            m_socket.bind(m_from, 0);
+            m_socket.connectToHost(QHostAddress::LocalHost, m_port);
+        }
+        m_socket.write(signInRequest("intruder" + QByteArray::number(m_index) + "x" + QByteArray::number(m_sent++)));
+    }
+
+    quint16 m_port;
+    QHostAddress m_from;
+    int m_index;
+    std::map<int, qint64>& m_statuses;
+    QTcpSocket m_socket;
+    QByteArray m_buffer;
+    qint64 m_sent = 0;
+    bool m_stopped = false;
+};
+
+// One hostile request after another on fresh connections: framing tricks, floods of new user names and
+// numbers, oversized and never-finished requests. Counts what the service answered, or that it hung up.
+class HostileClient : public QObject
+{
+public:
+    HostileClient(quint16 port, QHostAddress from, qint64& remaining, std::map<int, qint64>& outcomes,
+                  std::function<void()> onIdle)
+        : m_port(port)
+        , m_from(std::move(from))
+        , m_remaining(remaining)
+        , m_outcomes(outcomes)
+        , m_onIdle(std::move(onIdle))
+    {
+        m_giveUp.setSingleShot(true);
+        connect(&m_giveUp, &QTimer::timeout, this, [this] { finish(0); });
+        connect(&m_socket, &QTcpSocket::readyRead, this, [this] {
+            m_buffer += m_socket.readAll();
+            const int status = takeAnswer(m_buffer);
+            if (status >= 0)
+                finish(status);
+        });
+        connect(&m_socket, &QTcpSocket::disconnected, this, [this] { finish(-1); });
+        connect(&m_socket, &QTcpSocket::connected, this, [this] { m_socket.write(m_payload); });
+        next();
+    }
+
+private:
+    QByteArray payload(qint64 n)
+    {
+        const QByteArray tag = QByteArray::number(QRandomGenerator::global()->generate());
+        const QByteArray api = "/Api/MApp_ServicesApi/";
+        switch (n % 10) {
+        case 0: return signInRequest("nobody" + tag);
+        case 1: return "POST " + api + "RegisterUser/?Mobile_No=9" + tag.left(9).rightJustified(9, '0') + "&Type=T HTTP/1.1\r\n\r\n";
+        case 2: return "POST " + api + "VerifyOTP/?Mobile_No=9800000001&Type=T&Otp=" + tag.right(4) + " HTTP/1.1\r\n\r\n";
+        case 3: return "POST " + api + "ValidateUser HTTP/1.1\r\nContent-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\nGET " + api + "GetAllReasons HTTP/1.1\r\n\r\n";
+        case 4: return "POST " + api + "ApplyLeave HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 900\r\n\r\n";
+        case 5: return "POST " + api + "ApplyLeave HTTP/1.1\r\nContent-Length: 10000000\r\n\r\n" + QByteArray(32 * 1024, 'x');
+        case 6: return "GET " + api + "GetAllReasons HTTP/1.1\r\nX-Slow: " + QByteArray(20 * 1024, 'a');
+        case 7: return "GET " + api + "GetAllotedSlotDetails/?User_Id=" + QByteArray(1500, 'S') + "&Session_Status=A&Session_Date=13/45/2025 HTTP/1.1\r\n\r\n";
+        case 8: return QByteArray(1024, '\0') + "\r\n\r\n";
+        default: return "POST " + api + "ChangePassword HTTP/1.1\r\nContent-Length: 12\r\n\r\n{\"Type\":[1,{";
+        }
+    }
+
+    void next()
+    {
+        if (m_remaining <= 0) {
+            m_onIdle();
+            return;
+        }
+        --m_remaining;
+        m_socket.abort(); // the previous connection, while this one still counts as done
+        m_payload = payload(m_sent++);
+        m_buffer.clear();
+        m_done = false;
+        m_socket.bind(m_from, 0);
+        m_socket.connectToHost(QHostAddress::LocalHost, m_port);
+        m_giveUp.start(3000);
+    }
+
+    void finish(int outcome)
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        m_giveUp.stop();
+        ++m_outcomes[outcome];
+        QTimer::singleShot(0, this, [this] { next(); });
+    }
+
+    quint16 m_port;
+    QHostAddress m_from;
+    qint64& m_remaining;
+    std::map<int, qint64>& m_outcomes;
+    std::function<void()> m_onIdle;
+    QTcpSocket m_socket;
+    QTimer m_giveUp;
+    QByteArray m_payload;
+    QByteArray m_buffer;
+    qint64 m_sent = 0;
+    bool m_done = false;
+};
+
+QString statusCounts(const std::map<int, qint64>& counts)
+{
+    QStringList parts;
+    for (const auto& [status, count] : counts)
+        parts << (status == -1 ? u"closed"_s : status == 0 ? u"no answer in 3 s"_s : QString::number(status))
+                     + u": "_s + QString::number(count);
+    return parts.join(u", "_s);
+}
+
+QHostAddress loopbackPeer(int block, int index)
+{
+    return QHostAddress(u"127.0.%1.%2"_s.arg(block).arg(1 + index % 250));
+}
 
 qint64 percentile(std::vector<qint64>& sorted, double p)
 {
@@ -159,8 +338,14 @@ int main(int argc, char* argv[])
     const QCommandLineOption durationOption(u"duration"_s, u"Seconds to run (10-600)."_s, u"s"_s, u"60"_s);
     const QCommandLineOption serviceOption(u"service"_s, u"Path of solvanta-service."_s, u"path"_s,
                                            QStringLiteral(SOLVANTA_SERVICE_EXECUTABLE));
-    parser.addOptions({clientsOption, intervalOption, durationOption, serviceOption});
+    const QCommandLineOption stormOption(u"wrong-signins"_s, u"Wrong sign-ins kept running meanwhile (0-200)."_s,
+                                         u"n"_s, u"0"_s);
+    const QCommandLineOption hostileOption(u"hostile"_s, u"Send this many hostile requests and report memory."_s,
+                                           u"n"_s, u"0"_s);
+    parser.addOptions({clientsOption, intervalOption, durationOption, serviceOption, stormOption, hostileOption});
     parser.process(app);
+    const int stormClients = std::clamp(parser.value(stormOption).toInt(), 0, 200);
+    const qint64 hostile = std::clamp<qint64>(parser.value(hostileOption).toLongLong(), 0, 1000000);
     const int clients = std::clamp(parser.value(clientsOption).toInt(), 1, 1000);
     const int intervalMs = std::clamp(parser.value(intervalOption).toInt(), 50, 60000);
     const int durationS = std::clamp(parser.value(durationOption).toInt(), 10, 600);
@@ -174,6 +359,44 @@ int main(int argc, char* argv[])
     const quint16 port = service.port();
     const qint64 pid = service.pid();
 
+    if (hostile > 0) {
+        // Warm up first, so what is measured is what hostile traffic leaves behind.
+        QTimer::singleShot(1000, &app, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        const qint64 beforeKb = bench::statusKb("VmRSS:", pid);
+        qint64 remaining = hostile;
+        std::map<int, qint64> outcomes;
+        int idle = 0;
+        constexpr int kParallel = 24;
+        std::vector<std::unique_ptr<HostileClient>> hostileClients;
+        QElapsedTimer hostileClock;
+        hostileClock.start();
+        for (int i = 0; i < kParallel; ++i) {
+            hostileClients.push_back(std::make_unique<HostileClient>(port, loopbackPeer(3, i), remaining, outcomes, [&] {
+                if (++idle == kParallel)
+                    QTimer::singleShot(2000, &app, &QCoreApplication::quit); // let the service settle
+            }));
+        }
+        QCoreApplication::exec();
+        const qint64 afterKb = bench::statusKb("VmRSS:", pid);
+        out << hostile << " hostile requests in " << QString::number(double(hostileClock.elapsed()) / 1000.0, 'f', 1)
+            << " s; outcomes: " << statusCounts(outcomes) << Qt::endl
+            << "service VmRSS before: " << QString::number(double(beforeKb) / 1024.0, 'f', 1) << " MiB, after: "
+            << QString::number(double(afterKb) / 1024.0, 'f', 1) << " MiB" << Qt::endl;
+        // The service must still serve.
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, port);
+        probe.waitForConnected(3000);
+        probe.write("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n\r\n");
+        QByteArray answer;
+        int status = -1;
+        while ((status = takeAnswer(answer)) < 0 && probe.waitForReadyRead(3000))
+            answer += probe.readAll();
+        const bool serving = status == 200;
+        out << "service still answers: " << (serving ? "yes" : "no") << Qt::endl;
+        return serving ? 0 : 1;
+    }
+
     const QString date = QDate::currentDate().toString(u"MM/dd/yyyy"_s);
     out << "solvanta-service pid " << pid << " on port " << port << "; " << clients << " clients, one poll each "
         << intervalMs << " ms, " << durationS << " s" << Qt::endl;
@@ -186,8 +409,13 @@ int main(int argc, char* argv[])
     for (int i = 0; i < clients; ++i) {
         const QByteArray request = "GET /Api/MApp_ServicesApi/GetAllotedSlotDetails/?User_Id=S" + QByteArray::number(1 + i % 5)
             + "&Session_Status=A&Session_Date=" + date.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-        pollers.push_back(std::make_unique<PollingClient>(port, request, intervalMs, i * intervalMs / clients, stats, clock));
+        pollers.push_back(std::make_unique<PollingClient>(port, loopbackPeer(1, i), request, intervalMs,
+                                                          i * intervalMs / clients, stats, clock));
     }
+    std::map<int, qint64> stormStatuses;
+    std::vector<std::unique_ptr<SignInStorm>> storm;
+    for (int i = 0; i < stormClients; ++i)
+        storm.push_back(std::make_unique<SignInStorm>(port, loopbackPeer(2, i), i, stormStatuses));
 
     QTimer progress;
     progress.setInterval(10000);
@@ -199,6 +427,8 @@ int main(int argc, char* argv[])
     QTimer::singleShot(durationS * 1000, &app, [&] {
         for (auto& poller : pollers)
             poller->stop();
+        for (auto& client : storm)
+            client->stop();
         // Let the last answers arrive.
         QTimer::singleShot(1000, &app, &QCoreApplication::quit);
     });
@@ -217,6 +447,8 @@ int main(int argc, char* argv[])
         << QString::number(double(percentile(stats.latenciesUs, 0.99)) / 1000.0, 'f', 2) << " ms, max: "
         << QString::number(stats.latenciesUs.empty() ? 0.0 : double(stats.latenciesUs.back()) / 1000.0, 'f', 2) << " ms"
         << Qt::endl
+        << (stormClients > 0 ? u"wrong sign-ins (%1 clients), answers: %2\n"_s.arg(stormClients).arg(statusCounts(stormStatuses))
+                             : QString())
         << "service peak RSS: " << QString::number(double(peakKb) / 1024.0, 'f', 1) << " MiB (RSS at end "
         << QString::number(double(rssKb) / 1024.0, 'f', 1) << " MiB)" << Qt::endl;
     return stats.errors == 0 ? 0 : 1;

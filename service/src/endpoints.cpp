@@ -3,6 +3,7 @@
 #include "demo_data.h"
 #include "request_reader.h"
 #include "otp_registry.h"
+#include "password_checker.h"
 #include "refusal.h"
 #include "service_store.h"
 #include "slot_schedule.h"
@@ -147,10 +148,24 @@ QStringList statusesFor(const QString& code)
     refuse(u"Session_Status must be A, C or D"_s);
 }
 
-bool isStrongPassword(const QString& password)
+// The app's own password rules, in its order and words.
+QString passwordRuleBroken(const QString& password)
 {
     static const QRegularExpression special(u"[#?!@$%^&*-]"_s);
-    return password.size() >= 6 && special.match(password).hasMatch();
+    if (password.isEmpty())
+        return u"Password is required"_s;
+    if (password.size() < 6)
+        return u"Password must be at least 6 digits long"_s;
+    if (!special.match(password).hasMatch())
+        return u"Passwords must have at least one special character"_s;
+    return {};
+}
+
+QString waitText(qint64 seconds)
+{
+    if (seconds < 120)
+        return u"%1 seconds"_s.arg(seconds);
+    return u"%1 minutes"_s.arg((seconds + 59) / 60);
 }
 
 struct Context
@@ -159,7 +174,6 @@ struct Context
     DemoData& demo;
     OtpRegistry& otps;
     QDateTime now;
-    int passwordIterations;
     const std::function<void(const QString&, const QString&)>& onOtpIssued;
 
     StaffRow actor(const QString& type, const QString& staffCode)
@@ -224,6 +238,14 @@ struct Context
         return s;
     }
 
+    // Another request may have acted on the slot between reading and writing it
+    // (another service on the same database): then this one loses, unchanged.
+    void save(const SlotRow& before, const SlotRow& after)
+    {
+        if (!store.updateSlotIf(before, after))
+            refuse(u"The session was changed by someone else meanwhile; reload and try again"_s);
+    }
+
     QList<SlotRow> slotsOfDay(const QDate& date, const QStringList& statuses, const QString& staff = {})
     {
         demo.ensureDay(date, now);
@@ -234,21 +256,6 @@ struct Context
 using Handler = QByteArray (*)(Context&, const ApiRequest&);
 
 // --- sign-in -----------------------------------------------------------------
-
-QByteArray validateUser(Context& c, const ApiRequest& r)
-{
-    const BodyReader body(r.body);
-    const QString type = userType(body.text(u"Type"_s));
-    const QString uid = body.text(u"Uid"_s).trimmed();
-    const QString password = body.text(u"Pwd"_s);
-    const std::optional<StaffRow> staff = c.store.staffByUserName(uid);
-    // Verify even for unknown names so the answer time does not reveal them.
-    const bool passwordOk = password_hasher::verify(
-        password, staff ? staff->password : password_hasher::digest(u"x"_s, c.passwordIterations));
-    if (!staff || staff->userType != type || !passwordOk)
-        refuse(u"Invalid user name or password"_s, 401);
-    return jsonObject(userJson(*staff));
-}
 
 QString checkedMobile(const QueryReader& query)
 {
@@ -267,6 +274,10 @@ QByteArray registerUser(Context& c, const ApiRequest& r)
     const std::optional<StaffRow> staff = c.store.staffByMobile(mobile);
     if (!staff || staff->userType != type)
         refuse(u"User does not exist"_s);
+    if (const qint64 locked = c.otps.lockWait(mobile, c.now); locked > 0)
+        refuse(u"Too many wrong OTP attempts for this number; try again in %1"_s.arg(waitText(locked)), 429);
+    if (const qint64 wait = c.otps.issueWait(mobile, c.now); wait > 0)
+        refuse(u"Too many OTP requests for this number; try again in %1"_s.arg(waitText(wait)), 429);
     const QString code = c.otps.issue(mobile, type, c.now);
     if (c.onOtpIssued)
         c.onOtpIssued(mobile, code);
@@ -279,6 +290,9 @@ QByteArray verifyOtp(Context& c, const ApiRequest& r)
     const QString mobile = checkedMobile(query);
     const QString type = userType(query.text(u"Type"_s));
     const QString code = query.text(u"Otp"_s).trimmed();
+    // Even the right code is refused while the number is locked: that is what bounds guessing.
+    if (const qint64 locked = c.otps.lockWait(mobile, c.now); locked > 0)
+        refuse(u"Too many wrong OTP attempts for this number; try again in %1"_s.arg(waitText(locked)), 429);
     switch (c.otps.check(mobile, type, code, c.now)) {
     case OtpRegistry::Check::Accepted: break;
     case OtpRegistry::Check::Wrong: refuse(u"Your OTP is wrong !"_s, 401);
@@ -339,7 +353,8 @@ SessionQuery sessionQuery(Context& c, const ApiRequest& r)
 
 QByteArray sessionStart(Context& c, const ApiRequest& r)
 {
-    SlotRow slot = sessionQuery(c, r).slot;
+    const SlotRow before = sessionQuery(c, r).slot;
+    SlotRow slot = before;
     if (slot.status == slot_status::started)
         refuse(u"Session has already started"_s);
     if (slot.status != slot_status::yetToStart)
@@ -348,18 +363,19 @@ QByteArray sessionStart(Context& c, const ApiRequest& r)
         refuse(u"Only today's sessions can be started"_s);
     slot.status = slot_status::started;
     slot.therapistStart = c.now;
-    c.store.updateSlot(slot);
+    c.save(before, slot);
     return jsonText(u"Session started"_s);
 }
 
 QByteArray sessionCompleted(Context& c, const ApiRequest& r)
 {
-    SlotRow slot = sessionQuery(c, r).slot;
+    const SlotRow before = sessionQuery(c, r).slot;
+    SlotRow slot = before;
     if (slot.status != slot_status::started)
         refuse(u"Only a started session can be completed"_s);
     slot.status = slot_status::completed;
     slot.therapistEnd = std::max(c.now, slot.therapistStart);
-    c.store.updateSlot(slot);
+    c.save(before, slot);
     return jsonText(u"Session completed"_s);
 }
 
@@ -372,11 +388,12 @@ QByteArray sessionCancelled(Context& c, const ApiRequest& r)
     if (adjustable != u"Yes"_s && adjustable != u"No"_s)
         refuse(u"Is_Adjustable must be Yes or No"_s);
     const CodeName reason = c.reason(body.text(u"Reason_Id"_s));
-    SlotRow slot = c.waitingSlot(id);
+    const SlotRow before = c.waitingSlot(id);
+    SlotRow slot = before;
     slot.status = slot_status::cancelled;
     slot.reason = reason.name;
     slot.isAdjustable = adjustable;
-    c.store.updateSlot(slot);
+    c.save(before, slot);
     return jsonText(u"Session cancelled"_s);
 }
 
@@ -387,12 +404,13 @@ QByteArray changeTherapist(Context& c, const ApiRequest& r)
     const qint64 id = body.integer(u"Slot_Id"_s);
     const StaffRow therapist = c.therapist(body.text(u"Staff_Code"_s));
     c.reason(body.text(u"Reason_Id"_s));
-    SlotRow slot = c.waitingSlot(id);
+    const SlotRow before = c.waitingSlot(id);
+    SlotRow slot = before;
     if (slot.staffCode == therapist.staffCode)
         refuse(u"The session is already allotted to this therapist"_s);
     slot.staffCode = therapist.staffCode;
     slot.actionStatus = kChangeTherapist;
-    c.store.updateSlot(slot);
+    c.save(before, slot);
     return jsonText(u"Therapist changed"_s);
 }
 
@@ -406,12 +424,13 @@ QByteArray sessionReschedule(Context& c, const ApiRequest& r)
         refuse(u"Unknown slot time"_s);
     const StaffRow therapist = c.therapist(body.text(u"Staff_Code"_s));
     c.reason(body.text(u"Reason_Id"_s));
-    SlotRow slot = c.waitingSlot(id);
+    const SlotRow before = c.waitingSlot(id);
+    SlotRow slot = before;
     slot.startMinute = time->startMinute;
     slot.endMinute = time->endMinute;
     slot.staffCode = therapist.staffCode;
     slot.actionStatus = kRescheduled;
-    c.store.updateSlot(slot);
+    c.save(before, slot);
     return jsonText(u"Session rescheduled"_s);
 }
 
@@ -419,13 +438,14 @@ QByteArray resumeCancelledSession(Context& c, const ApiRequest& r)
 {
     const BodyReader body(r.body);
     c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
-    SlotRow slot = c.slot(body.integer(u"Slot_Id"_s));
+    const SlotRow before = c.slot(body.integer(u"Slot_Id"_s));
+    SlotRow slot = before;
     if (slot.status != slot_status::cancelled)
         refuse(u"Only a cancelled session can be resumed"_s);
     slot.status = slot_status::yetToStart;
     slot.reason.clear();
     slot.isAdjustable.clear();
-    c.store.updateSlot(slot);
+    c.save(before, slot);
     return jsonText(u"Session resumed"_s);
 }
 
@@ -597,36 +617,20 @@ QByteArray applyLeaveByExecutive(Context& c, const ApiRequest& r)
     return storeLeave(c, body, applicant);
 }
 
-// --- profile -----------------------------------------------------------------
-
-QByteArray changePassword(Context& c, const ApiRequest& r)
-{
-    const BodyReader body(r.body);
-    const StaffRow staff = c.actor(body.optionalText(u"Type"_s), body.optionalText(u"Staff_Code"_s));
-    const QString oldPassword = body.text(u"Old_Password"_s);
-    const QString newPassword = body.text(u"New_Password"_s);
-    if (!password_hasher::verify(oldPassword, staff.password))
-        refuse(u"Old password is wrong"_s);
-    if (!isStrongPassword(newPassword))
-        refuse(u"New password must have at least 6 characters and one special character"_s);
-    if (newPassword == oldPassword)
-        refuse(u"New password must differ from the old one"_s);
-    c.store.updatePassword(staff.staffCode, password_hasher::digest(newPassword, c.passwordIterations),
-                           c.now.toString(u"yyyy-MM-dd HH:mm"_s));
-    return jsonText(u"Password changed successfully"_s);
-}
+enum class Kind { Plain, SignIn, PasswordCheck, PasswordChange };
 
 struct RouteEntry
 {
     const char* name;
     const char* method;
-    Handler handler;
+    Handler handler; // none for the password routes, which the Endpoints run themselves
+    Kind kind = Kind::Plain;
 };
 
 constexpr RouteEntry kRoutes[] = {
-    {"ValidateUser", "POST", validateUser},
-    {"RegisterUser", "POST", registerUser},
-    {"VerifyOTP", "POST", verifyOtp},
+    {"ValidateUser", "POST", nullptr, Kind::PasswordCheck},
+    {"RegisterUser", "POST", registerUser, Kind::SignIn},
+    {"VerifyOTP", "POST", verifyOtp, Kind::SignIn},
     {"GetAllotedSlotDetails", "GET", allotedSlotDetails},
     {"SessionStart", "POST", sessionStart},
     {"SessionCompleted", "POST", sessionCompleted},
@@ -644,7 +648,7 @@ constexpr RouteEntry kRoutes[] = {
     {"ResumeCancelledSession", "POST", resumeCancelledSession},
     {"GetNextDayAllotedSlots", "GET", nextDaySlots},
     {"ApplyLeaveByExecutive", "POST", applyLeaveByExecutive},
-    {"ChangePassword", "POST", changePassword},
+    {"ChangePassword", "POST", nullptr, Kind::PasswordChange},
 };
 
 QByteArray messageBody(const QString& message)
@@ -654,22 +658,25 @@ QByteArray messageBody(const QString& message)
 
 } // namespace
 
-Endpoints::Endpoints(ServiceStore& store, DemoData& demo, OtpRegistry& otps,
-                     std::function<QDateTime()> now, int passwordIterations,
+Endpoints::Endpoints(ServiceStore& store, DemoData& demo, OtpRegistry& otps, PasswordChecker& passwords,
+                     SignInLimits limits, std::function<QDateTime()> now,
                      std::function<void(const QString&, const QString&)> onOtpIssued)
     : m_store(store)
     , m_demo(demo)
     , m_otps(otps)
+    , m_passwords(passwords)
+    , m_limits(limits)
     , m_now(std::move(now))
-    , m_passwordIterations(passwordIterations)
     , m_onOtpIssued(std::move(onOtpIssued))
+    , m_peerSignIns(limits.requestsPerPeer, limits.peerWindowSeconds)
+    , m_userNameFailures(limits.userNameBackoff)
 {
 }
 
-ApiReply Endpoints::handle(const ApiRequest& request)
+ApiReply Endpoints::guarded(const std::function<QByteArray()>& work)
 {
     try {
-        return dispatch(request);
+        return {200, work()};
     } catch (const Refusal& refusal) {
         m_store.rollback();
         return {refusal.status, messageBody(refusal.message)};
@@ -680,24 +687,133 @@ ApiReply Endpoints::handle(const ApiRequest& request)
     }
 }
 
-ApiReply Endpoints::dispatch(const ApiRequest& request)
+void Endpoints::handle(const ApiRequest& request, Done done)
+{
+    try {
+        dispatch(request, done);
+    } catch (const Refusal& refusal) {
+        m_store.rollback();
+        done({refusal.status, messageBody(refusal.message)});
+    } catch (const std::exception&) {
+        m_store.rollback();
+        done({500, messageBody(u"Internal service error"_s)});
+    }
+}
+
+void Endpoints::dispatch(const ApiRequest& request, const Done& done)
 {
     const QString prefix = QString::fromLatin1(kPrefix);
     QString path = request.path;
     if (path.endsWith(u'/'))
         path.chop(1);
-    if (!path.startsWith(prefix + u'/'))
-        return {404, messageBody(u"Not found"_s)};
+    if (!path.startsWith(prefix + u'/')) {
+        done({404, messageBody(u"Not found"_s)});
+        return;
+    }
     const QString name = path.mid(prefix.size() + 1);
     for (const RouteEntry& route : kRoutes) {
         if (name != QLatin1String(route.name))
             continue;
-        if (request.method != route.method)
-            return {405, messageBody(u"Use %1 for %2"_s.arg(QLatin1String(route.method), name))};
-        Context context{m_store, m_demo, m_otps, m_now(), m_passwordIterations, m_onOtpIssued};
-        return {200, route.handler(context, request)};
+        if (request.method != route.method) {
+            done({405, messageBody(u"Use %1 for %2"_s.arg(QLatin1String(route.method), name))});
+            return;
+        }
+        if (route.kind != Kind::Plain) {
+            if (const qint64 wait = m_peerSignIns.take(request.peer, m_now()); wait > 0)
+                refuse(u"Too many sign-in requests from this address; try again in %1"_s.arg(waitText(wait)), 429);
+        }
+        switch (route.kind) {
+        case Kind::PasswordCheck:
+            checkPassword(request, done);
+            return;
+        case Kind::PasswordChange:
+            changePassword(request, done);
+            return;
+        case Kind::Plain:
+        case Kind::SignIn:
+            break;
+        }
+        Context context{m_store, m_demo, m_otps, m_now(), m_onOtpIssued};
+        done({200, route.handler(context, request)});
+        return;
     }
-    return {404, messageBody(u"Not found"_s)};
+    done({404, messageBody(u"Not found"_s)});
+}
+
+void Endpoints::admitPasswordCheck(const QString& userName)
+{
+    if (const qint64 wait = m_userNameFailures.waitSeconds(userName, m_now()); wait > 0)
+        refuse(u"Too many failed attempts for this user; try again in %1"_s.arg(waitText(wait)), 429);
+    if (m_checksInFlight.value(userName) >= m_limits.checksPerUserName)
+        refuse(u"A password check for this user is already running; try again in a moment"_s, 429);
+    ++m_checksInFlight[userName];
+}
+
+void Endpoints::releasePasswordCheck(const QString& userName)
+{
+    if (--m_checksInFlight[userName] <= 0)
+        m_checksInFlight.remove(userName);
+}
+
+void Endpoints::checkPassword(const ApiRequest& request, const Done& done)
+{
+    const BodyReader body(request.body);
+    const QString type = userType(body.text(u"Type"_s));
+    const QString uid = body.text(u"Uid"_s).trimmed();
+    const QString password = body.text(u"Pwd"_s);
+    const QString key = uid.toLower();
+    admitPasswordCheck(key);
+    const std::optional<StaffRow> staff = m_store.staffByUserName(uid);
+    // An unknown name is checked against the dummy digest: one derivation either way.
+    PasswordChecker::Job job{password, staff ? std::optional(staff->password) : std::nullopt, std::nullopt};
+    const bool queued = m_passwords.submit(std::move(job), [this, key, staff, type, done](const auto& outcome) {
+        releasePasswordCheck(key);
+        done(guarded([&] {
+            if (!staff || staff->userType != type || !outcome.matches) {
+                m_userNameFailures.recordFailure(key, m_now());
+                refuse(u"Invalid user name or password"_s, 401);
+            }
+            m_userNameFailures.recordSuccess(key);
+            return jsonObject(userJson(*staff));
+        }));
+    });
+    if (!queued) {
+        releasePasswordCheck(key);
+        refuse(u"The service is busy checking passwords; try again in a moment"_s, 429);
+    }
+}
+
+void Endpoints::changePassword(const ApiRequest& request, const Done& done)
+{
+    const BodyReader body(request.body);
+    Context context{m_store, m_demo, m_otps, m_now(), m_onOtpIssued};
+    const StaffRow staff = context.actor(body.optionalText(u"Type"_s), body.optionalText(u"Staff_Code"_s));
+    const QString oldPassword = body.text(u"Old_Password"_s);
+    const QString newPassword = body.optionalText(u"New_Password"_s);
+    if (const QString broken = passwordRuleBroken(newPassword); !broken.isEmpty())
+        refuse(broken);
+    // The same back-off as signing in: this endpoint also tells whether a password is right.
+    const QString key = staff.userName.toLower();
+    admitPasswordCheck(key);
+    PasswordChecker::Job job{oldPassword, staff.password, newPassword};
+    const bool queued = m_passwords.submit(std::move(job), [this, key, staff, done](const auto& outcome) {
+        releasePasswordCheck(key);
+        done(guarded([&] {
+            if (!outcome.matches || !outcome.newDigest) {
+                m_userNameFailures.recordFailure(key, m_now());
+                refuse(u"Old password is wrong"_s);
+            }
+            m_userNameFailures.recordSuccess(key);
+            if (!m_store.updatePasswordIf(staff.staffCode, staff.password, *outcome.newDigest,
+                                          m_now().toString(u"yyyy-MM-dd HH:mm"_s)))
+                refuse(u"The password was changed meanwhile; sign in again"_s);
+            return jsonText(u"Password changed successfully"_s);
+        }));
+    });
+    if (!queued) {
+        releasePasswordCheck(key);
+        refuse(u"The service is busy checking passwords; try again in a moment"_s, 429);
+    }
 }
 
 } // namespace solvanta::service

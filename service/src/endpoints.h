@@ -1,7 +1,10 @@
 #pragma once
 
+#include "rate_budget.h"
+
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -10,6 +13,7 @@ namespace solvanta::service {
 
 class DemoData;
 class OtpRegistry;
+class PasswordChecker;
 class ServiceStore;
 
 struct ApiRequest
@@ -18,6 +22,7 @@ struct ApiRequest
     QString path;       // decoded path, without the query
     QByteArray query;   // still percent-encoded
     QByteArray body;
+    QString peer;       // the client's address, for the per-peer budget
 };
 
 struct ApiReply
@@ -26,28 +31,52 @@ struct ApiReply
     QByteArray body; // JSON text
 };
 
+struct SignInLimits
+{
+    // Sign-in requests (password, code request, code check, password change) per peer.
+    int requestsPerPeer = 30;
+    qint64 peerWindowSeconds = 60;
+    // Password checks of one user name running at once.
+    int checksPerUserName = 2;
+    FailureBackoff::Settings userNameBackoff;
+};
+
 // The contract's endpoints under /Api/MApp_ServicesApi: validates each request,
-// applies it to the store and renders the answer.
+// applies it to the store and renders the answer. Password checks run on the
+// PasswordChecker's pool; everything else answers at once.
 class Endpoints
 {
 public:
     static constexpr auto kPrefix = "/Api/MApp_ServicesApi";
 
-    Endpoints(ServiceStore& store, DemoData& demo, OtpRegistry& otps,
-              std::function<QDateTime()> now, int passwordIterations,
+    using Done = std::function<void(const ApiReply&)>;
+
+    Endpoints(ServiceStore& store, DemoData& demo, OtpRegistry& otps, PasswordChecker& passwords,
+              SignInLimits limits, std::function<QDateTime()> now,
               std::function<void(const QString&, const QString&)> onOtpIssued);
 
-    ApiReply handle(const ApiRequest& request);
+    // Calls done exactly once, before returning or later on this thread.
+    void handle(const ApiRequest& request, Done done);
 
 private:
-    ApiReply dispatch(const ApiRequest& request);
+    void dispatch(const ApiRequest& request, const Done& done);
+    ApiReply guarded(const std::function<QByteArray()>& work);
+    void checkPassword(const ApiRequest& request, const Done& done);
+    void changePassword(const ApiRequest& request, const Done& done);
+    // Refuses while the user name is backing off or already being checked.
+    void admitPasswordCheck(const QString& userName);
+    void releasePasswordCheck(const QString& userName);
 
     ServiceStore& m_store;
     DemoData& m_demo;
     OtpRegistry& m_otps;
+    PasswordChecker& m_passwords;
+    SignInLimits m_limits;
     std::function<QDateTime()> m_now;
-    int m_passwordIterations;
     std::function<void(const QString&, const QString&)> m_onOtpIssued;
+    SlidingWindowBudget m_peerSignIns;
+    FailureBackoff m_userNameFailures;
+    QHash<QString, int> m_checksInFlight;
 };
 
 } // namespace solvanta::service

@@ -1,14 +1,12 @@
 #include "http_front.h"
 
 #include <QElapsedTimer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QTcpServer>
+#include <QPointer>
 #include <QTcpSocket>
-#include <QTimer>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -18,166 +16,117 @@ namespace solvanta::service {
 
 namespace {
 
-// Headers are small; anything past this without a complete request is refused.
-constexpr qint64 kMaxRequestBytes = HttpFront::kMaxBodyBytes + 16 * 1024;
-constexpr qint64 kMaxDrainBytes = 16 * 1024 * 1024;
-constexpr int kIdleTimeoutMs = 60 * 1000;
+constexpr int kSweepMs = 1000;
 
-QByteArray messageJson(const QString& message)
+QString peerKey(const QHostAddress& address)
 {
-    return QJsonDocument(QJsonObject{{u"Message"_s, message}}).toJson(QJsonDocument::Compact);
-}
-
-// Watches one connection's bytes before Qt's parser buffers them, so an
-// oversized or endless request is answered 413 without being held in memory.
-class RequestGuard : public QObject
-{
-public:
-    static constexpr auto kObjectName = "solvanta-request-guard";
-
-    explicit RequestGuard(QTcpSocket* socket)
-        : QObject(socket)
-        , m_socket(socket)
-    {
-        setObjectName(kObjectName);
-        m_idle.setSingleShot(true);
-        m_idle.setInterval(kIdleTimeoutMs);
-        connect(&m_idle, &QTimer::timeout, m_socket, &QTcpSocket::abort);
-        connect(m_socket, &QTcpSocket::readyRead, this, &RequestGuard::onReadyRead);
-        m_idle.start();
-    }
-
-    void requestCompleted()
-    {
-        m_pending = 0;
-        m_idle.start();
-    }
-
-private:
-    void onReadyRead()
-    {
-        m_idle.start();
-        m_pending += m_socket->bytesAvailable();
-        if (m_pending <= kMaxRequestBytes)
-            return;
-        reject();
-    }
-
-    void reject()
-    {
-        // Stop the HTTP parser (and this slot), then answer and drain what the
-        // client is still sending so it can read the answer before we close.
-        disconnect(m_socket, &QTcpSocket::readyRead, nullptr, nullptr);
-        if (m_socket->isTransactionStarted())
-            m_socket->commitTransaction();
-        const QByteArray body = messageJson(u"Request body is larger than 64 KiB"_s);
-        m_socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: application/json\r\n"
-                        "Connection: close\r\nContent-Length: "
-                        + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-        qCInfo(lcServiceRequests).noquote() << "- (oversized request) 413";
-        m_drained = 0;
-        connect(m_socket, &QTcpSocket::readyRead, this, [this] {
-            m_drained += m_socket->readAll().size();
-            if (m_drained > kMaxDrainBytes)
-                m_socket->abort();
-        });
-        m_socket->readAll();
-        m_idle.setInterval(5000);
-        m_idle.start();
-    }
-
-    QTcpSocket* m_socket;
-    QTimer m_idle;
-    qint64 m_pending = 0;
-    qint64 m_drained = 0;
-};
-
-class GuardedTcpServer : public QTcpServer
-{
-public:
-    using QTcpServer::QTcpServer;
-
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto* socket = new QTcpSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        // An answer goes out in several writes; without this, Nagle holds the
-        // last one back until the client's delayed acknowledgement.
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        // Connected before the HTTP server's own handler, so it sees bytes first.
-        new RequestGuard(socket);
-        addPendingConnection(socket);
-    }
-};
-
-QByteArray methodName(QHttpServerRequest::Method method)
-{
-    switch (method) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    case QHttpServerRequest::Method::Options: return "OPTIONS";
-    case QHttpServerRequest::Method::Patch: return "PATCH";
-    default: return "OTHER";
-    }
+    // An IPv4 peer seen through an IPv6 socket is the same peer.
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4).toString() : address.toString();
 }
 
 } // namespace
 
-HttpFront::HttpFront(Handler handler, QObject* parent)
-    : QAbstractHttpServer(parent)
+HttpFront::HttpFront(Handler handler, FrontLimits limits, std::function<QDateTime()> now, QObject* parent)
+    : QObject(parent)
     , m_handler(std::move(handler))
+    , m_limits(limits)
+    , m_now(std::move(now))
 {
+    connect(&m_server, &QTcpServer::newConnection, this, &HttpFront::acceptPending);
+    m_sweep.setInterval(kSweepMs);
+    connect(&m_sweep, &QTimer::timeout, this, &HttpFront::checkDeadlines);
+}
+
+HttpFront::~HttpFront()
+{
+    m_server.close();
+    // The sockets go before the handler they call into.
+    for (HttpConnection* connection : std::as_const(m_connections))
+        disconnect(connection, nullptr, this, nullptr);
+    const QList<QTcpSocket*> sockets = m_server.findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly);
+    for (QTcpSocket* socket : sockets) {
+        socket->disconnect();
+        socket->abort();
+        delete socket;
+    }
 }
 
 bool HttpFront::listenOn(const QHostAddress& address, quint16 port)
 {
-    auto* server = new GuardedTcpServer(this);
-    if (!server->listen(address, port)) {
-        delete server;
+    if (!m_server.listen(address, port))
         return false;
-    }
-    bind(server);
-    m_port = server->serverPort();
+    m_sweep.start();
     return true;
 }
 
-bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+void HttpFront::acceptPending()
+{
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        const QString peer = peerKey(socket->peerAddress());
+        if (m_connections.size() >= m_limits.maxConnections
+            || m_perPeer.value(peer) >= m_limits.maxConnectionsPerPeer) {
+            const QByteArray body = QJsonDocument(QJsonObject{{u"Message"_s, u"Too many connections; try again shortly"_s}})
+                                        .toJson(QJsonDocument::Compact);
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            socket->write(HttpConnection::render({503, body}, true));
+            socket->disconnectFromHost();
+            qCInfo(lcServiceRequests).noquote() << "- (connection cap) 503";
+            continue;
+        }
+        // An answer goes out in several writes; without this, Nagle holds the
+        // last one back until the client's delayed acknowledgement.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto* connection = new HttpConnection(
+            socket,
+            [this](const HttpRequest& request, const QHostAddress& address,
+                   std::function<void(const HttpAnswer&)> answer) { handle(request, address, std::move(answer)); },
+            m_limits.connection, m_now);
+        m_connections.insert(connection);
+        ++m_perPeer[peer];
+        connect(connection, &HttpConnection::finished, this, [this, connection, peer] {
+            if (!m_connections.remove(connection))
+                return;
+            if (--m_perPeer[peer] <= 0)
+                m_perPeer.remove(peer);
+        });
+    }
+}
+
+void HttpFront::checkDeadlines()
+{
+    // A refusal may end a connection and change the set.
+    const QList<HttpConnection*> connections = m_connections.values();
+    for (HttpConnection* connection : connections) {
+        if (m_connections.contains(connection))
+            connection->checkDeadlines();
+    }
+}
+
+ApiRequest HttpFront::toApiRequest(const HttpRequest& request, const QString& peer)
+{
+    const qsizetype question = request.target.indexOf('?');
+    const QByteArray path = question < 0 ? request.target : request.target.left(question);
+    const QByteArray query = question < 0 ? QByteArray() : request.target.mid(question + 1);
+    return ApiRequest{request.method, QUrl::fromPercentEncoding(path), query, request.body, peer};
+}
+
+void HttpFront::handle(const HttpRequest& request, const QHostAddress& peer,
+                       std::function<void(const HttpAnswer&)> answer)
 {
     QElapsedTimer timer;
     timer.start();
-    if (auto* guard = socket->findChild<QObject*>(QLatin1String(RequestGuard::kObjectName),
-                                                   Qt::FindDirectChildrenOnly))
-        static_cast<RequestGuard*>(guard)->requestCompleted();
-
-    const QUrl url = request.url();
-    ApiReply reply;
-    if (request.body().size() > kMaxBodyBytes) {
-        reply = {413, messageJson(u"Request body is larger than 64 KiB"_s)};
-    } else {
-        reply = m_handler(ApiRequest{methodName(request.method()), url.path(QUrl::FullyDecoded),
-                                     url.query(QUrl::FullyEncoded).toLatin1(), request.body()});
-    }
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.write(reply.body, "application/json",
-                    static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    const qsizetype question = request.target.indexOf('?');
     // The path only: query values may hold one-time codes.
-    qCInfo(lcServiceRequests).noquote()
-        << methodName(request.method()) << url.path(QUrl::FullyEncoded) << reply.status
-        << QString::number(double(timer.nsecsElapsed()) / 1e6, 'f', 2) + u" ms"_s;
-    return true;
-}
-
-void HttpFront::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
-{
-    makeResponder(request, socket)
-        .write(messageJson(u"Not found"_s), "application/json", QHttpServerResponder::StatusCode::NotFound);
+    const QByteArray loggedPath = question < 0 ? request.target : request.target.left(question);
+    m_handler(toApiRequest(request, peerKey(peer)),
+              [answer = std::move(answer), method = request.method, loggedPath, timer](const ApiReply& reply) {
+                  qCInfo(lcServiceRequests).noquote()
+                      << method << loggedPath << reply.status
+                      << QString::number(double(timer.nsecsElapsed()) / 1e6, 'f', 2) + u" ms"_s;
+                  answer(HttpAnswer{reply.status, reply.body});
+              });
 }
 
 } // namespace solvanta::service

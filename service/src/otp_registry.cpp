@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace solvanta::service {
@@ -15,8 +17,25 @@ QString keyOf(const QString& mobile, const QString& userType)
 
 } // namespace
 
+OtpRegistry::OtpRegistry()
+    : m_issued(kCodesPerWindow, kCodeWindowSeconds)
+    , m_wrongTries(kWrongTriesPerWindow, kWrongTryWindowSeconds)
+{
+}
+
+qint64 OtpRegistry::issueWait(const QString& mobile, const QDateTime& now)
+{
+    return std::max(lockWait(mobile, now), m_issued.waitSeconds(mobile, now));
+}
+
+qint64 OtpRegistry::lockWait(const QString& mobile, const QDateTime& now)
+{
+    return m_wrongTries.waitSeconds(mobile, now);
+}
+
 QString OtpRegistry::issue(const QString& mobile, const QString& userType, const QDateTime& now)
 {
+    m_issued.record(mobile, now);
     const QString code = u"%1"_s.arg(QRandomGenerator::system()->bounded(10000), 4, 10, QChar(u'0'));
     m_entries.insert(keyOf(mobile, userType), Entry{code, now, 0});
     m_lastByMobile.insert(mobile, code);
@@ -37,6 +56,7 @@ OtpRegistry::Check OtpRegistry::check(const QString& mobile, const QString& user
     }
     if (it->code != code) {
         ++it->wrongTries;
+        m_wrongTries.record(mobile, now);
         return it->wrongTries >= kMaxWrongTries ? Check::Locked : Check::Wrong;
     }
     m_entries.erase(it); // one-time

@@ -43,4 +43,13 @@ bool verify(const QString& password, const PasswordDigest& stored)
     return equalInConstantTime(derive(password, stored.salt, stored.iterations), stored.hash);
 }
 
+QString randomSecret()
+{
+    QByteArray bytes(18, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), 18 / 4);
+    bytes[16] = char(QRandomGenerator::system()->generate());
+    bytes[17] = char(QRandomGenerator::system()->generate());
+    return QString::fromLatin1(bytes.toBase64());
+}
+
 } // namespace solvanta::service::password_hasher

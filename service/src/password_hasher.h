@@ -20,6 +20,8 @@ inline constexpr int kDefaultIterations = 120000;
 
 [[nodiscard]] PasswordDigest digest(const QString& password, int iterations);
 [[nodiscard]] bool verify(const QString& password, const PasswordDigest& stored);
+// A random text of 24 characters, for secrets no one is meant to know.
+[[nodiscard]] QString randomSecret();
 
 } // namespace password_hasher
 } // namespace solvanta::service

@@ -4,13 +4,28 @@
 #include "endpoints.h"
 #include "http_front.h"
 #include "otp_registry.h"
+#include "password_checker.h"
 #include "service_store.h"
+
+#include <QThread>
 
 #include <exception>
 
 using namespace Qt::StringLiterals;
 
 namespace solvanta::service {
+
+namespace {
+
+int passwordThreadsFor(int asked)
+{
+    if (asked >= 1)
+        return asked;
+    // Leave a core to the event thread, which serves everything else.
+    return std::max(1, QThread::idealThreadCount() - 1);
+}
+
+} // namespace
 
 ReferenceService::ReferenceService(ServiceOptions options, QObject* parent)
     : QObject(parent)
@@ -21,8 +36,11 @@ ReferenceService::ReferenceService(ServiceOptions options, QObject* parent)
     if (!m_options.now)
         m_options.now = [] { return QDateTime::currentDateTime(); };
     m_demo = std::make_unique<DemoData>(*m_store, m_options.passwordIterations);
+    m_passwords = std::make_unique<PasswordChecker>(m_options.passwordIterations,
+                                                    passwordThreadsFor(m_options.passwordThreads),
+                                                    m_options.maxQueuedPasswordChecks);
     m_endpoints = std::make_unique<Endpoints>(
-        *m_store, *m_demo, *m_otps, m_options.now, m_options.passwordIterations,
+        *m_store, *m_demo, *m_otps, *m_passwords, m_options.signIn, m_options.now,
         [this](const QString& mobile, const QString& code) { Q_EMIT otpIssued(mobile, code); });
 
     if (!m_store->open(m_options.databasePath, m_options.reset)) {
@@ -37,15 +55,21 @@ ReferenceService::ReferenceService(ServiceOptions options, QObject* parent)
         m_error = u"cannot prepare the demo data: %1"_s.arg(QString::fromUtf8(error.what()));
         return;
     }
-    m_front = new HttpFront([this](const ApiRequest& request) { return m_endpoints->handle(request); }, this);
+    m_front = new HttpFront(
+        [this](const ApiRequest& request, std::function<void(const ApiReply&)> done) {
+            m_endpoints->handle(request, std::move(done));
+        },
+        m_options.front, m_options.now, this);
     m_ready = true;
 }
 
 ReferenceService::~ReferenceService()
 {
-    // The HTTP side goes first: it calls into the endpoints.
+    // The HTTP side goes first: it calls into the endpoints. Then the password
+    // pool, whose answers call into them too.
     delete m_front;
     m_front = nullptr;
+    m_passwords.reset();
 }
 
 bool ReferenceService::listen(const QHostAddress& address, quint16 port)
@@ -67,6 +91,22 @@ quint16 ReferenceService::port() const
 QString ReferenceService::lastIssuedOtp(const QString& mobile) const
 {
     return m_otps->lastIssued(mobile);
+}
+
+qint64 ReferenceService::passwordDerivations() const
+{
+    return m_passwords ? m_passwords->derivations() : 0;
+}
+
+int ReferenceService::openConnections() const
+{
+    return m_front ? m_front->connectionCount() : 0;
+}
+
+void ReferenceService::checkConnectionDeadlines()
+{
+    if (m_front)
+        m_front->checkDeadlines();
 }
 
 } // namespace solvanta::service

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "endpoints.h"
+#include "http_front.h"
 #include "password_hasher.h"
 
 #include <QDateTime>
@@ -13,9 +15,8 @@
 namespace solvanta::service {
 
 class DemoData;
-class Endpoints;
-class HttpFront;
 class OtpRegistry;
+class PasswordChecker;
 class ServiceStore;
 
 struct ServiceOptions
@@ -28,6 +29,13 @@ struct ServiceOptions
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     // Tests may lower this to keep seeding fast; stored digests record their own count.
     int passwordIterations = password_hasher::kDefaultIterations;
+    // Threads that derive passwords off the event thread (below 1: one less than
+    // the cores, at least one), and how many checks may wait for them before
+    // further sign-ins are answered 429.
+    int passwordThreads = 0;
+    int maxQueuedPasswordChecks = 6;
+    SignInLimits signIn;
+    FrontLimits front;
 };
 
 // The bundled implementation of the remote service, over SQLite with demo data.
@@ -49,6 +57,12 @@ public:
 
     // The last one-time code issued for a mobile number, for tests.
     [[nodiscard]] QString lastIssuedOtp(const QString& mobile) const;
+    // Password derivations made so far, the start-up dummy's included.
+    [[nodiscard]] qint64 passwordDerivations() const;
+    [[nodiscard]] int openConnections() const;
+    // Closes connections whose request deadline has passed on the service's
+    // clock; runs every second by itself, tests call it after moving the clock.
+    void checkConnectionDeadlines();
 
 Q_SIGNALS:
     void otpIssued(const QString& mobile, const QString& code);
@@ -58,6 +72,7 @@ private:
     std::unique_ptr<ServiceStore> m_store;
     std::unique_ptr<DemoData> m_demo;
     std::unique_ptr<OtpRegistry> m_otps;
+    std::unique_ptr<PasswordChecker> m_passwords;
     std::unique_ptr<Endpoints> m_endpoints;
     HttpFront* m_front = nullptr;
     bool m_ready = false;

@@ -246,12 +246,14 @@ QList<StaffRow> ServiceStore::staffOfType(const QString& userType)
     return rows;
 }
 
-void ServiceStore::updatePassword(const QString& staffCode, const PasswordDigest& digest,
-                                  const QString& modifiedDate)
+bool ServiceStore::updatePasswordIf(const QString& staffCode, const PasswordDigest& expected,
+                                    const PasswordDigest& digest, const QString& modifiedDate)
 {
-    run(u"UPDATE staff SET pwd_salt = ?, pwd_hash = ?, pwd_iterations = ?, modified_date = ? "
-        "WHERE staff_code = ?"_s,
-        {digest.salt, digest.hash, digest.iterations, modifiedDate, staffCode});
+    const QSqlQuery query =
+        run(u"UPDATE staff SET pwd_salt = ?, pwd_hash = ?, pwd_iterations = ?, modified_date = ? "
+            "WHERE staff_code = ? AND pwd_salt = ? AND pwd_hash = ?"_s,
+            {digest.salt, digest.hash, digest.iterations, modifiedDate, staffCode, expected.salt, expected.hash});
+    return query.numRowsAffected() == 1;
 }
 
 void ServiceStore::insertPatient(const CodeName& patient)
@@ -400,14 +402,16 @@ QList<SlotRow> ServiceStore::slotsOfDay(const QDate& date, const QStringList& st
     return rows;
 }
 
-void ServiceStore::updateSlot(const SlotRow& s)
+bool ServiceStore::updateSlotIf(const SlotRow& expected, const SlotRow& s)
 {
-    run(u"UPDATE slots SET start_minute = ?, end_minute = ?, staff_code = ?, status = ?, "
+    const QSqlQuery query = run(
+        u"UPDATE slots SET start_minute = ?, end_minute = ?, staff_code = ?, status = ?, "
         "action_status = ?, reason = ?, is_adjustable = ?, therapist_start = ?, therapist_end = ? "
-        "WHERE id = ?"_s,
+        "WHERE id = ? AND status = ? AND staff_code = ? AND start_minute = ?"_s,
         {s.startMinute, s.endMinute, s.staffCode, s.status, textOrNull(s.actionStatus),
          textOrNull(s.reason), textOrNull(s.isAdjustable), timeOrNull(s.therapistStart),
-         timeOrNull(s.therapistEnd), s.id});
+         timeOrNull(s.therapistEnd), s.id, expected.status, expected.staffCode, expected.startMinute});
+    return query.numRowsAffected() == 1;
 }
 
 std::optional<SlotRow> ServiceStore::openSlotStartingBetween(const QDate& date, int fromMinute,

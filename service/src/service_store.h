@@ -114,6 +114,8 @@ public:
     // Returns false with a reason in lastError() when the file cannot be used.
     bool open(const QString& path, bool reset);
     [[nodiscard]] QString lastError() const { return m_lastError; }
+    // The Qt SQL connection, for tools that work on the database as a whole.
+    [[nodiscard]] QString connectionName() const { return m_connectionName; }
     [[nodiscard]] bool isEmpty();
 
     void begin();
@@ -125,7 +127,9 @@ public:
     std::optional<StaffRow> staffByCode(const QString& staffCode);
     std::optional<StaffRow> staffByMobile(const QString& mobile);
     QList<StaffRow> staffOfType(const QString& userType);
-    void updatePassword(const QString& staffCode, const PasswordDigest& digest, const QString& modifiedDate);
+    // Replaces the digest only if it is still `expected`; false when it changed meanwhile.
+    bool updatePasswordIf(const QString& staffCode, const PasswordDigest& expected,
+                          const PasswordDigest& digest, const QString& modifiedDate);
 
     void insertPatient(const CodeName& patient);
     QList<CodeName> patients();
@@ -144,7 +148,9 @@ public:
     // Slots of a day in the given states, optionally of one therapist, by start time.
     QList<SlotRow> slotsOfDay(const QDate& date, const QStringList& statuses,
                              const QString& staffCode = {});
-    void updateSlot(const SlotRow& slot);
+    // Writes `slot` only if the stored row still has the state, therapist and
+    // time of `expected`; false when another request changed it first.
+    bool updateSlotIf(const SlotRow& expected, const SlotRow& slot);
     std::optional<SlotRow> openSlotStartingBetween(const QDate& date, int fromMinute, int toMinute);
 
     qint64 insertLeave(const LeaveRow& leave);

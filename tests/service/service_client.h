@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,6 +8,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -76,4 +79,70 @@ private:
     static inline const QString kPrefix = QStringLiteral("/Api/MApp_ServicesApi");
     QString m_base;
     QNetworkAccessManager m_manager;
+};
+
+// A raw connection, optionally from another loopback address, for what QNetworkAccessManager will
+// not send (conflicting framing, trickled headers). The service runs on this thread, so waits spin
+// the event loop instead of blocking.
+class RawConnection
+{
+public:
+    explicit RawConnection(quint16 port, const QHostAddress& from = QHostAddress::LocalHost)
+    {
+        m_socket.bind(from, 0);
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        m_socket.waitForConnected(5000);
+    }
+
+    [[nodiscard]] bool isOpen() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    QTcpSocket& socket() { return m_socket; }
+
+    void send(const QByteArray& bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.flush();
+    }
+
+    // Waits for one whole answer; the status is 0 when none came.
+    HttpAnswer answer(int timeoutMs = 5000)
+    {
+        HttpAnswer result;
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            m_buffer += m_socket.readAll();
+            const qsizetype headEnd = m_buffer.indexOf("\r\n\r\n");
+            if (headEnd >= 0) {
+                const QByteArray head = m_buffer.left(headEnd);
+                const qsizetype at = head.toLower().indexOf("content-length:");
+                const qsizetype length = at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toLongLong();
+                if (m_buffer.size() >= headEnd + 4 + length) {
+                    result.status = head.mid(9, 3).toInt();
+                    result.body = m_buffer.mid(headEnd + 4, length);
+                    m_buffer.remove(0, headEnd + 4 + length);
+                    return result;
+                }
+            }
+            if (m_socket.state() != QAbstractSocket::ConnectedState && m_socket.bytesAvailable() == 0)
+                break;
+            QTest::qWait(5);
+        }
+        return result;
+    }
+
+    // True once the service has closed the connection.
+    bool closedByService(int timeoutMs = 5000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            m_buffer += m_socket.readAll();
+            if (m_socket.state() == QAbstractSocket::UnconnectedState)
+                return true;
+            QTest::qWait(5);
+        }
+        return false;
+    }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_buffer;
 };

@@ -2,6 +2,7 @@
 #include "service_client.h"
 
 #include <QJsonArray>
+#include <QNetworkAccessManager>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -9,6 +10,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -114,7 +117,8 @@ private:
     std::unique_ptr<ReferenceService> m_service;
     std::unique_ptr<ServiceClient> m_client;
 
-    void start(const QString& databasePath = u":memory:"_s, bool reset = true)
+    void start(const QString& databasePath = u":memory:"_s, bool reset = true,
+               const std::function<void(ServiceOptions&)>& adjust = {})
     {
         m_client.reset();
         m_service.reset();
@@ -123,6 +127,8 @@ private:
         options.reset = reset;
         options.now = [this] { return m_now; };
         options.passwordIterations = 1000; // the stored count is honoured either way
+        if (adjust)
+            adjust(options);
         m_service = std::make_unique<ReferenceService>(options);
         QVERIFY2(m_service->isReady(), qPrintable(m_service->errorString()));
         QVERIFY(m_service->listen(QHostAddress::LocalHost, 0));
@@ -458,6 +464,104 @@ private Q_SLOTS:
         QCOMPARE(anitaOpen().at(0).toObject(), before);
     }
 
+    void planningRefusedOnFinishedSlots_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonObject>("fields");
+        QTest::addColumn<QChar>("letter");
+        const QJsonObject cancel{{u"Is_Adjustable"_s, u"Yes"_s}, {u"Reason_Id"_s, u"R1"_s}};
+        const QJsonObject change{{u"Staff_Code"_s, u"S5"_s}, {u"Reason_Id"_s, u"R1"_s}};
+        const QJsonObject reschedule{{u"Slot_Time_Code"_s, u"ST12"_s}, {u"Staff_Code"_s, u"S5"_s}, {u"Reason_Id"_s, u"R1"_s}};
+        for (const QChar letter : {QChar(u'C'), QChar(u'D')}) {
+            const char* state = letter == u'C' ? "completed" : "cancelled";
+            QTest::addRow("cancel a %s slot", state) << u"/SessionCancelled"_s << cancel << letter;
+            QTest::addRow("change the therapist of a %s slot", state) << u"/ChangeTherapist"_s << change << letter;
+            QTest::addRow("reschedule a %s slot", state) << u"/SessionReschedule"_s << reschedule << letter;
+        }
+    }
+
+    void planningRefusedOnFinishedSlots()
+    {
+        QFETCH(QString, path);
+        QFETCH(QJsonObject, fields);
+        QFETCH(QChar, letter);
+        const QJsonArray before = board(char(letter.unicode()));
+        QVERIFY(!before.isEmpty());
+        fields.insert(u"User_Type"_s, u"E"_s);
+        fields.insert(u"User_Id"_s, u"S8"_s);
+        fields.insert(u"Slot_Id"_s, before.at(0)[u"RS_Slot_Id"_s]);
+        const HttpAnswer answer = m_client->apiPost(path, json(fields));
+        QCOMPARE(answer.status, 400);
+        QVERIFY(answer.message().startsWith(u"Session is already"_s));
+        QCOMPARE(board(char(letter.unicode())), before);
+    }
+
+    void concurrentActionsOneWins()
+    {
+        const qint64 id = firstWaitingSlot(anitaOpen());
+        const QString base = u"http://127.0.0.1:%1/Api/MApp_ServicesApi"_s.arg(m_service->port());
+        auto post = [&](QNetworkAccessManager& manager, const QString& path, const QJsonObject& body) {
+            QNetworkRequest request(QUrl(base + path));
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
+            return manager.post(request, json(body));
+        };
+        // Two executives, two clients, both on the wire before either is answered.
+        QNetworkAccessManager meera;
+        QNetworkAccessManager arjun;
+        QNetworkReply* cancel = post(meera, u"/SessionCancelled"_s,
+                                     {{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id},
+                                      {u"Is_Adjustable"_s, u"No"_s}, {u"Reason_Id"_s, u"R2"_s}});
+        QNetworkReply* change = post(arjun, u"/ChangeTherapist"_s,
+                                     {{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S8"_s}, {u"Slot_Id"_s, id},
+                                      {u"Staff_Code"_s, u"S4"_s}, {u"Reason_Id"_s, u"R3"_s}});
+        QTRY_VERIFY(cancel->isFinished() && change->isFinished());
+        const int cancelStatus = cancel->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const int changeStatus = change->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QCOMPARE(QSet<int>({cancelStatus, changeStatus}), QSet<int>({200, 400}));
+        const QJsonObject slot = cancelStatus == 200 ? findSlot(board('D'), id) : findSlot(board('A'), id);
+        if (cancelStatus == 200) {
+            QCOMPARE(slot[u"RS_Doctor_Code"_s].toString(), u"S1"_s);
+            QCOMPARE(slot[u"RS_Reason"_s].toString(), u"Patient did not come"_s);
+        } else {
+            QCOMPARE(slot[u"RS_Doctor_Code"_s].toString(), u"S4"_s);
+            QVERIFY(findSlot(board('D'), id).isEmpty());
+        }
+        delete cancel;
+        delete change;
+    }
+
+    void lookAheadOnAnyDate()
+    {
+        // The executive's board of a later day holds every therapist's slots, cancelled ones too.
+        const QJsonArray later = slotsOf(u"/GetNextDayAllotedSlots/?Session_Date=01/20/2025"_s);
+        QSet<QString> therapists;
+        QSet<QString> states;
+        for (const QJsonValue& row : later) {
+            QVERIFY(row[u"Slot_Start_Time"_s].toString().startsWith(u"2025-01-20 "_s));
+            therapists << row[u"RS_Doctor_Code"_s].toString();
+            states << row[u"RS_Slot_Status"_s].toString();
+        }
+        QCOMPARE(therapists.size(), 5);
+        QVERIFY(states.contains(u"Cancelled"_s));
+        // The therapist's own look-ahead of that day: the open ones of that therapist, the same slots.
+        const QJsonArray own = slotsOf(u"/GetAllotedSlotDetails/?User_Id=S3&Session_Status=A&Session_Date=01/20/2025"_s);
+        QVERIFY(!own.isEmpty());
+        for (const QJsonValue& row : own) {
+            QCOMPARE(row[u"RS_Doctor_Code"_s].toString(), u"S3"_s);
+            QCOMPARE(findSlot(later, row[u"RS_Slot_Id"_s].toInteger()), row.toObject());
+        }
+        // A cancellation made on that board shows there at once, with its reason.
+        const qint64 id = firstWaitingSlot(own);
+        QCOMPARE(m_client->apiPost(u"/SessionCancelled"_s,
+                                   json({{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id},
+                                         {u"Is_Adjustable"_s, u"Yes"_s}, {u"Reason_Id"_s, u"R5"_s}}))
+                     .status,
+                 200);
+        const QJsonObject cancelled = findSlot(slotsOf(u"/GetNextDayAllotedSlots/?Session_Date=01/20/2025"_s), id);
+        QCOMPARE(cancelled[u"RS_Slot_Status"_s].toString(), u"Cancelled"_s);
+        QCOMPARE(cancelled[u"RS_Reason"_s].toString(), u"Centre closed"_s);
+    }
+
     void startedSessionCannotBeCancelled()
     {
         const QJsonArray ongoing = board('A');
@@ -603,6 +707,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("no days") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":0.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/19/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("negative days") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":-2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("unreadable To date") << u"/ApplyLeaveByExecutive"_s << "{\"User_Type\":\"E\",\"Staff_Code\":\"S8\",\"No_Of_Days\":2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"13/45/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
         QTest::newRow("to before from") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/18/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
         QTest::newRow("days as text") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":\"3\",\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
         QTest::newRow("unknown leave type") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Holiday\",\"Reason\":\"x\"}"_ba;
@@ -624,27 +730,368 @@ private Q_SLOTS:
         QCOMPARE(listOf(m_client->apiGet(everyone), u"LeaveDtls"_s), before);
     }
 
+    HttpAnswer changePassword(const QString& oldPassword, const QString& newPassword,
+                              const QString& staffCode = u"S2"_s)
+    {
+        return m_client->apiPost(u"/ChangePassword"_s,
+                                 json({{u"Type"_s, u"T"_s}, {u"Staff_Code"_s, staffCode},
+                                       {u"Old_Password"_s, oldPassword}, {u"New_Password"_s, newPassword}}));
+    }
+
+    HttpAnswer signIn(const QString& type, const QString& uid, const QString& password)
+    {
+        return m_client->apiPost(u"/ValidateUser"_s,
+                                 json({{u"Type"_s, type}, {u"Uid"_s, uid}, {u"Pwd"_s, password}}));
+    }
+
+    void passwordChangeRefusals_data()
+    {
+        QTest::addColumn<QString>("oldPassword");
+        QTest::addColumn<QString>("newPassword");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << u"Rahul@123"_s << u""_s << u"Password is required"_s;
+        QTest::newRow("five with a special one") << u"Rahul@123"_s << u"ab#cd"_s << u"Password must be at least 6 digits long"_s;
+        QTest::newRow("six letters") << u"Rahul@123"_s << u"abcdef"_s << u"Passwords must have at least one special character"_s;
+        QTest::newRow("wrong old password") << u"Wrong@123"_s << u"Better#1"_s << u"Old password is wrong"_s;
+    }
+
+    void passwordChangeRefusals()
+    {
+        QFETCH(QString, oldPassword);
+        QFETCH(QString, newPassword);
+        QFETCH(QString, message);
+        const HttpAnswer answer = changePassword(oldPassword, newPassword);
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.message(), message);
+        QCOMPARE(signIn(u"T"_s, u"rahul"_s, u"Rahul@123"_s).status, 200);
+    }
+
     void passwordChange()
     {
-        auto change = [this](const char* oldPassword, const char* newPassword) {
-            return m_client->apiPost(u"/ChangePassword"_s,
-                                     json({{u"Type"_s, u"T"_s}, {u"Staff_Code"_s, u"S2"_s},
-                                           {u"Old_Password"_s, QString::fromLatin1(oldPassword)},
-                                           {u"New_Password"_s, QString::fromLatin1(newPassword)}}));
-        };
-        HttpAnswer answer = change("Wrong@123", "Better#1");
-        QCOMPARE(answer.status, 400);
-        QVERIFY(!answer.message().isEmpty());
-        QCOMPARE(change("Rahul@123", "short").status, 400);
-        QCOMPARE(change("Rahul@123", "nospecial").status, 400);
-
-        answer = change("Rahul@123", "Better#1");
+        // Six characters of which one is #, counted as UTF-16 code units.
+        HttpAnswer answer = changePassword(u"Rahul@123"_s, u"abcde#"_s);
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.text(), u"Password changed successfully"_s);
-        QCOMPARE(m_client->apiPost(u"/ValidateUser"_s, "{\"Type\":\"T\",\"Uid\":\"rahul\",\"Pwd\":\"Rahul@123\"}"_ba).status, 401);
-        answer = m_client->apiPost(u"/ValidateUser"_s, "{\"Type\":\"T\",\"Uid\":\"rahul\",\"Pwd\":\"Better#1\"}"_ba);
+        QCOMPARE(signIn(u"T"_s, u"rahul"_s, u"Rahul@123"_s).status, 401);
+        answer = signIn(u"T"_s, u"rahul"_s, u"abcde#"_s);
         QCOMPARE(answer.status, 200);
         QVERIFY(!answer.json()[u"Modified_Date"_s].toString().isEmpty());
+        // The old password no longer changes it either.
+        QCOMPARE(changePassword(u"Rahul@123"_s, u"Other#12"_s).message(), u"Old password is wrong"_s);
+    }
+
+    // --- abuse limits ------------------------------------------------------------
+
+    void passwordCostsOneDerivation_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("derivations");
+        QTest::newRow("unknown name") << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":\"nobody\",\"Pwd\":\"Anita@123\"}"_ba << 401 << 1;
+        QTest::newRow("known name, wrong password") << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@124\"}"_ba << 401 << 1;
+        QTest::newRow("known name, other user type") << u"/ValidateUser"_s << "{\"Type\":\"E\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 401 << 1;
+        QTest::newRow("right password") << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 200 << 1;
+        QTest::newRow("change, wrong old password") << u"/ChangePassword"_s << "{\"Type\":\"T\",\"Staff_Code\":\"S1\",\"Old_Password\":\"x\",\"New_Password\":\"Better#1\"}"_ba << 400 << 1;
+        QTest::newRow("change, new password breaks a rule") << u"/ChangePassword"_s << "{\"Type\":\"T\",\"Staff_Code\":\"S1\",\"Old_Password\":\"Anita@123\",\"New_Password\":\"short\"}"_ba << 400 << 0;
+        QTest::newRow("change, accepted: check and new digest") << u"/ChangePassword"_s << "{\"Type\":\"T\",\"Staff_Code\":\"S1\",\"Old_Password\":\"Anita@123\",\"New_Password\":\"Better#1\"}"_ba << 200 << 2;
+    }
+
+    void passwordCostsOneDerivation()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(int, derivations);
+        const qint64 before = m_service->passwordDerivations();
+        QCOMPARE(m_client->apiPost(path, body).status, status);
+        QCOMPARE(m_service->passwordDerivations() - before, qint64(derivations));
+    }
+
+    void passwordChecksLeaveTheEventThreadFree()
+    {
+        // Real cost, one worker and two places in the queue.
+        start(u":memory:"_s, true, [](ServiceOptions& options) {
+            options.passwordIterations = 120000;
+            options.passwordThreads = 1;
+            options.maxQueuedPasswordChecks = 2;
+        });
+        QNetworkAccessManager manager; // six connections: all six sign-ins are on the wire at once
+        QList<QNetworkReply*> replies;
+        for (int i = 0; i < 6; ++i) {
+            QNetworkRequest request(QUrl(u"http://127.0.0.1:%1/Api/MApp_ServicesApi/ValidateUser"_s.arg(m_service->port())));
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
+            replies << manager.post(request, json({{u"Type"_s, u"T"_s}, {u"Uid"_s, u"guess%1"_s.arg(i)}, {u"Pwd"_s, u"x"_s}}));
+        }
+        auto statusOf = [](QNetworkReply* reply) { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
+        // Three are refused at once, while the others are still being derived.
+        QTRY_COMPARE(std::count_if(replies.cbegin(), replies.cend(), [&](QNetworkReply* r) { return r->isFinished(); }), 3);
+        for (QNetworkReply* reply : replies) {
+            if (reply->isFinished()) {
+                QCOMPARE(statusOf(reply), 429);
+                QVERIFY(!QJsonDocument::fromJson(reply->readAll())[u"Message"_s].toString().isEmpty());
+            }
+        }
+        // Meanwhile the rest of the service answers.
+        QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200);
+        QVERIFY(std::any_of(replies.cbegin(), replies.cend(), [](QNetworkReply* r) { return !r->isFinished(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.cbegin(), replies.cend(), [](QNetworkReply* r) { return r->isFinished(); }), 20000);
+        QCOMPARE(std::count_if(replies.cbegin(), replies.cend(), [&](QNetworkReply* r) { return statusOf(r) == 401; }), 3);
+        qDeleteAll(replies);
+    }
+
+    void userNameBacksOffAfterFailures_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("known name") << u"anita"_s << u"Anita@123"_s;
+        QTest::newRow("unknown name, same treatment") << u"nobody"_s << u"Anita@123"_s;
+    }
+
+    void userNameBacksOffAfterFailures()
+    {
+        QFETCH(QString, uid);
+        QFETCH(QString, password);
+        const int expected = uid == u"anita"_s ? 200 : 401;
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(signIn(u"T"_s, uid, u"wrong#1"_s).status, 401);
+        if (expected == 200) {
+            // Five failures cost nothing, and a success starts the count again.
+            QCOMPARE(signIn(u"T"_s, uid, password).status, 200);
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(signIn(u"T"_s, uid, u"wrong#1"_s).status, 401);
+        }
+        QCOMPARE(signIn(u"T"_s, uid.toUpper(), u"wrong#1"_s).status, 401); // the sixth locks for 2 s
+        const qint64 before = m_service->passwordDerivations();
+        HttpAnswer answer = signIn(u"T"_s, uid, password);
+        QCOMPARE(answer.status, 429);
+        QVERIFY2(answer.message().contains(u"try again"_s), qPrintable(answer.message()));
+        QCOMPARE(m_service->passwordDerivations(), before); // refused without deriving
+        QCOMPARE(signIn(u"T"_s, u"rahul"_s, u"Rahul@123"_s).status, 200); // other names are not touched
+        m_now = m_now.addSecs(2);
+        QCOMPARE(signIn(u"T"_s, uid, password).status, expected);
+        // Each further failure doubles the wait.
+        if (expected == 401) {
+            m_now = m_now.addSecs(2);
+            QCOMPARE(signIn(u"T"_s, uid, u"wrong#1"_s).status, 429);
+            m_now = m_now.addSecs(2);
+            QCOMPARE(signIn(u"T"_s, uid, u"wrong#1"_s).status, 401);
+        }
+    }
+
+    void signInBudgetPerPeer()
+    {
+        // Requests for unknown numbers are cheap to send; they count all the same.
+        for (int i = 0; i < 30; ++i)
+            QCOMPARE(m_client->apiPost(u"/RegisterUser/?Mobile_No=9999999999&Type=T"_s).status, 400);
+        HttpAnswer answer = signIn(u"T"_s, u"anita"_s, u"Anita@123"_s);
+        QCOMPARE(answer.status, 429);
+        QVERIFY2(answer.message().contains(u"address"_s), qPrintable(answer.message()));
+        QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200); // other endpoints are free
+        m_now = m_now.addSecs(60);
+        QCOMPARE(signIn(u"T"_s, u"anita"_s, u"Anita@123"_s).status, 200);
+    }
+
+    void oneTimeCodeBudget_data()
+    {
+        QTest::addColumn<QString>("mobile");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("scenario");
+        for (const auto& [mobile, type] : {std::pair{u"9800000001"_s, u"T"_s}, std::pair{u"9800000008"_s, u"E"_s}}) {
+            for (const QString& scenario : {u"codes per window"_s, u"new code before the lock"_s,
+                                            u"new code after the lock"_s, u"window passes"_s})
+                QTest::addRow("%s, %s", qPrintable(type), qPrintable(scenario)) << mobile << type << scenario;
+        }
+    }
+
+    void oneTimeCodeBudget()
+    {
+        QFETCH(QString, mobile);
+        QFETCH(QString, type);
+        QFETCH(QString, scenario);
+        const QString request = u"/RegisterUser/?Mobile_No=%1&Type=%2"_s.arg(mobile, type);
+        auto verify = [&](const QString& code) {
+            return m_client->apiPost(u"/VerifyOTP/?Mobile_No=%1&Type=%2&Otp=%3"_s.arg(mobile, type, code));
+        };
+        auto wrongOf = [](const QString& code) { return code == u"0000"_s ? u"1111"_s : u"0000"_s; };
+
+        if (scenario == u"codes per window"_s) {
+            // Asking again at once, and after each countdown, stays within the budget.
+            for (int i = 0; i < 5; ++i) {
+                QCOMPARE(m_client->apiPost(request).status, 200);
+                m_now = m_now.addSecs(i == 0 ? 1 : 60);
+            }
+            const HttpAnswer refused = m_client->apiPost(request);
+            QCOMPARE(refused.status, 429);
+            QVERIFY2(refused.message().contains(u"OTP requests"_s), qPrintable(refused.message()));
+            // The other user type does not open a second budget: that number has no such user.
+            QCOMPARE(m_client->apiPost(u"/RegisterUser/?Mobile_No=%1&Type=%2"_s.arg(mobile, type == u"T"_s ? u"E"_s : u"T"_s)).status, 400);
+            m_now = m_now.addSecs(15 * 60);
+            QCOMPARE(m_client->apiPost(request).status, 200);
+            QCOMPARE(verify(m_service->lastIssuedOtp(mobile)).status, 200);
+            return;
+        }
+
+        // Ten wrong tries in all lock the number, however they are spread over codes.
+        QCOMPARE(m_client->apiPost(request).status, 200);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(verify(wrongOf(m_service->lastIssuedOtp(mobile))).status, 401);
+        QCOMPARE(m_client->apiPost(request).status, 200); // a new code does not start the count again
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(verify(wrongOf(m_service->lastIssuedOtp(mobile))).status, 401);
+        QCOMPARE(m_client->apiPost(request).status, 200);
+        const QString code = m_service->lastIssuedOtp(mobile);
+        QCOMPARE(verify(wrongOf(code)).status, 401);
+        if (scenario == u"new code before the lock"_s) {
+            // Nine wrong so far: the right code still signs in, and success does not clear the count.
+            QCOMPARE(verify(code).status, 200);
+            QCOMPARE(m_client->apiPost(request).status, 200);
+            QCOMPARE(verify(wrongOf(m_service->lastIssuedOtp(mobile))).status, 401);
+            QCOMPARE(verify(m_service->lastIssuedOtp(mobile)).status, 429);
+            return;
+        }
+        QCOMPARE(verify(wrongOf(code)).status, 401); // the tenth
+        HttpAnswer locked = verify(code);
+        QCOMPARE(locked.status, 429);
+        QVERIFY2(locked.message().contains(u"wrong OTP attempts"_s), qPrintable(locked.message()));
+        if (scenario == u"new code after the lock"_s) {
+            locked = m_client->apiPost(request);
+            QCOMPARE(locked.status, 429);
+            QVERIFY2(locked.message().contains(u"wrong OTP attempts"_s), qPrintable(locked.message()));
+            m_now = m_now.addSecs(30 * 60);
+            QCOMPARE(m_client->apiPost(request).status, 429);
+            return;
+        }
+        // An hour after the first wrong try its window has passed.
+        m_now = m_now.addSecs(60 * 60);
+        QCOMPARE(m_client->apiPost(request).status, 200);
+        QCOMPARE(verify(m_service->lastIssuedOtp(mobile)).status, 200);
+    }
+
+    void slowClientsAreCutOff_data()
+    {
+        QTest::addColumn<QByteArrayList>("pieces");
+        QTest::addColumn<int>("secondsBetween");
+        QTest::addColumn<bool>("closed");
+        const QByteArray head = "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n"_ba;
+        QTest::newRow("a header line every 4 s") << QByteArrayList{head, "X-A: 1\r\n", "X-B: 2\r\n", "X-C: 3\r\n"} << 4 << true;
+        const QByteArray post = "POST /Api/MApp_ServicesApi/ApplyLeave HTTP/1.1\r\nContent-Length: 40\r\n\r\n"_ba;
+        QTest::newRow("a body byte every 9 s") << QByteArrayList{post, "{", "\"", "S", "t"} << 9 << true;
+        QTest::newRow("a quick head in pieces") << QByteArrayList{head, "X-A: 1\r\n", "\r\n"} << 1 << false;
+    }
+
+    void slowClientsAreCutOff()
+    {
+        QFETCH(QByteArrayList, pieces);
+        QFETCH(int, secondsBetween);
+        QFETCH(bool, closed);
+        // Many at once, as in a slow-headers attack; bytes keep coming, so only a fixed deadline helps.
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        for (int i = 0; i < 20; ++i) {
+            connections.push_back(std::make_unique<RawConnection>(m_service->port()));
+            QVERIFY(connections.back()->isOpen());
+        }
+        QTRY_COMPARE(m_service->openConnections(), 20);
+        for (const QByteArray& piece : pieces) {
+            for (auto& connection : connections)
+                connection->send(piece);
+            QTest::qWait(50); // let the bytes arrive before the clock moves
+            m_now = m_now.addSecs(secondsBetween);
+            m_service->checkConnectionDeadlines();
+        }
+        // One more interval, in case a busy machine delivered the first bytes late.
+        m_now = m_now.addSecs(secondsBetween);
+        m_service->checkConnectionDeadlines();
+        for (auto& connection : connections) {
+            if (closed) {
+                const HttpAnswer answer = connection->answer();
+                QCOMPARE(answer.status, 408);
+                QVERIFY(connection->closedByService());
+            } else {
+                QCOMPARE(connection->answer().status, 200);
+                QVERIFY(connection->isOpen());
+            }
+        }
+        if (closed)
+            QTRY_COMPARE(m_service->openConnections(), 0);
+        QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200);
+    }
+
+    void connectionCaps()
+    {
+        start(u":memory:"_s, true, [](ServiceOptions& options) {
+            options.front.maxConnections = 5;
+            options.front.maxConnectionsPerPeer = 3;
+        });
+        std::vector<std::unique_ptr<RawConnection>> held;
+        for (int i = 0; i < 3; ++i)
+            held.push_back(std::make_unique<RawConnection>(m_service->port()));
+        QTRY_COMPARE(m_service->openConnections(), 3);
+        RawConnection overPeer(m_service->port());
+        QCOMPARE(overPeer.answer().status, 503);
+        QVERIFY(overPeer.closedByService());
+        // Another peer still gets in, up to the global cap.
+        for (int i = 0; i < 2; ++i)
+            held.push_back(std::make_unique<RawConnection>(m_service->port(), QHostAddress(u"127.0.0.2"_s)));
+        QTRY_COMPARE(m_service->openConnections(), 5);
+        RawConnection overAll(m_service->port(), QHostAddress(u"127.0.0.3"_s));
+        QCOMPARE(overAll.answer().status, 503);
+        // A place that frees up is taken again, and those held are served.
+        held.front()->socket().disconnectFromHost();
+        QTRY_COMPARE(m_service->openConnections(), 4);
+        RawConnection again(m_service->port(), QHostAddress(u"127.0.0.3"_s));
+        again.send("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n\r\n");
+        QCOMPARE(again.answer().status, 200);
+        held.back()->send("GET /Api/MApp_ServicesApi/GetAllTherapist HTTP/1.1\r\n\r\n");
+        QCOMPARE(held.back()->answer().status, 200);
+    }
+
+    void ambiguousFramingIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("status");
+        // Each head is followed by a chunked body that hides a second request.
+        QTest::newRow("Content-Length and Transfer-Encoding") << "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n"_ba << 400;
+        QTest::newRow("Transfer-Encoding and Content-Length") << "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n"_ba << 400;
+        QTest::newRow("two different Content-Length") << "Content-Length: 5\r\nContent-Length: 120\r\n"_ba << 400;
+        QTest::newRow("one Content-Length, two values") << "Content-Length: 5, 120\r\n"_ba << 400;
+        QTest::newRow("blank before the colon") << "Transfer-Encoding : chunked\r\n"_ba << 400;
+        QTest::newRow("folded Transfer-Encoding") << "X-A: 1\r\n Transfer-Encoding: chunked\r\n"_ba << 400;
+        QTest::newRow("coding other than chunked") << "Transfer-Encoding: gzip, chunked\r\n"_ba << 501;
+        QTest::newRow("bare line feed") << "X-A: 1\nTransfer-Encoding: chunked\r\n"_ba << 400;
+    }
+
+    void ambiguousFramingIsRefused()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, status);
+        const qint64 id = firstWaitingSlot(anitaOpen());
+        const QByteArray hidden = "POST /Api/MApp_ServicesApi/SessionStart/?Id=" + QByteArray::number(id)
+            + "&Type=T&UserId=S1 HTTP/1.1\r\n\r\n";
+        RawConnection connection(m_service->port());
+        connection.send("POST /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n" + head
+                        + "\r\n0\r\n\r\n" + hidden);
+        const HttpAnswer answer = connection.answer();
+        QCOMPARE(answer.status, status);
+        QVERIFY(!answer.message().isEmpty());
+        QVERIFY(connection.closedByService());
+        QCOMPARE(findSlot(anitaOpen(), id)[u"RS_Slot_Status"_s].toString(), u"Yet To Start"_s);
+    }
+
+    void repeatedEqualContentLength()
+    {
+        RawConnection connection(m_service->port());
+        const QByteArray body = "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}";
+        const QByteArray length = QByteArray::number(body.size());
+        connection.send("POST /Api/MApp_ServicesApi/ValidateUser HTTP/1.1\r\nContent-Length: " + length
+                        + "\r\nContent-Length: " + length + "\r\n\r\n" + body
+                        + "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n\r\n");
+        QCOMPARE(connection.answer().status, 200);
+        // Pipelined behind a password check, and answered after it, in order.
+        const HttpAnswer second = connection.answer();
+        QCOMPARE(second.status, 200);
+        QVERIFY(second.json().object().contains(u"Reasons"_s));
+        QVERIFY(connection.isOpen());
     }
 
     void badInput_data()

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace solvanta::service {
+
+struct HttpRequest
+{
+    QByteArray method;
+    QByteArray target; // origin form: the path and, after '?', the query, as sent
+    QByteArray body;
+    bool keepAlive = true;
+};
+
+// A strict HTTP/1.1 request reader for one connection: bytes go in as they
+// arrive, whole requests come out. Anything it cannot frame with certainty is
+// an error that ends the connection: a message with both Content-Length and
+// Transfer-Encoding, conflicting Content-Length values, bare line feeds,
+// folded or malformed header lines, oversized heads or bodies. Plain Qt Core,
+// no sockets, so the fuzzer drives it directly.
+class HttpRequestParser
+{
+public:
+    static constexpr qsizetype kMaxHeadBytes = 16 * 1024;
+    static constexpr qsizetype kMaxBodyBytes = 64 * 1024;
+
+    struct Error
+    {
+        int status = 400;
+        QString message;
+    };
+
+    void feed(const QByteArray& bytes);
+
+    // The next complete request; none while more bytes are needed or after an error.
+    std::optional<HttpRequest> next();
+
+    [[nodiscard]] bool failed() const { return m_error.has_value(); }
+    [[nodiscard]] const Error& error() const { return *m_error; }
+    // Bytes of a request that is not complete yet are held.
+    [[nodiscard]] bool hasPartialRequest() const;
+    [[nodiscard]] bool headComplete() const { return m_stage != Stage::Head; }
+    // True once per request whose client waits for "100 Continue" before its body.
+    bool takeContinue();
+
+private:
+    enum class Stage { Head, Body, ChunkSize, ChunkData, ChunkDataEnd, Trailers };
+
+    bool readHead();
+    bool parseHead();
+    bool readBody();
+    bool readChunked();
+    std::optional<QByteArray> takeLine(qsizetype maxLength, int tooLongStatus);
+    HttpRequest finish();
+    void fail(int status, const QString& message);
+
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    Stage m_stage = Stage::Head;
+    QList<QByteArray> m_headLines;
+    qsizetype m_headBytes = 0;
+    HttpRequest m_current;
+    bool m_http10 = false;
+    qint64 m_contentLength = 0;
+    qint64 m_chunkLeft = 0;
+    qsizetype m_trailerBytes = 0;
+    bool m_expectContinue = false;
+    std::optional<Error> m_error;
+};
+
+} // namespace solvanta::service

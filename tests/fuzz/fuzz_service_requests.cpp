@@ -1,0 +1,151 @@
+// The service's request handling: any bytes a client may send, through the strict request parser
+// into the endpoints, against the same demo centre each time: its tables are put back as seeded
+// after every input, so every input replays alike.
+// Invariants: an error ends the stream; every answer has a known status and a JSON body; every
+// refusal carries a non-empty "Message".
+
+#include "demo_data.h"
+#include "endpoints.h"
+#include "http_front.h"
+#include "http_request_parser.h"
+#include "otp_registry.h"
+#include "password_checker.h"
+#include "service_store.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+
+#include <cstdlib>
+
+using namespace solvanta::service;
+
+namespace {
+
+constexpr int kMaxRequestsPerInput = 8;
+const QDateTime kNow(QDate(2025, 1, 5), QTime(10, 0));
+
+bool knownStatus(int status)
+{
+    switch (status) {
+    case 200: case 400: case 401: case 404: case 405: case 429: case 500:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void checkAnswer(const ApiReply& reply)
+{
+    if (!knownStatus(reply.status))
+        std::abort();
+    // A bare JSON string is read by wrapping it into an array.
+    const QJsonDocument document = QJsonDocument::fromJson("[" + reply.body + "]");
+    if (!document.isArray() || document.array().size() != 1)
+        std::abort();
+    const QJsonValue value = document.array().at(0);
+    if (reply.status == 200) {
+        if (!value.isObject() && !value.isString())
+            std::abort();
+    } else if (value.toObject().value(QStringLiteral("Message")).toString().isEmpty()) {
+        std::abort();
+    }
+}
+
+// The seeded database, and a copy of every table a request can change.
+class Centre
+{
+public:
+    Centre()
+    {
+        if (!m_store.open(QStringLiteral(":memory:"), true))
+            std::abort();
+        DemoData demo(m_store, 1);
+        demo.seedIfEmpty(kNow);
+        demo.prepareToday(kNow);
+        for (const char* table : kTables)
+            exec(QStringLiteral("CREATE TEMP TABLE seed_%1 AS SELECT * FROM %1").arg(QLatin1String(table)));
+    }
+
+    ServiceStore& store() { return m_store; }
+
+    void restore()
+    {
+        m_store.rollback();
+        // Children first on the way out, parents first on the way back in.
+        for (auto it = std::rbegin(kTables); it != std::rend(kTables); ++it)
+            exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(*it)));
+        for (const char* table : kTables)
+            exec(QStringLiteral("INSERT INTO %1 SELECT * FROM seed_%1").arg(QLatin1String(table)));
+    }
+
+private:
+    static constexpr const char* kTables[] = {"sqlite_sequence", "generated_days", "staff", "slots", "leaves"};
+
+    void exec(const QString& sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(m_store.connectionName(), false));
+        if (!query.exec(sql))
+            std::abort();
+    }
+
+    ServiceStore m_store;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Centre centre;
+    centre.restore();
+    ServiceStore& store = centre.store();
+    DemoData demo(store, 1);
+    OtpRegistry otps;
+    PasswordChecker passwords(1, 0, 0); // inline: answers come back before handle() returns
+    Endpoints endpoints(store, demo, otps, passwords, SignInLimits{}, [] { return kNow; }, {});
+
+    HttpRequestParser parser;
+    // Fed in two pieces, as a socket may deliver them.
+    const qsizetype half = qsizetype(size / 2);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    parser.feed(bytes.left(half));
+    int handled = 0;
+    auto drain = [&] {
+        while (handled < kMaxRequestsPerInput) {
+            const std::optional<HttpRequest> request = parser.next();
+            if (!request)
+                break;
+            if (parser.failed())
+                std::abort();
+            ++handled;
+            bool answered = false;
+            endpoints.handle(HttpFront::toApiRequest(*request, QStringLiteral("127.0.0.1")),
+                             [&](const ApiReply& reply) {
+                                 if (answered)
+                                     std::abort();
+                                 answered = true;
+                                 checkAnswer(reply);
+                             });
+            if (!answered)
+                std::abort();
+        }
+    };
+    drain();
+    parser.feed(bytes.mid(half));
+    drain();
+    if (parser.failed()) {
+        const int status = parser.error().status;
+        if (parser.next() || parser.error().message.isEmpty()
+            || !(status == 400 || status == 413 || status == 431 || status == 501 || status == 505))
+            std::abort();
+    }
+    return 0;
+}
