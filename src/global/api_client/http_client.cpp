@@ -158,13 +158,6 @@ QCoro::Task<CompletedResponse> HttpClient::send(ServiceRequest request)
 QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &request)
 {
     const QNetworkRequest networkRequest = this->networkRequest(request);
-    m_logger.onRequest(request, [&] {
-        QList<QPair<QByteArray, QByteArray>> headers;
-        for (const QByteArray &name : networkRequest.rawHeaderList())
-            headers.append({name, networkRequest.rawHeader(name)});
-        return headers;
-    }());
-
     if (!isAllowedUrl(networkRequest.url())) {
         // The build refuses such an address too; this guards a client made with another one.
         const QUrl url = networkRequest.url();
@@ -175,6 +168,13 @@ QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &reque
         refused.description = QStringLiteral("the address is not https nor http to a loopback host");
         co_return refused;
     }
+
+    m_logger.onRequest(request, [&] {
+        QList<QPair<QByteArray, QByteArray>> headers;
+        for (const QByteArray &name : networkRequest.rawHeaderList())
+            headers.append({name, networkRequest.rawHeader(name)});
+        return headers;
+    }());
 
     QPointer<QNetworkReply> reply = request.jsonBody
         ? m_manager->sendCustomRequest(networkRequest, request.method, *request.jsonBody)
