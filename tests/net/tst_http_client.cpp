@@ -13,12 +13,16 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
 
 #include <solvanta/build_config.h>
 
+
+Q_DECLARE_METATYPE(solvanta::test::TlsIdentity)
+Q_DECLARE_METATYPE(solvanta::test::Answer)
 
 using namespace solvanta;
 using namespace solvanta::test;
@@ -149,17 +153,30 @@ private Q_SLOTS:
         QVERIFY(!pending.get().statusCode);
     }
 
-    void silentServerGivesReceiveTimeoutWithoutRetry()
+    // The receive time-out counts from the request to the end of the answer: bytes that keep
+    // arriving do not extend it.
+    void slowAnswersGiveReceiveTimeoutWithoutRetry_data()
     {
+        QTest::addColumn<bool>("drip");
+        QTest::newRow("never answers") << false;
+        QTest::newRow("drips past 10 s") << true;
+    }
+    void slowAnswersGiveReceiveTimeoutWithoutRetry()
+    {
+        QFETCH(bool, drip);
         TestServer server;
         QVERIFY(server.listen());
-        server.setFallback(Answer::neverAnswer());
+        // 20 ms a byte: this answer would take about 20 s of real time to finish.
+        server.setFallback(drip ? Answer::drip(QByteArray(1000, ' ') + "{}", 20) : Answer::neverAnswer());
         auto client = clientFor(server.baseUrl());
         QSignalSpy sent(client.get(), &HttpClient::requestSent);
         PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
 
         QTRY_COMPARE(sent.count(), 1);
-        m_time.advance(9999ms);
+        m_time.advance(5s);
+        QTest::qWait(200); // the drip goes on meanwhile
+        QVERIFY(!pending.isDone());
+        m_time.advance(4999ms);
         QCoreApplication::processEvents();
         QVERIFY(!pending.isDone());
         m_time.advance(1ms);
@@ -202,6 +219,8 @@ private Q_SLOTS:
                              << "statusCode: null, errorMessage: server error: status code 404, statusMessage: null";
         QTest::newRow("500 with Message") << 500 << QByteArray() << QByteArray("{\"Message\":\"Boom\"}") << false
                                           << "statusCode: 500, errorMessage: Boom, statusMessage: Internal Server Error";
+        QTest::newRow("403 is the service's own") << 403 << QByteArray() << QByteArray("{\"Message\":\"Not your slot\"}")
+                                                  << false << "statusCode: 403, errorMessage: Not your slot, statusMessage: Forbidden";
         QTest::newRow("400 Invalid") << 400 << QByteArray("Bad Request") << QByteArray("{\"Message\":\"Invalid\"}")
                                      << false << "statusCode: 400, errorMessage: Invalid, statusMessage: Bad Request";
         QTest::newRow("503 not JSON") << 503 << QByteArray() << QByteArray("<html>down</html>") << false
@@ -251,27 +270,215 @@ private Q_SLOTS:
         PendingResponse pending(client->postQuery(QStringLiteral("/SessionCompleted/?"), {{"Id", "57"}}));
         QTRY_VERIFY(pending.isDone());
         QByteArray seen = "not called";
-        const auto result = ResponseHandler::successErrorHandler<QString>(pending.get(), [&](const QByteArray &body) {
-            seen = body;
-            return ResponseHandler::parse::text(body);
+        const auto result = ResponseHandler::successErrorHandler<QString>(pending.get(), [&](const CompletedResponse &r) {
+            seen = r.body;
+            return ResponseHandler::parse::text(r);
         });
         QVERIFY(result.isSuccess());
         QCOMPARE(seen, QByteArray());
         QCOMPARE(pending.get().statusCode, 204);
     }
 
-    void selfSignedCertificateIsBadCertificateWithoutRetry()
+    // The client trusts the test CA here, so each failure is the certificate's own fault.
+    void certificatesAreChecked_data()
     {
-        TestServer server(TestServer::Transport::SelfSignedTls);
+        QTest::addColumn<TlsIdentity>("identity");
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("self-signed") << identity::selfSigned() << false;
+        QTest::newRow("wrong host name") << identity::wrongHost() << false;
+        QTest::newRow("expired") << identity::expired() << false;
+        QTest::newRow("signed by a foreign CA") << identity::foreignCa() << false;
+        QTest::newRow("valid chain from the test CA") << identity::valid() << true;
+    }
+    void certificatesAreChecked()
+    {
+        QFETCH(TlsIdentity, identity);
+        QFETCH(bool, trusted);
+        TestServer server(identity);
+        QVERIFY(server.listen());
+        server.setFallback(Answer::json(200, "\"Session started\""));
+        HttpClient client(server.baseUrl(), m_time, m_toaster, testCaConfiguration());
+        PendingResponse pending(client.postQuery(QStringLiteral("/SessionStart/?"), {{"Id", "57"}}));
+        QTRY_VERIFY(pending.isDone());
+        QCOMPARE(m_toasts->count(), 0);
+        QCOMPARE(server.connectionCount(), 1);
+        if (trusted) {
+            QCOMPARE(pending.get().statusCode, 200);
+            QCOMPARE(server.requests().size(), 1);
+            return;
+        }
+        QCOMPARE(detailOf(pending.get()), QStringLiteral("Bad certificate"));
+        QVERIFY(!pending.get().statusCode);
+        QVERIFY(server.requests().isEmpty());
+    }
+
+    // The test CA is trusted only where a client is given it.
+    void testCaIsNotTrustedByDefault()
+    {
+        TestServer server(identity::valid());
         QVERIFY(server.listen());
         auto client = clientFor(server.baseUrl());
         PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
         QTRY_VERIFY(pending.isDone());
         QCOMPARE(detailOf(pending.get()), QStringLiteral("Bad certificate"));
-        QVERIFY(!pending.get().statusCode);
         QVERIFY(server.requests().isEmpty());
-        QCOMPARE(server.connectionCount(), 1);
+    }
+
+    // Cut off as soon as the size is known to pass the cap: at the header when declared, by
+    // counting otherwise. Neither oversize row could finish any other way (time stands still).
+    void oversizeAnswersAreCutOff_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("success");
+        Answer declared = Answer::json(200, "{}");
+        declared.declaredLength = qint64(1) << 30;
+        Answer declaredError = Answer::json(500, "{}");
+        declaredError.declaredLength = qint64(1) << 30;
+        QTest::newRow("declared 1 GiB") << declared << false;
+        QTest::newRow("declared 1 GiB, error status") << declaredError << false;
+        QTest::newRow("undeclared, without end") << Answer::stream() << false;
+        QByteArray atCap(HttpClient::maxResponseBytes, 'x');
+        atCap.front() = '"';
+        atCap.back() = '"';
+        QTest::newRow("exactly the cap") << Answer::json(200, atCap) << true;
+    }
+    void oversizeAnswersAreCutOff()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, success);
+        TestServer server;
+        QVERIFY(server.listen());
+        server.setFallback(answer);
+        auto client = clientFor(server.baseUrl());
+        PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
+        QTRY_VERIFY_WITH_TIMEOUT(pending.isDone(), 20000);
+        QCOMPARE(server.requests().size(), 1);
         QCOMPARE(m_toasts->count(), 0);
+        const auto result = ResponseHandler::successErrorHandler<QString>(pending.get(), &ResponseHandler::parse::text);
+        QCOMPARE(result.isSuccess(), success);
+        if (success) {
+            QCOMPARE(result.value()->size(), HttpClient::maxResponseBytes - 2);
+            return;
+        }
+        QCOMPARE(pending.get().body, QByteArray("{\"detail\":\"other error\"}"));
+        QVERIFY(!pending.get().statusCode);
+        QVERIFY(!pending.get().statusMessage);
+    }
+
+    // A text answer is a JSON string or plain text; a captive portal's 200 page is not one.
+    void textAnswersByContentType_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text"); // the text, or the failure record's text form
+        QTest::newRow("JSON string") << QByteArray("application/json; charset=utf-8") << QByteArray("\"Session started\"")
+                                     << "Session started";
+        QTest::newRow("plain text") << QByteArray("text/plain") << QByteArray("Session started") << "Session started";
+        QTest::newRow("HTML page") << QByteArray("text/html; charset=UTF-8")
+                                   << QByteArray("<html><body>Sign in to the guest Wi-Fi</body></html>")
+                                   << "statusCode: 200, errorMessage: Error parsing response data the body is "
+                                      "text/html, not a text, statusMessage: err";
+    }
+    void textAnswersByContentType()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        TestServer server;
+        QVERIFY(server.listen());
+        Answer answer = Answer::json(200, body);
+        answer.headers = {{"Content-Type", type}};
+        server.enqueue(answer);
+        auto client = clientFor(server.baseUrl());
+        PendingResponse pending(client->postQuery(QStringLiteral("/SessionStart/?"), {{"Id", "57"}}));
+        QTRY_VERIFY(pending.isDone());
+        const auto result = ResponseHandler::successErrorHandler<QString>(pending.get(), &ResponseHandler::parse::text);
+        QCOMPARE(result.isSuccess() ? *result.value() : result.exception()->toString(), text);
+    }
+
+    // Redirects stay on the origin: another host or a step down to http is refused unvisited.
+    void redirectsElsewhereAreRefused_data()
+    {
+        QTest::addColumn<bool>("fromTls");
+        QTest::newRow("to another host") << false;
+        QTest::newRow("from https to http") << true;
+    }
+    void redirectsElsewhereAreRefused()
+    {
+        QFETCH(bool, fromTls);
+        TestServer elsewhere;
+        QVERIFY(elsewhere.listen(fromTls ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QStringLiteral("127.0.0.2"))));
+        std::unique_ptr<TestServer> origin = fromTls ? std::make_unique<TestServer>(identity::valid()) : std::make_unique<TestServer>();
+        QVERIFY(origin->listen());
+        origin->setFallback(Answer::redirect((elsewhere.baseUrl() + QStringLiteral("/GetAllReasons")).toUtf8()));
+        HttpClient client(origin->baseUrl(), m_time, m_toaster, testCaConfiguration());
+        PendingResponse pending(client.get(QStringLiteral("/GetAllReasons")));
+        QTRY_VERIFY(pending.isDone());
+        QCOMPARE(origin->requests().size(), 1);
+        QCOMPARE(detailOf(pending.get()), QStringLiteral("other error"));
+        QVERIFY(!pending.get().statusCode);
+        QCOMPARE(m_toasts->count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(elsewhere.connectionCount(), 0);
+    }
+
+    // A loopback SOCKS proxy answers "host unreachable" for the name, which the platform reports
+    // as host not found; the name is never looked up on this machine.
+    void unresolvableNameIsNoInternetAfterRetries()
+    {
+        Socks5Trap trap;
+        QVERIFY(trap.listen());
+        ApplicationProxy viaTrap(trap.proxy());
+        auto client = clientFor(QStringLiteral("https://solvanta.invalid/Api/MApp_ServicesApi"));
+        PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
+        QTRY_COMPARE(m_toasts->count(), 1);
+        m_time.advance(2s);
+        QTRY_COMPARE(m_toasts->count(), 2);
+        m_time.advance(4s);
+        QTRY_VERIFY(pending.isDone());
+        QCOMPARE(detailOf(pending.get()), QStringLiteral("No Internet"));
+        QVERIFY(!pending.get().statusCode);
+        QCOMPARE(trap.destinations().size(), 3);
+        QCOMPARE(trap.destinations().filter(QStringLiteral("solvanta.invalid:443")).size(), 3);
+    }
+
+    // Only https, or http to loopback, ever goes out. A trap proxy would catch anything sent.
+    void onlyHttpsOrLoopbackHttpIsSent_data()
+    {
+        QTest::addColumn<QString>("baseUrl");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://service.example/Api/MApp_ServicesApi" << true;
+        QTest::newRow("http to 127.0.0.1") << "http://127.0.0.1:8787/Api/MApp_ServicesApi" << true;
+        QTest::newRow("http to 127.0.0.2") << "http://127.0.0.2/Api/MApp_ServicesApi" << true;
+        QTest::newRow("http to localhost") << "http://localhost:8787/Api/MApp_ServicesApi" << true;
+        QTest::newRow("http to ::1") << "http://[::1]:8787/Api/MApp_ServicesApi" << true;
+        QTest::newRow("http to a public name") << "http://example.com/Api/MApp_ServicesApi" << false;
+        QTest::newRow("http to a private address") << "http://10.1.2.3/Api/MApp_ServicesApi" << false;
+        QTest::newRow("http to a look-alike name") << "http://127.0.0.1.example.com/Api/MApp_ServicesApi" << false;
+        QTest::newRow("http to localhost look-alike") << "http://localhost.example.com/Api/MApp_ServicesApi" << false;
+        QTest::newRow("user part before the host") << "http://127.0.0.1@example.com/Api/MApp_ServicesApi" << false;
+        QTest::newRow("another scheme") << "ftp://127.0.0.1/Api/MApp_ServicesApi" << false;
+        QTest::newRow("local file") << "file:///nonexistent/Api/MApp_ServicesApi" << false;
+    }
+    void onlyHttpsOrLoopbackHttpIsSent()
+    {
+        QFETCH(QString, baseUrl);
+        QFETCH(bool, allowed);
+        QCOMPARE(HttpClient::isAllowedUrl(QUrl(baseUrl + QStringLiteral("/GetAllReasons"))), allowed);
+        if (allowed)
+            return;
+        Socks5Trap trap(2);
+        QVERIFY(trap.listen());
+        ApplicationProxy viaTrap(trap.proxy());
+        auto client = clientFor(baseUrl);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^refusing to send to ")));
+        PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
+        QTRY_VERIFY(pending.isDone());
+        QCOMPARE(detailOf(pending.get()), QStringLiteral("other error"));
+        QVERIFY(!pending.get().statusCode);
+        QCOMPARE(m_toasts->count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(trap.connectionCount(), 0);
     }
 
     // The client adds nothing: no token, no cookie, no body on GET, exact JSON on POST.

@@ -129,6 +129,63 @@ private Q_SLOTS:
                  QStringLiteral("statusCode: 200, errorMessage: Error parsing response data bad shape, statusMessage: err"));
     }
 
+    // The one reader of text answers: one JSON string or a plain-text body, nothing else.
+    void textAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("text"); // the text, or what follows "Error parsing response data "
+
+        QTest::newRow("JSON string") << 200 << QByteArray("application/json") << QByteArray(" \"Session started\"\n")
+                                     << true << "Session started";
+        QTest::newRow("JSON string, escapes") << 200 << QByteArray("application/json; charset=utf-8")
+                                              << QByteArray("\"Leave \\\"applied\\\"\\u0021\"") << true << "Leave \"applied\"!";
+        QTest::newRow("plain text") << 201 << QByteArray("text/plain; charset=utf-8") << QByteArray("Done") << true << "Done";
+        QTest::newRow("plain text, no type") << 200 << QByteArray() << QByteArray("Code sent") << true << "Code sent";
+        QTest::newRow("quoted plain text") << 200 << QByteArray("text/plain") << QByteArray("\"Done\"") << true << "Done";
+        QTest::newRow("204 without body") << 204 << QByteArray() << QByteArray() << true << "";
+        QTest::newRow("object") << 200 << QByteArray("application/json") << QByteArray("{\"Message\":\"Done\"}") << false
+                                << "the body is an object, not a text";
+        QTest::newRow("list") << 200 << QByteArray("application/json") << QByteArray("[\"Done\"]") << false
+                              << "the body is a list, not a text";
+        QTest::newRow("number") << 200 << QByteArray("application/json") << QByteArray("42") << false
+                                << "the body is a number, not a text";
+        QTest::newRow("true") << 200 << QByteArray("application/json") << QByteArray("true") << false
+                              << "the body is a boolean, not a text";
+        QTest::newRow("null") << 200 << QByteArray("application/json") << QByteArray("null") << false
+                              << "the body is null, not a text";
+        QTest::newRow("false as plain text") << 200 << QByteArray("text/plain") << QByteArray("false") << false
+                                             << "the body is a boolean, not a text";
+        QTest::newRow("HTML page") << 200 << QByteArray("Text/HTML; charset=UTF-8") << QByteArray("<html>Log in</html>")
+                                   << false << "the body is text/html, not a text";
+        QTest::newRow("HTML page holding a JSON string") << 200 << QByteArray("text/html") << QByteArray("\"Done\"")
+                                                         << false << "the body is text/html, not a text";
+        QTest::newRow("not JSON under a JSON type") << 200 << QByteArray("application/json") << QByteArray("Done") << false
+                                                    << "the body is not JSON: illegal number";
+        QTest::newRow("two JSON values") << 200 << QByteArray("application/json") << QByteArray("\"a\",\"b\"") << false
+                                         << "the body is not one JSON value";
+    }
+    void textAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, success);
+        QFETCH(QString, text);
+        CompletedResponse answer = response(status, QStringLiteral("OK"), body);
+        if (!type.isEmpty())
+            answer.headers = {{"content-type", type}};
+        const auto result = ResponseHandler::successErrorHandler<QString>(answer, &ResponseHandler::parse::text);
+        QCOMPARE(result.isSuccess(), success);
+        if (success)
+            QCOMPARE(*result.value(), text);
+        else
+            QCOMPARE(result.exception()->toString(),
+                     (APIException{status, QStringLiteral("Error parsing response data ") + text, QStringLiteral("err")}.toString()));
+    }
+
     void failureKindsCompleteWithTheirTexts_data()
     {
         QTest::addColumn<int>("kind");
@@ -141,6 +198,7 @@ private Q_SLOTS:
         QTest::newRow("404") << int(FailureKind::BadResponse) << 404 << "server error: status code 404";
         QTest::newRow("connection error") << int(FailureKind::ConnectionError) << 0 << "No Internet";
         QTest::newRow("other") << int(FailureKind::Other) << 0 << "other error";
+        QTest::newRow("answer too large to read") << int(FailureKind::BadResponse) << -1 << "other error";
     }
     void failureKindsCompleteWithTheirTexts()
     {
@@ -150,7 +208,7 @@ private Q_SLOTS:
         ServiceFailure failure;
         failure.kind = FailureKind(kind);
         failure.path = QStringLiteral("/ValidateUser");
-        if (status)
+        if (status > 0)
             failure.response = response(status, QStringLiteral("Not Found"), "{\"Message\":\"x\"}");
         const CompletedResponse completed = serviceErrorHandler(failure);
         QCOMPARE(completed.body, OrderedJsonObject({{"detail", detail}}).toJson());

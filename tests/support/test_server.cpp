@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QtEndian>
 
 #ifdef Q_OS_WIN
 #include <winsock2.h>
@@ -56,6 +57,28 @@ Answer Answer::text(int status, QByteArray body, QByteArray reason)
     return a;
 }
 
+Answer Answer::drip(QByteArray body, int intervalMs)
+{
+    Answer a = json(200, std::move(body));
+    a.mode = Mode::Drip;
+    a.dripIntervalMs = intervalMs;
+    return a;
+}
+
+Answer Answer::redirect(QByteArray location)
+{
+    Answer a = json(302, "{}");
+    a.headers.append({"Location", std::move(location)});
+    return a;
+}
+
+Answer Answer::stream()
+{
+    Answer a = json(200, {});
+    a.mode = Mode::Stream;
+    return a;
+}
+
 Answer Answer::neverAnswer()
 {
     Answer a;
@@ -85,8 +108,10 @@ QByteArray reasonOf(int status)
     case 200: return "OK";
     case 201: return "Created";
     case 204: return "No Content";
+    case 302: return "Found";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
+    case 403: return "Forbidden";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
@@ -112,7 +137,13 @@ struct TestServer::Connection {
     bool busy = false; // an answer is pending or the connection is done with
 };
 
-TestServer::TestServer(Transport transport, QObject *parent) : QObject(parent), m_transport(transport) {}
+TestServer::TestServer(Transport transport, QObject *parent) : QObject(parent)
+{
+    if (transport == Transport::SelfSignedTls)
+        m_tls = identity::selfSigned();
+}
+
+TestServer::TestServer(TlsIdentity identity, QObject *parent) : QObject(parent), m_tls(std::move(identity)) {}
 
 TestServer::~TestServer()
 {
@@ -126,8 +157,8 @@ bool TestServer::isListening() const
 
 QString TestServer::origin() const
 {
-    const char *scheme = m_transport == Transport::SelfSignedTls ? "https" : "http";
-    return QStringLiteral("%1://127.0.0.1:%2").arg(QLatin1String(scheme)).arg(m_port);
+    const char *scheme = m_tls ? "https" : "http";
+    return QStringLiteral("%1://%2:%3").arg(QLatin1String(scheme), m_address.toString()).arg(m_port);
 }
 
 QString TestServer::baseUrl() const
@@ -135,16 +166,19 @@ QString TestServer::baseUrl() const
     return origin() + servicePath;
 }
 
-bool TestServer::listen()
+bool TestServer::listen(const QHostAddress &address)
 {
     if (isListening())
         return true;
+    if (!address.isLoopback())
+        return false;
+    m_address = address;
     delete m_server;
-    if (m_transport == Transport::SelfSignedTls) {
+    if (m_tls) {
         auto *server = new QSslServer(this);
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setLocalCertificate(QSslCertificate(QByteArray(selfSignedCertificatePem), QSsl::Pem));
-        configuration.setPrivateKey(QSslKey(QByteArray(selfSignedKeyPem), QSsl::Rsa, QSsl::Pem));
+        configuration.setLocalCertificateChain(QSslCertificate::fromData(m_tls->certificatePem, QSsl::Pem));
+        configuration.setPrivateKey(QSslKey(m_tls->keyPem, QSsl::Ec, QSsl::Pem));
         configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
         server->setSslConfiguration(configuration);
         connect(server, &QSslServer::startedEncryptionHandshake, this, [this] { ++m_connections; });
@@ -157,7 +191,7 @@ bool TestServer::listen()
         while (QTcpSocket *socket = m_server->nextPendingConnection())
             accept(socket);
     });
-    if (!m_server->listen(QHostAddress::LocalHost, m_port) && (m_port == 0 || !m_server->listen(QHostAddress::LocalHost)))
+    if (!m_server->listen(m_address, m_port) && (m_port == 0 || !m_server->listen(m_address)))
         return false;
     m_port = m_server->serverPort();
     return true;
@@ -268,8 +302,17 @@ void TestServer::answer(const std::shared_ptr<Connection> &connection, const Ans
         + (reply.reason.isEmpty() ? reasonOf(reply.status) : reply.reason) + "\r\n";
     for (const auto &[name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (reply.mode == Answer::Mode::Stream)
+        head += "Transfer-Encoding: chunked\r\n";
+    else
+        head += "Content-Length: " + QByteArray::number(reply.declaredLength >= 0 ? reply.declaredLength : reply.body.size()) + "\r\n";
     head += "Connection: keep-alive\r\n\r\n";
+
+    if (reply.mode == Answer::Mode::Stream) {
+        socket->write(head);
+        stream(socket);
+        return;
+    }
 
     if (reply.mode == Answer::Mode::ResetMidBody) {
         socket->write(head + reply.body.left(reply.cutAt));
@@ -297,6 +340,97 @@ void TestServer::answer(const std::shared_ptr<Connection> &connection, const Ans
     connection->busy = false;
     if (!connection->buffer.isEmpty())
         readFrom(connection);
+}
+
+void TestServer::stream(QTcpSocket *socket)
+{
+    static constexpr qint64 chunk = 64 * 1024;
+    static constexpr qint64 limit = 64 * 1024 * 1024;
+    auto sent = std::make_shared<qint64>(0);
+    auto more = [socket, sent] {
+        // Keep a little queued so the pace follows the reader.
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * chunk && *sent < limit) {
+            socket->write(QByteArray::number(chunk, 16) + "\r\n" + QByteArray(chunk, 'x') + "\r\n");
+            *sent += chunk;
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
+}
+
+QSslConfiguration testCaConfiguration()
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates(QSslCertificate::fromData(testCaCertificatePem(), QSsl::Pem));
+    return configuration;
+}
+
+Socks5Trap::Socks5Trap(quint8 reply, QObject *parent) : QObject(parent), m_server(new QTcpServer(this)), m_reply(reply)
+{
+    connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            ++m_connections;
+            auto buffer = std::make_shared<QByteArray>();
+            auto greeted = std::make_shared<bool>(false);
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer, greeted] {
+                *buffer += socket->readAll();
+                // Greeting: 5, n, n methods; answered with "no authentication".
+                if (!*greeted) {
+                    if (buffer->size() < 2 || buffer->size() < 2 + quint8(buffer->at(1)))
+                        return;
+                    buffer->remove(0, 2 + quint8(buffer->at(1)));
+                    *greeted = true;
+                    socket->write(QByteArray("\x05\x00", 2));
+                }
+                // Request: 5, command, 0, address type, address, port.
+                if (buffer->size() < 5)
+                    return;
+                const quint8 type = quint8(buffer->at(3));
+                qsizetype addressLength = type == 1 ? 4 : type == 4 ? 16 : type == 3 ? 1 + quint8(buffer->at(4)) : -1;
+                if (addressLength < 0 || buffer->size() < 4 + addressLength + 2) {
+                    if (addressLength < 0)
+                        socket->abort();
+                    return;
+                }
+                const QByteArray address = buffer->mid(4, addressLength);
+                const quint16 port = quint16(quint8(buffer->at(4 + addressLength)) << 8 | quint8(buffer->at(5 + addressLength)));
+                QString host;
+                if (type == 3)
+                    host = QString::fromLatin1(address.mid(1));
+                else if (type == 1)
+                    host = QHostAddress(qFromBigEndian<quint32>(address.constData())).toString();
+                else
+                    host = QHostAddress(reinterpret_cast<const quint8 *>(address.constData())).toString();
+                m_destinations << QStringLiteral("%1:%2").arg(host).arg(port);
+                buffer->clear();
+                socket->write(QByteArray("\x05") + char(m_reply) + QByteArray("\x00\x01\x00\x00\x00\x00\x00\x00", 8));
+                socket->disconnectFromHost();
+            });
+        }
+    });
+}
+
+Socks5Trap::~Socks5Trap() = default;
+
+bool Socks5Trap::listen()
+{
+    return m_server->listen(QHostAddress::LocalHost);
+}
+
+QNetworkProxy Socks5Trap::proxy() const
+{
+    return QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), m_server->serverPort());
+}
+
+ApplicationProxy::ApplicationProxy(const QNetworkProxy &proxy)
+{
+    QNetworkProxy::setApplicationProxy(proxy);
+}
+
+ApplicationProxy::~ApplicationProxy()
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }
 
 StalledListener::StalledListener()

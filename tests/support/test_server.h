@@ -1,26 +1,49 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class QSslConfiguration;
 class QTcpServer;
 class QTcpSocket;
 
 namespace solvanta::test {
 
-// A scriptable HTTP/1.1 server on 127.0.0.1 for tests and benchmarks. It only ever listens on
+// A certificate (chain, leaf first) and its private key, PEM.
+struct TlsIdentity {
+    QByteArray certificatePem;
+    QByteArray keyPem;
+};
+
+// Test-only identities (tls_identities.cpp, made by make_tls_identities.sh).
+namespace identity {
+TlsIdentity valid();     // 127.0.0.1 and localhost, signed by the test CA
+TlsIdentity wrongHost(); // signed by the test CA for wrong-host.test and 127.0.0.2
+TlsIdentity expired();   // 127.0.0.1, signed by the test CA, expired in 2020
+TlsIdentity foreignCa(); // 127.0.0.1, signed by a CA nobody trusts
+TlsIdentity selfSigned();
+} // namespace identity
+
+// The test CA. Trust it only in the configuration of the client under test (testCaConfiguration).
+QByteArray testCaCertificatePem();
+
+// A scriptable HTTP/1.1 server on loopback for tests and benchmarks. It only ever listens on
 // loopback. Usage:
 //
-//   TestServer server;                          // or TestServer(TestServer::Transport::SelfSignedTls)
-//   QVERIFY(server.listen());
+//   TestServer server;                          // or TestServer(identity::valid()) for TLS
+//   QVERIFY(server.listen());                   // 127.0.0.1; listen(QHostAddress("127.0.0.2")) too
 //   server.enqueue(Answer::json(404, "{}"));    // answers are used in order ...
 //   server.setFallback(Answer::json(200, "{}")); // ... then the fallback (default: 200 "{}")
 //   HttpClient client(server.baseUrl(), time, toaster);
@@ -50,6 +73,7 @@ struct Answer {
         CloseBeforeHeaders, // closes the connection without a byte of answer
         ResetMidBody,       // sends the headers and part of the body, then resets the connection
         Drip,               // sends the answer one byte per `dripIntervalMs`
+        Stream,             // chunked headers, then filler chunks without end (bounded at 64 MiB)
     };
 
     Mode mode = Mode::Respond;
@@ -60,12 +84,16 @@ struct Answer {
     int delayMs = 0;        // real time before the answer starts
     int dripIntervalMs = 0; // for Drip
     qsizetype cutAt = 0;    // for ResetMidBody: body bytes sent before the reset
+    qint64 declaredLength = -1; // Content-Length to announce; -1: the body's own size
 
     static Answer json(int status, QByteArray body, QByteArray reason = {});
     static Answer text(int status, QByteArray body, QByteArray reason = {});
     static Answer neverAnswer();
     static Answer closeBeforeHeaders();
     static Answer resetMidBody(QByteArray body, qsizetype cutAt);
+    static Answer drip(QByteArray body, int intervalMs);
+    static Answer redirect(QByteArray location);
+    static Answer stream();
 };
 
 class TestServer : public QObject
@@ -75,16 +103,19 @@ public:
     enum class Transport { Plain, SelfSignedTls };
 
     explicit TestServer(Transport transport = Transport::Plain, QObject *parent = nullptr);
+    // TLS with this identity.
+    explicit TestServer(TlsIdentity identity, QObject *parent = nullptr);
     ~TestServer() override;
 
-    // Listens on 127.0.0.1; after stop() it tries to take the same port again.
-    bool listen();
+    // Listens on a loopback address (anything else is refused); after stop() it tries to take the
+    // same port again.
+    bool listen(const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
     // Stops listening and drops every connection; connects to port() are refused from now on.
     void stop();
     [[nodiscard]] bool isListening() const;
 
     [[nodiscard]] quint16 port() const { return m_port; }
-    // "http://127.0.0.1:<port>" (https for TLS).
+    // "http://127.0.0.1:<port>" (https for TLS; the address listened on).
     [[nodiscard]] QString origin() const;
     // The origin followed by the service's path "/Api/MApp_ServicesApi".
     [[nodiscard]] QString baseUrl() const;
@@ -113,7 +144,10 @@ private:
     void answer(const std::shared_ptr<Connection> &connection, const Answer &answer);
     Answer nextAnswer(const RecordedRequest &request);
 
-    Transport m_transport;
+    void stream(QTcpSocket *socket);
+
+    std::optional<TlsIdentity> m_tls;
+    QHostAddress m_address{QHostAddress::LocalHost};
     QTcpServer *m_server = nullptr;
     quint16 m_port = 0;
     std::deque<Answer> m_queue;
@@ -143,8 +177,41 @@ private:
     quint16 m_port = 0;
 };
 
-// The PEM texts of the TLS identity (self-signed for 127.0.0.1).
-extern const char *const selfSignedCertificatePem;
-extern const char *const selfSignedKeyPem;
+// A TLS configuration whose only trusted root is the test CA, for the client under test.
+QSslConfiguration testCaConfiguration();
+
+// A SOCKS5 proxy on 127.0.0.1 that never connects anywhere: it records each destination asked
+// for and answers every CONNECT with `reply` (default 4, "host unreachable", which Qt reports as
+// host not found). Made the application proxy, it keeps any name lookup and connection off the
+// machine: names go to it unresolved.
+class Socks5Trap : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Socks5Trap(quint8 reply = 4, QObject *parent = nullptr);
+    ~Socks5Trap() override;
+
+    bool listen();
+    [[nodiscard]] QNetworkProxy proxy() const;
+    // "host:port" of each CONNECT, in order.
+    [[nodiscard]] const QStringList &destinations() const { return m_destinations; }
+    [[nodiscard]] int connectionCount() const { return m_connections; }
+
+private:
+    QTcpServer *m_server;
+    quint8 m_reply;
+    QStringList m_destinations;
+    int m_connections = 0;
+};
+
+// Makes `proxy` the application proxy while it lives, then none again.
+class ApplicationProxy
+{
+public:
+    explicit ApplicationProxy(const QNetworkProxy &proxy);
+    ~ApplicationProxy();
+    ApplicationProxy(const ApplicationProxy &) = delete;
+    ApplicationProxy &operator=(const ApplicationProxy &) = delete;
+};
 
 } // namespace solvanta::test

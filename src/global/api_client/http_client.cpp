@@ -5,13 +5,18 @@
 #include "global/api_client/service_error_handler.h"
 #include "global/api_client/service_interceptor.h"
 
+#include <QHostAddress>
+#include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSslError>
+#include <QSslSocket>
 
 #include <coroutine>
 
 namespace solvanta {
+
+Q_LOGGING_CATEGORY(lcHttp, "solvanta.http")
 
 namespace {
 
@@ -37,6 +42,7 @@ struct ReplyDone {
 // What one attempt learns while it runs.
 struct AttemptWatch {
     std::optional<FailureKind> timedOut;
+    bool tooLarge = false;
     bool sslErrors = false;
     QString sslDescription;
     TimerHandle timer;
@@ -52,8 +58,15 @@ QString withoutTrailingSlash(QString url)
 } // namespace
 
 HttpClient::HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, QObject *parent)
+    : HttpClient(std::move(baseUrl), time, std::move(toaster), QSslConfiguration::defaultConfiguration(), parent)
+{
+}
+
+HttpClient::HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, QSslConfiguration tls,
+                       QObject *parent)
     : QObject(parent),
       m_baseUrl(withoutTrailingSlash(std::move(baseUrl))),
+      m_tls(std::move(tls)),
       m_time(time),
       m_manager(new QNetworkAccessManager(this)),
       m_logger(m_baseUrl),
@@ -62,6 +75,29 @@ HttpClient::HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaste
     // Never follow a redirect to another host, port or scheme.
     m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     m_manager->setAutoDeleteReplies(false);
+    m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    switch (m_tls.protocol()) {
+    case QSsl::TlsV1_2:
+    case QSsl::TlsV1_2OrLater:
+    case QSsl::TlsV1_3:
+    case QSsl::TlsV1_3OrLater:
+    case QSsl::SecureProtocols:
+        break;
+    default:
+        m_tls.setProtocol(QSsl::SecureProtocols);
+    }
+}
+
+bool HttpClient::isAllowedUrl(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    if (url.scheme() != QLatin1String("http"))
+        return false;
+    const QString host = url.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
 }
 
 HttpClient::~HttpClient() = default;
@@ -91,6 +127,7 @@ QNetworkRequest HttpClient::networkRequest(const ServiceRequest &request) const
     out.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     out.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     out.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    out.setSslConfiguration(m_tls);
     if (request.jsonBody)
         out.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     return out;
@@ -121,6 +158,17 @@ QCoro::Task<CompletedResponse> HttpClient::send(ServiceRequest request)
 QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &request)
 {
     const QNetworkRequest networkRequest = this->networkRequest(request);
+    if (!isAllowedUrl(networkRequest.url())) {
+        // The build refuses such an address too; this guards a client made with another one.
+        const QUrl url = networkRequest.url();
+        qCWarning(lcHttp).noquote() << "refusing to send to" << url.scheme() + QStringLiteral("://") + url.host()
+                                    << "(only https, or http to a loopback host)";
+        ServiceFailure refused;
+        refused.path = request.target;
+        refused.description = QStringLiteral("the address is not https nor http to a loopback host");
+        co_return refused;
+    }
+
     m_logger.onRequest(request, [&] {
         QList<QPair<QByteArray, QByteArray>> headers;
         for (const QByteArray &name : networkRequest.rawHeaderList())
@@ -151,6 +199,18 @@ QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &reque
         watch->timer = m_time.singleShot(Durations::receiveTimeout, expire(FailureKind::ReceiveTimeout));
         Q_EMIT requestSent(target);
     });
+    // Stop reading an answer as soon as it is known to pass the cap, declared or counted.
+    auto capped = [reply, watch](qint64 size) {
+        if (size <= maxResponseBytes || !reply || reply->isFinished())
+            return;
+        watch->tooLarge = true;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, capped] {
+        if (const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader); length.isValid())
+            capped(length.toLongLong());
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [reply, capped] { capped(reply->bytesAvailable()); });
     connect(reply, &QNetworkReply::sslErrors, this, [watch](const QList<QSslError> &errors) {
         watch->sslErrors = true;
         for (const QSslError &error : errors)
@@ -169,6 +229,15 @@ QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &reque
         co_return gone;
     }
     reply->deleteLater();
+
+    if (watch->tooLarge) {
+        ServiceFailure bad;
+        bad.kind = FailureKind::BadResponse;
+        bad.path = request.target;
+        bad.networkError = reply->error();
+        bad.description = QStringLiteral("the answer is larger than %1 bytes").arg(maxResponseBytes);
+        co_return bad;
+    }
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();

@@ -8,6 +8,8 @@
 
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QSslConfiguration>
+#include <QUrl>
 
 #include <QCoroTask>
 
@@ -26,8 +28,18 @@ class HttpClient : public QObject
 {
     Q_OBJECT
 public:
+    // Answers past this size are aborted, declared or not: nothing the service sends comes close.
+    static constexpr qint64 maxResponseBytes = 8 * 1024 * 1024;
+
     HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, QObject *parent = nullptr);
+    // `tls` chooses the trusted certificates (tests trust their own CA this way); peers are always
+    // verified and TLS 1.2 is the least accepted, whatever it says.
+    HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, QSslConfiguration tls,
+               QObject *parent = nullptr);
     ~HttpClient() override;
+
+    // https, or plain http to a loopback host; nothing else is ever sent.
+    [[nodiscard]] static bool isAllowedUrl(const QUrl &url);
 
     QCoro::Task<CompletedResponse> get(const QString &path, const QueryString &query = {});
     QCoro::Task<CompletedResponse> postJson(const QString &path, const OrderedJsonObject &body);
@@ -46,6 +58,7 @@ private:
     [[nodiscard]] QNetworkRequest networkRequest(const ServiceRequest &request) const;
 
     QString m_baseUrl;
+    QSslConfiguration m_tls;
     TimeSource &m_time;
     QNetworkAccessManager *m_manager;
     RequestLogger m_logger;

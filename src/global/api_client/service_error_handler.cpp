@@ -18,6 +18,9 @@ QString failureDetailText(const ServiceFailure &failure)
     case FailureKind::BadResponse:
         if (failure.response.statusCode == 404)
             return QStringLiteral("server error: status code 404");
+        // An answer the client refused to read (too large) has no response to pass on.
+        if (!failure.response.statusCode)
+            break;
         return {};
     case FailureKind::ConnectionError:
         return QStringLiteral("No Internet");
@@ -37,7 +40,7 @@ CompletedResponse detailResponse(const QString &path, const QString &detail)
 
 CompletedResponse serviceErrorHandler(const ServiceFailure &failure)
 {
-    if (failure.kind == FailureKind::BadResponse && failure.response.statusCode != 404) {
+    if (failure.kind == FailureKind::BadResponse && failure.response.statusCode && failure.response.statusCode != 404) {
         CompletedResponse own = failure.response;
         own.path = failure.path;
         return own;

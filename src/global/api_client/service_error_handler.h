@@ -6,7 +6,8 @@
 namespace solvanta {
 
 // Completes a failed request: a {"detail": text} body without status, or, for a bad response
-// other than 404, the service's own answer unchanged.
+// other than 404, the service's own answer unchanged. A bad response without status (an answer
+// too large to read) completes as "other error": its 2xx status must not read as a success.
 CompletedResponse serviceErrorHandler(const ServiceFailure &failure);
 
 // The "detail" text a failure kind completes with (empty for a bad response other than 404).

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace solvanta {
@@ -60,6 +61,18 @@ bool Box::write(const QHash<QString, QString> &entries)
     return true;
 }
 
+void BoxStore::removeLeftovers(const QString &name) const
+{
+    // A save interrupted between naming its new file and renaming it over the box leaves that
+    // file behind ("userBox.json.AbC123"); the box itself is whole, so the copy is dropped.
+    const QRegularExpression leftover(QStringLiteral("^%1\\.json\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(name)));
+    const QDir dir(m_directory);
+    for (const QString &entry : dir.entryList({name + QStringLiteral(".json.*")}, QDir::Files | QDir::Hidden)) {
+        if (leftover.match(entry).hasMatch())
+            QFile::remove(dir.filePath(entry));
+    }
+}
+
 bool BoxStore::init()
 {
     QDir dir(m_directory);
@@ -74,6 +87,7 @@ bool BoxStore::init()
 std::shared_ptr<Box> BoxStore::openBox(const QString &name)
 {
     const QString path = QDir(m_directory).filePath(name + QStringLiteral(".json"));
+    removeLeftovers(name);
     QFile file(path);
     if (!file.exists())
         return std::make_shared<Box>(path, QHash<QString, QString>{});

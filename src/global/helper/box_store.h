@@ -39,6 +39,8 @@ public:
     [[nodiscard]] const QString &directory() const { return m_directory; }
 
 private:
+    void removeLeftovers(const QString &name) const;
+
     QString m_directory;
 };
 

@@ -61,14 +61,30 @@ Parsed<QJsonObject> object(const QByteArray &body)
     return Parsed<QJsonObject>::ok(document.object());
 }
 
-Parsed<QString> text(const QByteArray &body)
+Parsed<QString> text(const CompletedResponse &response)
 {
-    // A JSON string is read by wrapping it in an array, since a document must be one.
-    const QByteArray trimmed = body.trimmed();
-    if (trimmed.startsWith('"')) {
-        const QJsonDocument document = QJsonDocument::fromJson("[" + trimmed + "]");
-        if (document.isArray() && document.array().size() == 1 && document.array().at(0).isString())
-            return Parsed<QString>::ok(document.array().at(0).toString());
+    // The media type without its parameters: "text/plain; charset=utf-8" is "text/plain".
+    const QByteArray type = response.header(QByteArrayLiteral("Content-Type")).split(';').constFirst().trimmed().toLower();
+    const bool json = type == "application/json" || type.endsWith("+json");
+    if (!type.isEmpty() && !json && type != "text/plain")
+        return Parsed<QString>::fail(QStringLiteral("the body is %1, not a text").arg(QString::fromLatin1(type)));
+
+    const QByteArray &body = response.body;
+    if (body.trimmed().isEmpty())
+        return Parsed<QString>::ok(QString());
+    // Wrapped in a list, since a document must be one; a single value of any kind reads this way.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson("[" + body + "]", &error);
+    const bool parsed = error.error == QJsonParseError::NoError;
+    if (parsed && document.array().size() == 1) {
+        const QJsonValue value = document.array().at(0);
+        if (value.isString())
+            return Parsed<QString>::ok(value.toString());
+        return Parsed<QString>::fail(QStringLiteral("the body is %1, not a text").arg(jsonKindName(value)));
+    }
+    if (json) {
+        return Parsed<QString>::fail(parsed ? QStringLiteral("the body is not one JSON value")
+                                            : QStringLiteral("the body is not JSON: %1").arg(error.errorString()));
     }
     return Parsed<QString>::ok(QString::fromUtf8(body));
 }

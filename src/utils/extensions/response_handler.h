@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 namespace solvanta {
@@ -50,7 +51,8 @@ APIException errorOf(const CompletedResponse &response);
 // The failure record of a success whose body did not parse.
 APIException parseErrorOf(const CompletedResponse &response, const QString &description);
 
-// A success status hands the body to `parse`; anything else becomes an APIException.
+// A success status hands the body to `parse` (or the whole response, to a parse function that
+// reads its headers too); anything else becomes an APIException.
 template<class T, class Parse>
 ServiceResult<T> successErrorHandler(const CompletedResponse &response, Parse &&parse)
 {
@@ -58,7 +60,10 @@ ServiceResult<T> successErrorHandler(const CompletedResponse &response, Parse &&
         return ServiceResult<T>::failure(errorOf(response));
     std::optional<Parsed<T>> parsed;
     try {
-        parsed.emplace(std::forward<Parse>(parse)(response.body));
+        if constexpr (std::is_invocable_v<Parse, const CompletedResponse &>)
+            parsed.emplace(std::forward<Parse>(parse)(response));
+        else
+            parsed.emplace(std::forward<Parse>(parse)(response.body));
     } catch (const std::exception &e) {
         return ServiceResult<T>::failure(parseErrorOf(response, QString::fromUtf8(e.what())));
     }
@@ -71,8 +76,10 @@ ServiceResult<T> successErrorHandler(const CompletedResponse &response, Parse &&
 namespace parse {
 // A JSON object body; anything else fails with a description.
 Parsed<QJsonObject> object(const QByteArray &body);
-// One text value: a JSON string, or else the plain text of the body.
-Parsed<QString> text(const QByteArray &body);
+// The one reader of every answer whose success is a single text: a JSON string, or a plain-text
+// body. Any other JSON value (object, list, number, boolean, null), and any body that is neither
+// JSON nor plain text (an HTML page of a captive portal or proxy), fails.
+Parsed<QString> text(const CompletedResponse &response);
 
 // A record read from an object body with its `fromMap(map, &error)`.
 template<class T>

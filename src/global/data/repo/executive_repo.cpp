@@ -2,19 +2,7 @@
 
 #include "global/data/apis/i_executive_api.h"
 
-#include <QJsonDocument>
-
 namespace solvanta {
-
-Parsed<QString> ExecutiveRepo::textValue(const QByteArray &body)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (document.isObject())
-        return Parsed<QString>::fail(QStringLiteral("the body is an object, not a text"));
-    if (document.isArray())
-        return Parsed<QString>::fail(QStringLiteral("the body is an array, not a text"));
-    return ResponseHandler::parse::text(body);
-}
 
 ServiceResult<AllotedSlotResponseModel> ExecutiveRepo::slotList(const CompletedResponse &response)
 {
@@ -29,7 +17,7 @@ ServiceResult<AllotedSlotResponseModel> ExecutiveRepo::slotList(const CompletedR
 namespace {
 ServiceResult<QString> textResult(const CompletedResponse &response)
 {
-    return ResponseHandler::successErrorHandler<QString>(response, &ExecutiveRepo::textValue);
+    return ResponseHandler::successErrorHandler<QString>(response, &ResponseHandler::parse::text);
 }
 } // namespace
 

@@ -33,8 +33,6 @@ public:
                                                           QString therapistCode, QString staffCode,
                                                           QString userType) override;
 
-    // One text value: a JSON string or plain text. A JSON object or array is not a text.
-    static Parsed<QString> textValue(const QByteArray &body);
     static ServiceResult<AllotedSlotResponseModel> slotList(const CompletedResponse &response);
 
 private:

@@ -25,14 +25,14 @@ QCoro::Task<ServiceResult<QString>> TherapistRepo::startSession(qint64 slotId, Q
 {
     auto api = m_api;
     const CompletedResponse response = co_await api->startSession(slotId, staffCode, userType);
-    co_return ResponseHandler::successErrorHandler<QString>(response, &ExecutiveRepo::textValue);
+    co_return ResponseHandler::successErrorHandler<QString>(response, &ResponseHandler::parse::text);
 }
 
 QCoro::Task<ServiceResult<QString>> TherapistRepo::completeSession(qint64 slotId, QString staffCode, QString userType)
 {
     auto api = m_api;
     const CompletedResponse response = co_await api->completeSession(slotId, staffCode, userType);
-    co_return ResponseHandler::successErrorHandler<QString>(response, &ExecutiveRepo::textValue);
+    co_return ResponseHandler::successErrorHandler<QString>(response, &ResponseHandler::parse::text);
 }
 
 } // namespace solvanta
