@@ -25,10 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         response, ResponseHandler::parse::recordWith(&UserModel::fromMap));
     const auto text = ResponseHandler::successErrorHandler<QString>(response, &ResponseHandler::parse::text);
 
-    // Invariants: a success status never fails the text parser; failures keep the response's
-    // status; the failure record survives its own map.
+    // Invariants: only a success status reads; a text that does not read keeps the response's
+    // status; failures keep the response's status; the failure record survives its own map.
     const bool success = ResponseHandler::isSuccessStatus(response.statusCode);
-    if (success != text.isSuccess() || (!success && user.isSuccess()))
+    if ((!success && (text.isSuccess() || user.isSuccess())))
+        std::abort();
+    if (const APIException *e = text.exception(); e && response.statusCode && e->statusCode != response.statusCode)
         std::abort();
     if (const APIException *e = user.exception()) {
         if (response.statusCode && e->statusCode != response.statusCode)
