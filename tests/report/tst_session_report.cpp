@@ -138,6 +138,16 @@ struct Report : ListsFixture {
         auto *found = item(QString::fromLatin1(name));
         return found ? item(QString::fromLatin1(part), found) : nullptr;
     }
+    // Drags the named list down by 300 units with the mouse.
+    void pull(const char *name)
+    {
+        auto *list = item(QString::fromLatin1(name));
+        const QPoint start = list->mapToScene(QPointF(list->width() / 2, 10)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        for (int dy = 10; dy <= 300; dy += 10)
+            QTest::mouseMove(window, start + QPoint(0, dy), 5);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 300), 5);
+    }
     bool chooseMonth(const QString &month)
     {
         auto *combo = item(QStringLiteral("monthField"))->findChild<QQuickItem *>(QStringLiteral("comboBox"));
@@ -304,6 +314,15 @@ private Q_SLOTS:
         QVERIFY(!f.item(QStringLiteral("totalAllotted")));
         QVERIFY(!f.area("summaryArea", "emptyView"));
         QCOMPARE(f.rowCount(), 0);
+
+        // Each area pulls its own month again, even when it shows nothing.
+        f.answer("/GetSessionDetailReport/?Month=CM", Answer::json(200, detailBody({day("01/12/2025", "Y", 0)})));
+        f.pull("tableRows");
+        QTRY_COMPARE(f.rowCount(), 1);
+        QCOMPARE(f.targets("/GetSessionSummaryReport").size(), 1);
+        f.pull("summaryList");
+        QTRY_COMPARE(f.targets("/GetSessionSummaryReport").size(), 2);
+        QCOMPARE(f.targets("/GetSessionDetailReport").size(), 2);
     }
 };
 
