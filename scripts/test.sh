@@ -4,7 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 LAUNCHER=""
 # Rebuilds are much faster through ccache when it is installed.
-if command -v ccache >/dev/null; then LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
+# Paths below the checkout are hashed relative to it, so another clone reuses the cache.
+if command -v ccache >/dev/null; then
+    LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+fi
 BUILD=${BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD" -G Ninja $LAUNCHER -DCMAKE_BUILD_TYPE=Debug -DSOLVANTA_SANITIZE=ON -DSOLVANTA_BUILD_BENCH=OFF > /dev/null
 cmake --build "$BUILD" -j "$(nproc)"
