@@ -112,6 +112,13 @@ struct ServedApp {
         auto *field = app->onPage(QStringLiteral("choiceField_%1").arg(index));
         return field ? field->property("value").toString() : QStringLiteral("<no field>");
     }
+    // What the drop-down reads on screen: the chosen entry or its hint.
+    [[nodiscard]] QString label(int index) const
+    {
+        auto *field = app->onPage(QStringLiteral("choiceField_%1").arg(index));
+        auto *shown = field ? AppFixture::visualChild(field, QStringLiteral("shownChoice")) : nullptr;
+        return shown ? shown->property("text").toString() : QStringLiteral("<no field>");
+    }
 };
 
 } // namespace solvanta::testing

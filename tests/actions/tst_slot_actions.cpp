@@ -241,6 +241,10 @@ private Q_SLOTS:
         QVERIFY(f.open(kReschedule.route, kReschedule.name, slot15()));
         // The first therapist of that exact name is chosen.
         QTRY_COMPARE(f.shown(1), QStringLiteral("Daniel Roy"));
+        // Lists that arrive later choose nothing else: those drop-downs still read their hints.
+        QCOMPARE(f.label(1), QStringLiteral("Daniel Roy"));
+        QCOMPARE(f.label(0), QStringLiteral("Select Slot Time"));
+        QCOMPARE(f.label(2), QStringLiteral("Select Reason"));
         QVERIFY(f.choose(0, QStringLiteral("12:00 PM")));
         QVERIFY(f.choose(2, QStringLiteral("Travel")));
         QVERIFY(f.app->click(QStringLiteral("actionButton")));
@@ -257,6 +261,10 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(f.open(kReschedule.route, kReschedule.name, slot15()));
         QTRY_COMPARE(f.shown(1), QStringLiteral("Daniel Roy"));
+        // Lists that arrive later choose nothing else: those drop-downs still read their hints.
+        QCOMPARE(f.label(1), QStringLiteral("Daniel Roy"));
+        QCOMPARE(f.label(0), QStringLiteral("Select Slot Time"));
+        QCOMPARE(f.label(2), QStringLiteral("Select Reason"));
         QVERIFY(f.choose(0, QStringLiteral("12:00 PM")));
         QVERIFY(f.choose(1, QStringLiteral("Priya Nair")));
         QVERIFY(f.choose(2, QStringLiteral("Travel")));

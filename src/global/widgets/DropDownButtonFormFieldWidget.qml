@@ -12,8 +12,8 @@ FocusScope {
 
     property ChoiceField field: null
     // The chosen entry's text, or empty while nothing is chosen.
-    readonly property string value: dropdown.field && dropdown.field.index >= 0
-                                    ? dropdown.field.texts[dropdown.field.index] : ""
+    readonly property bool chosen: dropdown.field !== null && dropdown.field.index >= 0
+    readonly property string value: dropdown.chosen ? dropdown.field.texts[dropdown.field.index] ?? "" : ""
     property string accessibleName: dropdown.field ? dropdown.field.hint : ""
     readonly property string errorText: dropdown.field ? dropdown.field.message : ""
 
@@ -47,8 +47,10 @@ FocusScope {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 font.pixelSize: 16
-                text: combo.currentIndex >= 0 ? combo.currentText : (dropdown.field ? dropdown.field.hint : "")
-                color: combo.currentIndex >= 0 ? Material.foreground : Material.hintTextColor
+                // The field, not the combo box, says what is chosen: a combo box whose list
+                // arrives late picks its first entry by itself.
+                text: dropdown.chosen ? dropdown.value : (dropdown.field ? dropdown.field.hint : "")
+                color: dropdown.chosen ? Material.foreground : Material.hintTextColor
             }
             background: Rectangle {
                 objectName: "fieldOutline"

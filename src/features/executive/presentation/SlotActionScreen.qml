@@ -25,9 +25,10 @@ AppPage {
 
         ColumnLayout {
             id: column
-            x: 16
-            y: 16
+            // A phone-wide form, centred on a wide window.
             width: Math.min(flick.width - 32, 600)
+            x: Math.max(16, (flick.width - width) / 2)
+            y: 16
             spacing: 8
 
             Repeater {
