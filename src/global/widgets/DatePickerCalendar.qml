@@ -18,15 +18,31 @@ ColumnLayout {
         Layout.leftMargin: 16
         Layout.rightMargin: 8
         Layout.topMargin: 8
-        Label {
-            objectName: "pickerMonth"
-            text: calendar.picker.monthTitle
-            font.pixelSize: 14
-            font.weight: Font.Medium
-            Layout.fillWidth: true
+        // The month's title opens the year list, for ranges of many years.
+        ToolButton {
+            id: yearButton
+            objectName: "pickerYearButton"
+            focusPolicy: Qt.StrongFocus
+            Accessible.name: "Choose year, " + calendar.picker.monthTitle
+            onClicked: calendar.picker.toggleYears()
+            contentItem: RowLayout {
+                spacing: 4
+                Label {
+                    objectName: "pickerMonth"
+                    text: calendar.picker.monthTitle
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                }
+                AppIcon {
+                    name: calendar.picker.yearsShown ? "arrow_drop_up" : "arrow_drop_down"
+                    size: 20
+                }
+            }
         }
+        Item { Layout.fillWidth: true }
         ToolButton {
             objectName: "previousMonth"
+            visible: !calendar.picker.yearsShown
             enabled: calendar.picker.canShowPrevious
             Accessible.name: "Previous month"
             contentItem: AppIcon { name: "chevron_left"; opacity: parent.enabled ? 1 : 0.3 }
@@ -34,13 +50,56 @@ ColumnLayout {
         }
         ToolButton {
             objectName: "nextMonth"
+            visible: !calendar.picker.yearsShown
             enabled: calendar.picker.canShowNext
             Accessible.name: "Next month"
             contentItem: AppIcon { name: "chevron_right"; opacity: parent.enabled ? 1 : 0.3 }
             onClicked: calendar.picker.showNext()
         }
     }
+    // Only the years in view are made, so a range of thousands of years opens at once.
+    GridView {
+        id: years
+        objectName: "pickerYears"
+        visible: calendar.picker.yearsShown
+        Layout.fillWidth: true
+        Layout.preferredHeight: 6 * 40 + 24
+        Layout.leftMargin: 8
+        Layout.rightMargin: 8
+        clip: true
+        cellWidth: width / 3
+        cellHeight: 48
+        model: calendar.picker.yearsShown ? calendar.picker.yearCount : 0
+        onCountChanged: if (count > 0) positionViewAtIndex(calendar.picker.shownYear - calendar.picker.firstYear, GridView.Center)
+        delegate: AbstractButton {
+            id: yearCell
+            required property int index
+            readonly property int year: calendar.picker.firstYear + index
+            readonly property bool current: year === calendar.picker.shownYear
+            objectName: "year_" + year
+            width: years.cellWidth
+            height: years.cellHeight
+            focusPolicy: Qt.TabFocus
+            Accessible.name: String(year)
+            onClicked: calendar.picker.showYear(year)
+            background: Rectangle {
+                anchors.centerIn: parent
+                width: 72
+                height: 36
+                radius: 18
+                color: yearCell.current ? AppColors.primary : "transparent"
+            }
+            contentItem: Label {
+                text: yearCell.year
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 16
+                color: yearCell.current ? AppColors.white : Material.foreground
+            }
+        }
+    }
     DayOfWeekRow {
+        visible: !calendar.picker.yearsShown
         Layout.fillWidth: true
         Layout.leftMargin: 8
         Layout.rightMargin: 8
@@ -55,6 +114,7 @@ ColumnLayout {
     MonthGrid {
         id: grid
         objectName: "pickerGrid"
+        visible: !calendar.picker.yearsShown
         month: calendar.picker.shownMonth
         year: calendar.picker.shownYear
         Layout.fillWidth: true
