@@ -29,10 +29,17 @@ struct LeaveRole {
     const char *statusPage;
     const char *applyPath;
 };
-inline const LeaveRole kTherapist{"therapist",        "S1",        "T", "ApplyLeaveRoute", "ApplyLeaveScreen",
-                                  "LeaveStatusRoute", "LeaveStatusScreen", "/ApplyLeave"};
-inline const LeaveRole kExecutive{"executive",           "S7",          "E", "ExeApplyLeaveRoute", "ExeApplyLeave",
-                                  "ExeLeaveStatusRoute", "ExeLeaveStatusScreen", "/ApplyLeaveByExecutive"};
+inline const LeaveRole kTherapist{
+    "therapist",         "S1",         "T", "ApplyLeaveRoute", "ApplyLeaveScreen", "LeaveStatusRoute",
+    "LeaveStatusScreen", "/ApplyLeave"};
+inline const LeaveRole kExecutive{"executive",
+                                  "S7",
+                                  "E",
+                                  "ExeApplyLeaveRoute",
+                                  "ExeApplyLeave",
+                                  "ExeLeaveStatusRoute",
+                                  "ExeLeaveStatusScreen",
+                                  "/ApplyLeaveByExecutive"};
 
 inline QByteArray leaveBody(const QList<QJsonObject> &entries)
 {
@@ -131,6 +138,23 @@ struct LeaveDriver {
             return false;
         type(QStringLiteral("reasonField"), QStringLiteral("Family"));
         return true;
+    }
+    // With SOLVANTA_SHOT_DIR set, saves what the window shows at its width and at a wide one.
+    void shot(const QString &name) const
+    {
+        const QString dir = qEnvironmentVariable("SOLVANTA_SHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QQuickWindow *window = app->window();
+        const int narrow = window->width();
+        for (const int width : {narrow, 1100}) {
+            window->setWidth(width);
+            QTest::qWait(400); // let layouts and transitions settle
+            window->grabWindow().save(
+                QStringLiteral("%1/%2_%3_%4.png").arg(dir, QString::fromLatin1(role.name), name).arg(width));
+        }
+        window->setWidth(narrow);
+        QTest::qWait(100);
     }
     // A card's part as shown, or "<hidden>".
     [[nodiscard]] QString cardPart(int card, const char *name) const

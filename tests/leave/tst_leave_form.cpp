@@ -44,7 +44,8 @@ private Q_SLOTS:
             QCOMPARE(f.fieldText(QStringLiteral("applicantField")), QStringLiteral("Anita Sharma"));
         else
             QCOMPARE(f.app->text(QStringLiteral("applicantName")), QStringLiteral("Anita Sharma"));
-        QCOMPARE(f.app->text(QStringLiteral("applyLeaveButton")), executive ? QStringLiteral("APPLY") : QStringLiteral("SUBMIT"));
+        QCOMPARE(f.app->text(QStringLiteral("applyLeaveButton")),
+                 executive ? QStringLiteral("APPLY") : QStringLiteral("SUBMIT"));
         QCOMPARE(f.app->onPage(QStringLiteral("shownChoice"))->property("text").toString(),
                  executive ? QStringLiteral("Select Reason") : QStringLiteral("Select"));
         QCOMPARE(f.app->onPage(QStringLiteral("dateGroup"))->property("spacing").toInt(), executive ? 12 : 8);
@@ -60,10 +61,27 @@ private Q_SLOTS:
         QVERIFY(f.openForm());
         QVERIFY(f.shown(QStringLiteral("toDateField")));
         QCOMPARE(f.app->text(QStringLiteral("fromLabel")), QStringLiteral("From Date :"));
+        // The picker offers 1 January of last year to 1 January of next year, today selected.
+        QVERIFY(testing::click(f.app->input(QStringLiteral("fromDateField"))));
+        QTRY_VERIFY(f.app->item(QStringLiteral("pickerOk")));
+        QCOMPARE(f.app->item(QStringLiteral("pickerMonth"))->property("text").toString(),
+                 QStringLiteral("January 2025"));
+        QVERIFY(testing::click(f.app->item(QStringLiteral("pickerYearButton"))));
+        QTRY_VERIFY(f.app->item(QStringLiteral("year_2024")));
+        QVERIFY(!f.app->item(QStringLiteral("year_2023")));
+        QVERIFY(f.app->item(QStringLiteral("year_2026")));
+        QVERIFY(!f.app->item(QStringLiteral("year_2027")));
+        QVERIFY(testing::click(f.app->item(QStringLiteral("year_2026"))));
+        QTRY_VERIFY(f.app->item(QStringLiteral("day_2026_1_1")));
+        QVERIFY(f.app->item(QStringLiteral("day_2026_1_1"))->isEnabled());
+        QVERIFY(!f.app->item(QStringLiteral("day_2026_1_2"))->isEnabled());
+        QVERIFY(testing::click(f.app->item(QStringLiteral("pickerCancel"))));
+        QTRY_VERIFY(!f.app->item(QStringLiteral("pickerOk")));
+        QCOMPARE(f.fieldText(QStringLiteral("fromDateField")), QString());
         QVERIFY(f.pickFrom(QDate(2025, 1, 20)));
 
-        const QList<std::pair<const char *, bool>> typed{{"1", true},   {"12", false}, {"0.5", true},
-                                                         {".5", true},  {"01", false}, {"1.0", false}};
+        const QList<std::pair<const char *, bool>> typed{{"1", true},  {"12", false}, {"0.5", true},
+                                                         {".5", true}, {"01", false}, {"1.0", false}};
         for (const auto &[days, single] : typed) {
             f.setDays(QString::fromLatin1(days));
             QCOMPARE(f.fieldText(QStringLiteral("daysField")), QString::fromLatin1(days));
@@ -71,6 +89,8 @@ private Q_SLOTS:
             QCOMPARE(f.app->text(QStringLiteral("fromLabel")),
                      single ? QStringLiteral("Date :") : QStringLiteral("From Date :"));
             QCOMPARE(f.fieldText(QStringLiteral("fromDateField")), QStringLiteral("01/20/2025"));
+            if (QString::fromLatin1(days) == QStringLiteral("1") || QString::fromLatin1(days) == QStringLiteral("12"))
+                f.shot(QStringLiteral("form_days_") + QString::fromLatin1(days));
         }
         // Tapping the To field opens nothing.
         QVERIFY(testing::click(f.app->input(QStringLiteral("toDateField"))));
@@ -90,6 +110,7 @@ private Q_SLOTS:
         QCOMPARE(f.message(QStringLiteral("toDateField")), QStringLiteral("Date is required"));
         QCOMPARE(f.message(QStringLiteral("leaveTypeField")), QStringLiteral("leave type is required"));
         QCOMPARE(f.message(QStringLiteral("reasonField")), QStringLiteral("Reason required"));
+        f.shot(QStringLiteral("form_messages"));
 
         // A single day's form checks only what it shows; a picked date clears its message.
         f.setDays(QStringLiteral("1"));
@@ -101,6 +122,7 @@ private Q_SLOTS:
         QCOMPARE(f.message(QStringLiteral("reasonField")), QStringLiteral("Reason required"));
         QCoreApplication::processEvents();
         QVERIFY(f.applications().isEmpty());
+        f.shot(QStringLiteral("form_single_day_messages"));
     }
 
     // The days field takes a decimal number only, so its text always reads as one; a lone point

@@ -1,8 +1,8 @@
 // The leave form's rules without its view: the To date a picked From date gives, the body and
 // path each role sends, the days filter, and the range key.
 
-#include "features/executive/presentation/exe_apply_leave_screen_model.h"
 #include "core/time/time_source.h"
+#include "features/executive/presentation/exe_apply_leave_screen_model.h"
 #include "features/therapist/presentation/apply_leave_screen_model.h"
 #include "global/api_client/http_client.h"
 #include "global/api_client/http_client_provider.h"
@@ -89,23 +89,26 @@ private Q_SLOTS:
                 return application(exe, days, from, to);
             };
             const char *who = exe ? "executive" : "therapist";
-            QTest::addRow("%s: 3 days", who) << exe << "3" << jan20 << "" << "01/22/2025"
-                                             << body("3.0", "01/20/2025", "01/22/2025");
-            QTest::addRow("%s: 2.5 rounds up", who) << exe << "2.5" << jan20 << "" << "01/22/2025"
-                                                    << body("2.5", "01/20/2025", "01/22/2025");
-            QTest::addRow("%s: 1.5 is one day after", who) << exe << "1.5" << jan20 << "" << "01/21/2025"
-                                                           << body("1.5", "01/20/2025", "01/21/2025");
-            QTest::addRow("%s: 0 days end the day before", who) << exe << "0" << jan20 << "" << "01/19/2025"
-                                                                << body("0.0", "01/20/2025", "01/19/2025");
-            QTest::addRow("%s: .5 is a single day", who) << exe << ".5" << jan20 << "" << ""
-                                                         << body("0.5", "01/20/2025", "");
+            QTest::addRow("%s: 3 days", who) << exe << "3" << jan20 << ""
+                                             << "01/22/2025" << body("3.0", "01/20/2025", "01/22/2025");
+            QTest::addRow("%s: 2.5 rounds up", who) << exe << "2.5" << jan20 << ""
+                                                    << "01/22/2025" << body("2.5", "01/20/2025", "01/22/2025");
+            QTest::addRow("%s: 1.5 is one day after", who) << exe << "1.5" << jan20 << ""
+                                                           << "01/21/2025" << body("1.5", "01/20/2025", "01/21/2025");
+            QTest::addRow("%s: 0 days end the day before", who)
+                << exe << "0" << jan20 << ""
+                << "01/19/2025" << body("0.0", "01/20/2025", "01/19/2025");
+            QTest::addRow("%s: .5 is a single day", who) << exe << ".5" << jan20 << ""
+                                                         << "" << body("0.5", "01/20/2025", "");
             QTest::addRow("%s: single day carries the To text", who)
-                << exe << "3" << jan20 << "1" << "01/22/2025" << body("1.0", "01/20/2025", "01/22/2025");
+                << exe << "3" << jan20 << "1"
+                << "01/22/2025" << body("1.0", "01/20/2025", "01/22/2025");
             QTest::addRow("%s: new days keep the To date", who)
-                << exe << "3" << jan20 << "5" << "01/22/2025" << body("5.0", "01/20/2025", "01/22/2025");
+                << exe << "3" << jan20 << "5"
+                << "01/22/2025" << body("5.0", "01/20/2025", "01/22/2025");
             QTest::addRow("%s: across the autumn clock change", who)
-                << exe << "3" << QDate(2025, 11, 1) << "" << "11/03/2025"
-                << body("3.0", "11/01/2025", "11/03/2025");
+                << exe << "3" << QDate(2025, 11, 1) << ""
+                << "11/03/2025" << body("3.0", "11/01/2025", "11/03/2025");
         }
     }
     void applications()
@@ -116,7 +119,8 @@ private Q_SLOTS:
         QFETCH(QString, daysAfter);
         QFETCH(QString, to);
         QFETCH(QByteArray, body);
-        Signed f(executive ? QStringLiteral("S7") : QStringLiteral("S1"), executive ? QStringLiteral("E") : QStringLiteral("T"));
+        Signed f(executive ? QStringLiteral("S7") : QStringLiteral("S1"),
+                 executive ? QStringLiteral("E") : QStringLiteral("T"));
         std::unique_ptr<LeaveFormScreenModel> form;
         if (executive)
             form = std::make_unique<ExeApplyLeaveScreenModel>();
@@ -137,8 +141,9 @@ private Q_SLOTS:
         QTRY_COMPARE(f.server.requests().size(), 1);
         const RecordedRequest &request = f.server.requests().constFirst();
         QCOMPARE(request.method, QByteArray("POST"));
-        QCOMPARE(request.target, TestServer::servicePath.toLatin1() +
-                                     (executive ? QByteArray("/ApplyLeaveByExecutive") : QByteArray("/ApplyLeave")));
+        QCOMPARE(request.target,
+                 TestServer::servicePath.toLatin1() +
+                     (executive ? QByteArray("/ApplyLeaveByExecutive") : QByteArray("/ApplyLeave")));
         QCOMPARE(request.body, body);
         QTRY_VERIFY(!form->action()->loading());
     }

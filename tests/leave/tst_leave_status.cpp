@@ -93,10 +93,18 @@ private Q_SLOTS:
         QFETCH(LeaveRole, role);
         LeaveApp f(role);
         const QList<QJsonObject> entries{
-            leave({{"Staff_Name", "Rahul Verma"}, {"Leave_Type", "Casual Leave"}, {"No_Of_Days", 2.0},
-                   {"Leave_From", "01/20/2025"}, {"Leave_To", "01/21/2025"}, {"Leave_Status", "Approved"}}),
-            leave({{"Staff_Name", "Priya Nair"}, {"Leave_Type", "Medical Leave"}, {"No_Of_Days", 0.5},
-                   {"Leave_From", "01/22/2025"}, {"Leave_To", "01/22/2025"}, {"Leave_Status", "Rejected"}}),
+            leave({{"Staff_Name", "Rahul Verma"},
+                   {"Leave_Type", "Casual Leave"},
+                   {"No_Of_Days", 2.0},
+                   {"Leave_From", "01/20/2025"},
+                   {"Leave_To", "01/21/2025"},
+                   {"Leave_Status", "Approved"}}),
+            leave({{"Staff_Name", "Priya Nair"},
+                   {"Leave_Type", "Medical Leave"},
+                   {"No_Of_Days", 0.5},
+                   {"Leave_From", "01/22/2025"},
+                   {"Leave_To", "01/22/2025"},
+                   {"Leave_Status", "Rejected"}}),
             leave({{"Staff_Name", "Karan Mehta"}, {"No_Of_Days", 1.25}, {"Leave_Status", "approved"}}),
             leave({{"Leave_Type", "Other"}, {"No_Of_Days", 3}, {"Leave_Status", "Pending"}}),
             leave({{"Leave_Type", "Other"}, {"Leave_Status", QJsonValue::Null}}),
@@ -104,6 +112,7 @@ private Q_SLOTS:
         f.answer("/GetAppliedLeaveDetails", Answer::json(200, leaveBody(entries)));
         QVERIFY(f.openStatus());
         QTRY_VERIFY(f.app->onPage(QStringLiteral("leaveCard_4")));
+        f.shot(QStringLiteral("status_cards"));
 
         struct Card {
             QColor colour;
@@ -125,7 +134,8 @@ private Q_SLOTS:
             };
             const Card &e = expected[i];
             QCOMPARE(card->property("cardColor").value<QColor>(), e.colour);
-            QCOMPARE(part("leaveStaffName"), isExecutive(role) ? QString::fromLatin1(e.name) : QStringLiteral("<hidden>"));
+            QCOMPARE(part("leaveStaffName"),
+                     isExecutive(role) ? QString::fromLatin1(e.name) : QStringLiteral("<hidden>"));
             QCOMPARE(part("leaveType"), QString::fromLatin1(e.type));
             QCOMPARE(part("leaveDays"), QString::fromLatin1(e.days));
             QCOMPARE(part("leaveFrom"), QString::fromLatin1(e.from));
@@ -144,10 +154,12 @@ private Q_SLOTS:
         QVERIFY(f.openStatus());
         QTRY_VERIFY(f.app->onPage(QStringLiteral("emptyView")));
         QCOMPARE(f.app->text(QStringLiteral("refreshButton")), QStringLiteral("REFRESH"));
+        f.shot(QStringLiteral("status_empty"));
         QVERIFY(f.pickBox("toBox", QDate(2025, 1, 31)));
         QVERIFY(f.app->click(QStringLiteral("refreshButton")));
         const QByteArray user = isExecutive(role) ? QByteArray() : QByteArray("User_Id=S1&");
-        QTRY_VERIFY(f.statusLists().contains("/GetAppliedLeaveDetails/?" + user + "From_Date=01/05/2025&To_Date=01/31/2025"));
+        QTRY_VERIFY(
+            f.statusLists().contains("/GetAppliedLeaveDetails/?" + user + "From_Date=01/05/2025&To_Date=01/31/2025"));
         QTRY_VERIFY(f.app->onPage(QStringLiteral("emptyView")));
     }
 
@@ -182,7 +194,8 @@ private Q_SLOTS:
         QVERIFY(f.openStatus());
         QVERIFY(testing::click(f.app->onPage(QStringLiteral("fromBox"))));
         QTRY_VERIFY(f.app->item(QStringLiteral("pickerOk")));
-        QCOMPARE(f.app->item(QStringLiteral("pickerMonth"))->property("text").toString(), QStringLiteral("January 2025"));
+        QCOMPARE(f.app->item(QStringLiteral("pickerMonth"))->property("text").toString(),
+                 QStringLiteral("January 2025"));
         QVERIFY(f.app->item(QStringLiteral("day_2025_1_5")));
 
         QVERIFY(testing::click(f.app->item(QStringLiteral("pickerYearButton"))));
@@ -197,11 +210,11 @@ private Q_SLOTS:
             return n;
         };
         QVERIFY2(made() < 200, qPrintable(QString::number(made())));
-        for (auto *child : years->findChildren<QQuickItem *>())
-            if (child->objectName().startsWith(QStringLiteral("year_"))) qDebug() << child->objectName() << child->isVisible() << child->position() << years->property("contentY");
+        f.shot(QStringLiteral("picker_years"));
 
         QVERIFY(testing::click(f.app->item(QStringLiteral("year_2020"))));
-        QTRY_COMPARE(f.app->item(QStringLiteral("pickerMonth"))->property("text").toString(), QStringLiteral("January 2020"));
+        QTRY_COMPARE(f.app->item(QStringLiteral("pickerMonth"))->property("text").toString(),
+                     QStringLiteral("January 2020"));
         QVERIFY(testing::click(f.app->item(QStringLiteral("day_2020_1_15"))));
         QVERIFY(testing::click(f.app->item(QStringLiteral("pickerOk"))));
         QTRY_COMPARE(f.box("fromBox"), QStringLiteral("01/15/2020"));

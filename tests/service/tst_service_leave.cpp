@@ -41,7 +41,9 @@ private Q_SLOTS:
 
     void applicationsAreFoundByOverlappingRanges()
     {
-        const auto answer = m_client->apiPost(u"/ApplyLeave"_s, R"({"Staff_Code":"S2","No_Of_Days":3.0,"Leave_from":"06/10/2026","Leave_To":"06/12/2026","Leave_Type":"Medical Leave","Reason":"Surgery"})"_ba);
+        const auto answer = m_client->apiPost(
+            u"/ApplyLeave"_s,
+            R"({"Staff_Code":"S2","No_Of_Days":3.0,"Leave_from":"06/10/2026","Leave_To":"06/12/2026","Leave_Type":"Medical Leave","Reason":"Surgery"})"_ba);
         QCOMPARE(answer.status, 200);
 
         const QJsonArray mine = leaves(u"User_Id=S2&From_Date=06/12/2026&To_Date=06/20/2026"_s);
@@ -69,8 +71,8 @@ private Q_SLOTS:
         QTest::newRow("unreadable From date of a long leave")
             << u"/ApplyLeave"_s
             << R"({"Staff_Code":"S1","No_Of_Days":2.0,"Leave_from":"","Leave_To":"06/11/2026","Leave_Type":"Other","Reason":"x"})"_ba;
-        QTest::newRow("list with an unreadable date") << u"/GetAppliedLeaveDetails/?From_Date=13/01/2026&To_Date=06/11/2026"_s
-                                                      << QByteArray();
+        QTest::newRow("list with an unreadable date")
+            << u"/GetAppliedLeaveDetails/?From_Date=13/01/2026&To_Date=06/11/2026"_s << QByteArray();
     }
     void refusals()
     {

@@ -75,9 +75,9 @@ QVariant LeaveCardListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> LeaveCardListModel::roleNames() const
 {
-    return {{CardColorRole, "cardColor"}, {StaffNameRole, "staffName"},     {LeaveTypeRole, "leaveType"},
-            {DaysRole, "days"},           {LeaveFromRole, "leaveFrom"},     {LeaveToRole, "leaveTo"},
-            {LeaveStatusRole, "leaveStatus"}};
+    return {
+        {CardColorRole, "cardColor"}, {StaffNameRole, "staffName"}, {LeaveTypeRole, "leaveType"},    {DaysRole, "days"},
+        {LeaveFromRole, "leaveFrom"}, {LeaveToRole, "leaveTo"},     {LeaveStatusRole, "leaveStatus"}};
 }
 
 } // namespace solvanta

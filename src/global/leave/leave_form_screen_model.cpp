@@ -66,9 +66,9 @@ void LeaveFormScreenModel::attach(state::ProviderContainer &container)
     readApplicant();
     const QString statusRoute = m_declaration.statusRoute;
     watchAction(container, {.onLoaded = [&container, statusRoute] {
-                                container.read(toasterProvider)->show(QStringLiteral("Your application submitted sucessfully"));
-                                container.read(appRouterProvider)->navigate(statusRoute);
-                            }});
+                    container.read(toasterProvider)->show(QStringLiteral("Your application submitted sucessfully"));
+                    container.read(appRouterProvider)->navigate(statusRoute);
+                }});
 }
 
 void LeaveFormScreenModel::daysChanged()

@@ -57,46 +57,13 @@ ColumnLayout {
             onClicked: calendar.picker.showNext()
         }
     }
-    // Only the years in view are made, so a range of thousands of years opens at once.
-    GridView {
-        id: years
-        objectName: "pickerYears"
+    DatePickerYears {
+        picker: calendar.picker
         visible: calendar.picker.yearsShown
         Layout.fillWidth: true
         Layout.preferredHeight: 6 * 40 + 24
         Layout.leftMargin: 8
         Layout.rightMargin: 8
-        clip: true
-        cellWidth: width / 3
-        cellHeight: 48
-        model: calendar.picker.yearsShown ? calendar.picker.yearCount : 0
-        onCountChanged: if (count > 0) positionViewAtIndex(calendar.picker.shownYear - calendar.picker.firstYear, GridView.Center)
-        delegate: AbstractButton {
-            id: yearCell
-            required property int index
-            readonly property int year: calendar.picker.firstYear + index
-            readonly property bool current: year === calendar.picker.shownYear
-            objectName: "year_" + year
-            width: years.cellWidth
-            height: years.cellHeight
-            focusPolicy: Qt.TabFocus
-            Accessible.name: String(year)
-            onClicked: calendar.picker.showYear(year)
-            background: Rectangle {
-                anchors.centerIn: parent
-                width: 72
-                height: 36
-                radius: 18
-                color: yearCell.current ? AppColors.primary : "transparent"
-            }
-            contentItem: Label {
-                text: yearCell.year
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 16
-                color: yearCell.current ? AppColors.white : Material.foreground
-            }
-        }
     }
     DayOfWeekRow {
         visible: !calendar.picker.yearsShown

@@ -143,8 +143,9 @@ void DatePickerModel::toggleYears()
 void DatePickerModel::showYear(int year)
 {
     if (yearCount() > 0 && m_shown.isValid()) {
-        const QDate month = std::clamp(QDate(year, m_shown.month(), 1), QDate(m_range.first.year(), m_range.first.month(), 1),
-                                       QDate(m_range.last.year(), m_range.last.month(), 1));
+        const QDate month =
+            std::clamp(QDate(year, m_shown.month(), 1), QDate(m_range.first.year(), m_range.first.month(), 1),
+                       QDate(m_range.last.year(), m_range.last.month(), 1));
         if (month != m_shown) {
             m_shown = month;
             Q_EMIT shownMonthChanged();

@@ -9,8 +9,7 @@ QCoro::Task<> ExeApplyleaveNotifier::exeApplyLeave(QString from, QString leaveTy
                                                    QString to)
 {
     return run(
-        [repo = ref().read(executiveRepoProvider), from, leaveType, days, reason, to,
-         user = user::codeAndType(ref())] {
+        [repo = ref().read(executiveRepoProvider), from, leaveType, days, reason, to, user = user::codeAndType(ref())] {
             return repo->exeApplyLeave(from, leaveType, days, reason, to, user.first, user.second);
         },
         [](const QString &) { return ExeApplyLeaveLoaded{}; });

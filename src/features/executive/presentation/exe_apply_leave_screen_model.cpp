@@ -13,8 +13,7 @@ ExeApplyLeaveScreenModel::ExeApplyLeaveScreenModel(QObject *parent)
                            parent)
 {}
 
-void ExeApplyLeaveScreenModel::watchAction(state::ProviderContainer &container,
-                                           ActionButtonModel::Reactions reactions)
+void ExeApplyLeaveScreenModel::watchAction(state::ProviderContainer &container, ActionButtonModel::Reactions reactions)
 {
     action()->watch(container, exeApplyLeaveProvider, screenItem(), std::move(reactions));
 }
