@@ -52,7 +52,7 @@ void EDashboardController::changeTherapist(const QString &reasonCode, qint64 slo
 }
 
 void EDashboardController::sessionRescdule(const QString &reasonCode, qint64 slotId, const QString &slotTimeCode,
-                                           const QString &therapistCode)
+                                          const QString &therapistCode)
 {
     start(rescheduleConfirmation(), [=](state::ProviderContainer &c) {
         c.notifier(sessionRescheduleProvider)->sessionReschedule(reasonCode, slotId, slotTimeCode, therapistCode);
