@@ -61,6 +61,17 @@ private Q_SLOTS:
         const QByteArray december = "/GetAppliedLeaveDetails/?" + user + "From_Date=12/01/2024&To_Date=01/05/2025";
         QCOMPARE(f.box("fromBox"), QStringLiteral("01/05/2025"));
         QCOMPARE(f.box("toBox"), QStringLiteral("01/05/2025"));
+        // The boxes share the row; the executive's "SEARCH" is as wide as one, the therapist's
+        // "Search" as wide as its label.
+        const qreal boxWidth = f.app->onPage(QStringLiteral("fromBox"))->width();
+        const qreal searchWidth = f.app->onPage(QStringLiteral("searchButton"))->width();
+        QCOMPARE(f.app->onPage(QStringLiteral("toBox"))->width(), boxWidth);
+        QCOMPARE(f.app->text(QStringLiteral("searchButton")),
+                 isExecutive(role) ? QStringLiteral("SEARCH") : QStringLiteral("Search"));
+        if (isExecutive(role))
+            QCOMPARE(qRound(searchWidth), qRound(boxWidth));
+        else
+            QVERIFY(searchWidth < boxWidth / 2);
         QTRY_COMPARE(f.statusLists(), QList<QByteArray>{today});
         QTRY_VERIFY(f.app->onPage(QStringLiteral("leaveCard_0")));
 
@@ -203,13 +214,14 @@ private Q_SLOTS:
         QVERIFY(years);
         QCOMPARE(years->property("count").toInt(), 250000 - 1600 + 1);
         QTRY_VERIFY(f.app->item(QStringLiteral("year_2025")));
+        // The year entries the list has made.
         const auto made = [&] {
-            int n = 0;
-            for (auto *child : years->findChildren<QQuickItem *>())
-                n += child->objectName().startsWith(QStringLiteral("year_"));
-            return n;
+            const auto entries = years->property("contentItem").value<QQuickItem *>()->childItems();
+            return std::count_if(entries.begin(), entries.end(), [](QQuickItem *entry) {
+                return entry->objectName().startsWith(QStringLiteral("year_"));
+            });
         };
-        QVERIFY2(made() < 200, qPrintable(QString::number(made())));
+        QVERIFY2(made() > 0 && made() < 200, qPrintable(QString::number(made())));
         f.shot(QStringLiteral("picker_years"));
 
         QVERIFY(testing::click(f.app->item(QStringLiteral("year_2020"))));
@@ -223,11 +235,20 @@ private Q_SLOTS:
         QVERIFY(testing::click(f.app->onPage(QStringLiteral("toBox"))));
         QTRY_VERIFY(f.app->item(QStringLiteral("pickerYearButton")));
         QVERIFY(testing::click(f.app->item(QStringLiteral("pickerYearButton"))));
-        years = f.app->item(QStringLiteral("pickerYears"));
+        // This picker's list: the one that shows today's year (the last picker may linger a moment).
+        QTRY_VERIFY(f.app->item(QStringLiteral("year_2025")));
+        years = f.app->item(QStringLiteral("year_2025"))->parentItem()->parentItem();
         QMetaObject::invokeMethod(years, "positionViewAtEnd");
-        QTRY_VERIFY(f.app->item(QStringLiteral("year_250000")));
-        QVERIFY(made() < 200);
-        QVERIFY(testing::click(f.app->item(QStringLiteral("year_250000"))));
+        const auto inView = [&](const QString &name) {
+            auto *year = AppFixture::visualChild(years, name);
+            if (!year)
+                return false;
+            const QRectF shown = year->mapRectToItem(years, QRectF(0, 0, year->width(), year->height()));
+            return shown.top() >= 0 && shown.bottom() <= years->height();
+        };
+        QTRY_VERIFY(inView(QStringLiteral("year_250000")));
+        QVERIFY(made() > 0 && made() < 200);
+        QVERIFY(testing::click(AppFixture::visualChild(years, QStringLiteral("year_250000"))));
         QTRY_COMPARE(f.app->item(QStringLiteral("pickerMonth"))->property("text").toString(),
                      QStringLiteral("January 250000"));
         QVERIFY(f.app->item(QStringLiteral("day_250000_1_1"))->isEnabled());

@@ -21,7 +21,8 @@ AbstractButton {
 
     background: Rectangle {
         color: AppColors.focusColor
-        border.width: box.visualFocus ? 2 : 0.5
+        // Half a unit: one device pixel on dense screens, the thinnest line on others.
+        border.width: box.visualFocus ? 2 : Math.max(0.5, 1 / Screen.devicePixelRatio)
         border.color: AppColors.black
     }
     contentItem: RowLayout {

@@ -32,23 +32,33 @@ AppPage {
         anchors.fill: parent
         spacing: 0
 
-        RowLayout {
+        // Placed by hand rather than by a row layout: the boxes' width follows the row's, which a
+        // layout would in turn size from the boxes.
+        Item {
+            id: row
+            // The boxes share the width equally, 4 apart, the button 8 further: as wide as a
+            // box for the executive, as wide as its label for the therapist.
+            readonly property real boxWidth: searchButton.wide ? (row.width - 12) / 3
+                                                               : (row.width - 12 - searchButton.implicitWidth) / 2
             Layout.fillWidth: true
             Layout.margins: 8
-            spacing: 4
+            implicitHeight: 48
 
             DateFieldBox {
+                id: fromBox
                 objectName: "fromBox"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                width: row.boxWidth
+                height: row.height
                 accessibleName: "From date"
                 dateText: page.model ? page.model.fromDate.text : ""
                 onClicked: page.pick(day => page.model.pickFrom(day))
             }
             DateFieldBox {
+                id: toBox
                 objectName: "toBox"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                x: fromBox.width + 4
+                width: row.boxWidth
+                height: row.height
                 accessibleName: "To date"
                 dateText: page.model ? page.model.toDate.text : ""
                 onClicked: page.pick(day => page.model.pickTo(day))
@@ -60,14 +70,13 @@ AppPage {
                 text: page.model ? page.model.searchText : ""
                 Accessible.name: "Search"
                 focusPolicy: Qt.StrongFocus
-                implicitHeight: 48
                 topInset: 0
                 bottomInset: 0
                 font.bold: true
                 font.capitalization: Font.MixedCase
-                Layout.leftMargin: 4
-                Layout.fillWidth: searchButton.wide
-                Layout.preferredWidth: searchButton.wide ? 1 : searchButton.implicitWidth
+                x: toBox.x + toBox.width + 8
+                width: searchButton.wide ? row.boxWidth : searchButton.implicitWidth
+                height: row.height
                 background: RaisedButtonBackground {
                     button: searchButton
                     radius: 0
