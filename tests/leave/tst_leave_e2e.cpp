@@ -77,6 +77,7 @@ private Q_SLOTS:
         QVERIFY(meera->app->click(QStringLiteral("searchButton")));
         QTRY_VERIFY(cards(*meera).contains(
             QStringLiteral("Anita Sharma | Casual Leave | 2.0 | 01/05/2025 01/06/2025 | Pending")));
+        meera->shot(QStringLiteral("e2e_status"));
     }
 
     void executiveAppliesForThemselves()
