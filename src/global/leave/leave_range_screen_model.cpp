@@ -6,9 +6,11 @@
 
 namespace solvanta {
 
-const QDate LeaveRangeScreenModel::firstDay{1600, 1, 1};
+namespace {
+const QDate firstDay{1600, 1, 1};
 // Far beyond any leave; the picker's year list stays instant however long the range.
-const QDate LeaveRangeScreenModel::lastDay{250000, 1, 1};
+const QDate lastDay{250000, 1, 1};
+} // namespace
 
 LeaveRangeScreenModel::LeaveRangeScreenModel(Declaration declaration, const void *family, QObject *parent)
     : AsyncListScreenModel(parent),
@@ -18,6 +20,16 @@ LeaveRangeScreenModel::LeaveRangeScreenModel(Declaration declaration, const void
       m_cards(new LeaveCardListModel(m_declaration.showsStaffName, this))
 {
     refreshFamily(family);
+}
+
+QDateTime LeaveRangeScreenModel::firstDate() const
+{
+    return firstDay.startOfDay();
+}
+
+QDateTime LeaveRangeScreenModel::lastDate() const
+{
+    return lastDay.startOfDay();
 }
 
 void LeaveRangeScreenModel::attach(state::ProviderContainer &container)

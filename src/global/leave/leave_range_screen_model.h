@@ -32,20 +32,15 @@ class LeaveRangeScreenModel : public solvanta::AsyncListScreenModel
     Q_PROPERTY(QDateTime lastDate READ lastDate CONSTANT)
 
 public:
-    static const QDate firstDay;
-    static const QDate lastDay;
-
     [[nodiscard]] FormField *fromDate() const { return m_from; }
     [[nodiscard]] FormField *toDate() const { return m_to; }
     [[nodiscard]] LeaveCardListModel *cards() const { return m_cards; }
     [[nodiscard]] QString searchText() const { return m_declaration.searchText; }
     [[nodiscard]] int searchElevation() const { return m_declaration.searchElevation; }
     [[nodiscard]] bool searchAsWideAsBox() const { return m_declaration.searchAsWideAsBox; }
-    [[nodiscard]] QDateTime firstDate() const { return firstDay.startOfDay(); }
+    [[nodiscard]] QDateTime firstDate() const;
     [[nodiscard]] QDateTime initialDate() const { return m_today.startOfDay(); }
-    [[nodiscard]] QDateTime lastDate() const { return lastDay.startOfDay(); }
-    // The range whose list is shown (or on its way).
-    [[nodiscard]] const Date &shownRange() const { return m_shown; }
+    [[nodiscard]] QDateTime lastDate() const;
 
     Q_INVOKABLE void pickFrom(const QDateTime &day) { pick(m_from, day); }
     Q_INVOKABLE void pickTo(const QDateTime &day) { pick(m_to, day); }
