@@ -40,12 +40,9 @@ QCoro::Task<CompletedResponse> TherapistApi::userApplyLeave(QString from, QStrin
                                                             QString reason, QString to, QString staffCode)
 {
     auto client = m_client;
-    const OrderedJsonObject body{{QStringLiteral("Staff_Code"), staffCode},
-                                 {QStringLiteral("No_Of_Days"), days},
-                                 {QStringLiteral("Leave_from"), from},
-                                 {QStringLiteral("Leave_To"), to},
-                                 {QStringLiteral("Leave_Type"), leaveType},
-                                 {QStringLiteral("Reason"), reason}};
+    const OrderedJsonObject body{{QStringLiteral("Staff_Code"), staffCode}, {QStringLiteral("No_Of_Days"), days},
+                                 {QStringLiteral("Leave_from"), from},      {QStringLiteral("Leave_To"), to},
+                                 {QStringLiteral("Leave_Type"), leaveType}, {QStringLiteral("Reason"), reason}};
     co_return co_await client->postJson(QStringLiteral("/ApplyLeave"), body);
 }
 

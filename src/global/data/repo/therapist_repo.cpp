@@ -43,8 +43,7 @@ QCoro::Task<ServiceResult<QString>> TherapistRepo::userApplyLeave(QString from, 
     co_return ResponseHandler::successErrorHandler<QString>(response, &ResponseHandler::parse::text);
 }
 
-QCoro::Task<ServiceResult<LeaveDetailsModel>> TherapistRepo::getleaveStatus(QString from, QString to,
-                                                                            QString staffCode)
+QCoro::Task<ServiceResult<LeaveDetailsModel>> TherapistRepo::getleaveStatus(QString from, QString to, QString staffCode)
 {
     auto api = m_api;
     const CompletedResponse response = co_await api->getleaveStatus(from, to, staffCode);
