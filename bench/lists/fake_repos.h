@@ -41,6 +41,15 @@ class FakeTherapistRepo : public ITherapistRepo
 {
 public:
     explicit FakeTherapistRepo(QByteArray body) : m_body(std::move(body)) {}
+    // The report plays no part in the list benchmarks.
+    QCoro::Task<ServiceResult<SessionSummaryModel>> getSessionSummary(QString, QString) override
+    {
+        co_return ServiceResult<SessionSummaryModel>::failure({});
+    }
+    QCoro::Task<ServiceResult<SessionSummaryDetailModel>> getSessionSummaryDetails(QString, QString) override
+    {
+        co_return ServiceResult<SessionSummaryDetailModel>::failure({});
+    }
     QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getAllotedSlotDetails(QString, QString) override
     {
         co_return answer(m_body);

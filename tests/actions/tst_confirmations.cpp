@@ -8,6 +8,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <functional>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
@@ -15,8 +16,11 @@ using namespace solvanta;
 using namespace solvanta::testing;
 
 namespace {
-const QJsonObject kSlot = slotJson({{"RS_Slot_Id", 57}, {"RS_P_Name", "Anita Rao"}, {"RS_Doctor_Name", "Daniel Roy"},
-                                    {"RS_Slot_Status", "Yet To Start"}, {"Slot_Start_Time", "2025-01-05 10:05"}});
+const QJsonObject kSlot = slotJson({{"RS_Slot_Id", 57},
+                                    {"RS_P_Name", "Anita Rao"},
+                                    {"RS_Doctor_Name", "Daniel Roy"},
+                                    {"RS_Slot_Status", "Yet To Start"},
+                                    {"Slot_Start_Time", "2025-05-01 10:05"}});
 
 QJsonObject started()
 {
@@ -40,10 +44,8 @@ Open menuEntry(int tab, int entry)
         if (tab > 0 && !f.app->click(QStringLiteral("tab_%1").arg(tab)))
             return false;
         const auto menuButton = [&] {
-            auto *card = f.app->onPage(QStringLiteral("slotCard_0"));
-            auto *button = card ? AppFixture::visualChild(card, QStringLiteral("slotMenuButton")) : nullptr;
-            return button && button->mapToScene({0, 0}).x() >= 0 && button->mapToScene({0, 0}).x() < 420 ? button
-                                                                                                          : nullptr;
+            auto *card = AppFixture::visualChild(f.app->restingList(), QStringLiteral("slotCard_0"));
+            return card ? AppFixture::visualChild(card, QStringLiteral("slotMenuButton")) : nullptr;
         };
         if (!QTest::qWaitFor([&] { return menuButton() != nullptr; }) || !testing::click(menuButton()))
             return false;
@@ -53,7 +55,7 @@ Open menuEntry(int tab, int entry)
 }
 
 // From the board's menu to the action screen, its choices made, then its button.
-Open planning(int entry, const char *screen, std::initializer_list<std::pair<int, const char *>> choices)
+Open planning(int entry, const char *screen, std::vector<std::pair<int, const char *>> choices)
 {
     return [=](ServedApp &f) {
         if (!menuEntry(0, entry)(f) || !f.app->waitForPage(QString::fromLatin1(screen)))
@@ -100,14 +102,15 @@ private Q_SLOTS:
                                              << QByteArray("/SessionCompleted/?Id=57&Type=E&UserId=S7") << true;
         QTest::newRow("executive resumes") << "E" << cancelled << kSlot << menuEntry(2, 0) << "Resume"
                                            << QByteArray("/ResumeCancelledSession") << true;
-        QTest::newRow("executive cancels") << "E" << ongoing << kSlot
-                                           << planning(2, "CancelSessionScreen", {{0, "No"}, {1, "Travel"}}) << "Cancel"
-                                           << QByteArray("/SessionCancelled") << false;
+        QTest::newRow("executive cancels")
+            << "E" << ongoing << kSlot << planning(2, "CancelSessionScreen", {{0, "No"}, {1, "Travel"}}) << "Cancel"
+            << QByteArray("/SessionCancelled") << false;
         QTest::newRow("executive changes the therapist")
             << "E" << ongoing << kSlot << planning(1, "ChangeTherapistScreen", {{0, "Priya Nair"}, {1, "Travel"}})
             << "Change" << QByteArray("/ChangeTherapist") << false;
         QTest::newRow("executive reschedules")
-            << "E" << ongoing << kSlot << planning(0, "SessionRescheduleScreen", {{0, "12:00 PM"}, {2, "Travel"}})
+            << "E" << ongoing << kSlot
+            << planning(0, "SessionRescheduleScreen", {{0, "12:00 PM"}, {1, "Priya Nair"}, {2, "Travel"}})
             << "Reshedule" << QByteArray("/SessionReschedule") << false;
     }
     void confirmNoYesPendingOutcome()
@@ -122,9 +125,15 @@ private Q_SLOTS:
 
         ServedApp f(QStringLiteral("S7"), userType);
         f.answer(listPath.constData(), Answer::json(200, listBody("AllotSlots", {slot})));
-        f.answer("/GetAllReasons", Answer::json(200, listBody("Reasons", {slotJson({{"Reason_Code", "R2"}, {"Reason_Name", "Travel"}})})));
-        f.answer("/GetAllTherapist", Answer::json(200, listBody("AllStaffs", {slotJson({{"Staff_Code", "T8"}, {"Staff_Name", "Priya Nair"}})})));
-        f.answer("/GetAllSlotTimes", Answer::json(200, listBody("AllSlotTime", {slotJson({{"Slot_Code", "ST4"}, {"Slot_Name", "12:00 PM"}})})));
+        f.answer(
+            "/GetAllReasons",
+            Answer::json(200, listBody("Reasons", {slotJson({{"Reason_Code", "R2"}, {"Reason_Name", "Travel"}})})));
+        f.answer(
+            "/GetAllTherapist",
+            Answer::json(200, listBody("AllStaffs", {slotJson({{"Staff_Code", "T8"}, {"Staff_Name", "Priya Nair"}})})));
+        f.answer(
+            "/GetAllSlotTimes",
+            Answer::json(200, listBody("AllSlotTime", {slotJson({{"Slot_Code", "ST4"}, {"Slot_Name", "12:00 PM"}})})));
         Answer held = Answer::json(200, "\"done\"");
         held.delayMs = 500;
         const QByteArray path = request.left(request.indexOf('?') > 0 ? request.indexOf('?') : request.size());
@@ -135,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(open(f));
         QTRY_COMPARE(f.app->dialogs(), QStringList{title});
         QVERIFY(f.app->answer(QStringLiteral("No")));
-        QTRY_VERIFY(f.app->dialogs().isEmpty());
+        QTRY_VERIFY(f.app->dialogsGone());
         QCOMPARE(f.targets(path).size(), 0);
 
         // "Yes" sends one request and keeps the dialog open, waiting, until the answer.

@@ -31,16 +31,23 @@ AllotSlots slot15()
 // The choice lists as the service sends them, each with one entry lacking its code.
 void serveChoices(ServedApp &f)
 {
-    f.answer("/GetAllReasons", Answer::json(200, listBody("Reasons", {slotJson({{"Reason_Code", "R1"}, {"Reason_Name", "Fever"}}),
-                                                                   slotJson({{"Reason_Code", "R2"}, {"Reason_Name", "Travel"}}),
-                                                                   slotJson({{"Reason_Name", "Uncoded"}})})));
+    f.answer("/GetAllReasons",
+             Answer::json(200,
+                          listBody("Reasons",
+                                   {slotJson({{"Reason_Code", "R1"}, {"Reason_Name", "Fever"}}),
+                                    slotJson({{"Reason_Code", "R2"}, {"Reason_Name", "Travel"}}),
+                                    slotJson({{"Reason_Name", "Uncoded"}})})));
     f.answer("/GetAllTherapist",
-             Answer::json(200, listBody("AllStaffs", {slotJson({{"Staff_Code", "T8"}, {"Staff_Name", "Priya Nair"}}),
-                                                      slotJson({{"Staff_Code", "T9"}, {"Staff_Name", "Daniel Roy"}}),
-                                                      slotJson({{"Staff_Code", "T10"}, {"Staff_Name", "Daniel Roy"}})})));
+             Answer::json(200,
+                          listBody("AllStaffs",
+                                   {slotJson({{"Staff_Code", "T8"}, {"Staff_Name", "Priya Nair"}}),
+                                    slotJson({{"Staff_Code", "T9"}, {"Staff_Name", "Daniel Roy"}}),
+                                    slotJson({{"Staff_Code", "T10"}, {"Staff_Name", "Daniel Roy"}})})));
     f.answer("/GetAllSlotTimes",
-             Answer::json(200, listBody("AllSlotTime", {slotJson({{"Slot_Code", "ST3"}, {"Slot_Name", "11:00 AM"}}),
-                                                        slotJson({{"Slot_Code", "ST4"}, {"Slot_Name", "12:00 PM"}})})));
+             Answer::json(200,
+                          listBody("AllSlotTime",
+                                   {slotJson({{"Slot_Code", "ST3"}, {"Slot_Name", "11:00 AM"}}),
+                                    slotJson({{"Slot_Code", "ST4"}, {"Slot_Name", "12:00 PM"}})})));
 }
 
 struct Screen {
@@ -78,14 +85,19 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("slotId");
         QTest::addColumn<QByteArray>("target");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("cancel") << 0 << qint64(15) << QByteArray("/SessionCancelled")
-                                << QByteArray(R"({"User_Type":"E","User_Id":"S7","Slot_Id":15,"Is_Adjustable":"No","Reason_Id":"R2"})");
-        QTest::newRow("change") << 1 << qint64(15) << QByteArray("/ChangeTherapist")
-                                << QByteArray(R"({"User_Type":"E","User_Id":"S7","Slot_Id":15,"Staff_Code":"T9","Reason_Id":"R2"})");
-        QTest::newRow("reschedule") << 2 << qint64(15) << QByteArray("/SessionReschedule")
-                                    << QByteArray(R"({"User_Type":"E","User_Id":"S7","Slot_Id":15,"Slot_Time_Code":"ST4","Staff_Code":"T9","Reason_Id":"R2"})");
-        QTest::newRow("cancel without a slot id") << 0 << qint64(0) << QByteArray("/SessionCancelled")
-                                                  << QByteArray(R"({"User_Type":"E","User_Id":"S7","Slot_Id":0,"Is_Adjustable":"No","Reason_Id":"R2"})");
+        QTest::newRow("cancel")
+            << 0 << qint64(15) << QByteArray("/SessionCancelled")
+            << QByteArray(R"({"User_Type":"E","User_Id":"S7","Slot_Id":15,"Is_Adjustable":"No","Reason_Id":"R2"})");
+        QTest::newRow("change")
+            << 1 << qint64(15) << QByteArray("/ChangeTherapist")
+            << QByteArray(R"({"User_Type":"E","User_Id":"S7","Slot_Id":15,"Staff_Code":"T9","Reason_Id":"R2"})");
+        QTest::newRow("reschedule")
+            << 2 << qint64(15) << QByteArray("/SessionReschedule")
+            << QByteArray(
+                   R"({"User_Type":"E","User_Id":"S7","Slot_Id":15,"Slot_Time_Code":"ST4","Staff_Code":"T9","Reason_Id":"R2"})");
+        QTest::newRow("cancel without a slot id")
+            << 0 << qint64(0) << QByteArray("/SessionCancelled")
+            << QByteArray(R"({"User_Type":"E","User_Id":"S7","Slot_Id":0,"Is_Adjustable":"No","Reason_Id":"R2"})");
     }
     void requestBodies()
     {
@@ -117,8 +129,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("cancel") << kCancel << QStringList{"Is session adjustable required", "Reason is required"};
         QTest::newRow("change") << kChange << QStringList{"Therapist is required", "Reason is required"};
-        QTest::newRow("reschedule") << kReschedule
-                                    << QStringList{"Slot Time is required", "", "Reason is required"};
+        QTest::newRow("reschedule") << kReschedule << QStringList{"Slot Time is required", "", "Reason is required"};
     }
     void nothingChosenShowsEveryMessageAndAsksNothing()
     {
@@ -129,9 +140,9 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(f.open(screen.route, screen.name, slot15()));
         QCOMPARE(f.app->text(QStringLiteral("screenTitle")),
-                 screen.path == kCancel.path ? QStringLiteral("Cancel Session")
-                 : screen.path == kChange.path ? QStringLiteral("Change Therapist")
-                                               : QStringLiteral(" Session Reschedule"));
+                 screen.path == kCancel.path       ? QStringLiteral("Cancel Session")
+                     : screen.path == kChange.path ? QStringLiteral("Change Therapist")
+                                                   : QStringLiteral(" Session Reschedule"));
         QVERIFY(f.app->click(QStringLiteral("actionButton")));
         for (int i = 0; i < messages.size(); ++i)
             QTRY_COMPARE(f.message(i), messages[i]);
@@ -205,9 +216,9 @@ private Q_SLOTS:
         if (warningDialog) {
             QTRY_COMPARE(f.app->dialogs().size(), 2);
             QCOMPARE(f.app->dialogs().last(), QStringLiteral("Warning "));
-            QCOMPARE(f.app->text(QStringLiteral("dialogMessage")), text);
+            QCOMPARE(f.app->dialogs("message").last(), text);
             QVERIFY(f.app->answer(QStringLiteral("Ok")));
-            QTRY_COMPARE(f.app->dialogs().size(), 1);
+            QTRY_COMPARE(f.app->dialogsShown(), 1);
         } else {
             QTRY_COMPARE(f.app->snackBar(), text);
             QCOMPARE(f.app->dialogs().size(), 1);
@@ -215,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(f.app->page(), QString::fromLatin1(screen.name));
         // "No" closes the confirmation; the form can be sent again.
         QVERIFY(f.app->answer(QStringLiteral("No")));
-        QTRY_VERIFY(f.app->dialogs().isEmpty());
+        QTRY_VERIFY(f.app->dialogsGone());
         QVERIFY(f.app->click(QStringLiteral("actionButton")));
         QVERIFY(f.app->answer(QStringLiteral("Yes")));
         QTRY_COMPARE(f.targets(screen.path).size(), 2);

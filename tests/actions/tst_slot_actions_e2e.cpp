@@ -43,7 +43,7 @@ struct Live {
 
     [[nodiscard]] SlotListScreenModel *board(SlotList::Kind kind) const
     {
-        for (auto *model : app->window()->findChildren<SlotListScreenModel *>()) {
+        for (auto *model : app->held<SlotListScreenModel>()) {
             if (model->list() == kind && !qobject_cast<LookAheadScreenModel *>(model))
                 return model;
         }
@@ -51,11 +51,12 @@ struct Live {
     }
     [[nodiscard]] SlotListScreenModel *tomorrowBoard() const
     {
-        return app->window()->findChild<ExeTomorrowSessionScreenModel *>();
+        const auto found = app->held<ExeTomorrowSessionScreenModel>();
+        return found.isEmpty() ? nullptr : found.first();
     }
     // The first slot of the board that the test may act on, and its row.
-    [[nodiscard]] std::optional<std::pair<int, AllotSlots>> pick(SlotList::Kind kind,
-                                                                 const std::function<bool(const AllotSlots &)> &fits) const
+    [[nodiscard]] std::optional<std::pair<int, AllotSlots>>
+    pick(SlotList::Kind kind, const std::function<bool(const AllotSlots &)> &fits) const
     {
         auto *model = board(kind);
         for (int row = 0; model && row < model->cards()->count(); ++row) {
@@ -76,14 +77,14 @@ struct Live {
     // Opens the menu of a card of the shown board and chooses an entry.
     bool choose(int row, int entry)
     {
-        auto *list = app->onPage(QStringLiteral("slotList"));
-        if (!list)
+        QQuickItem *list = nullptr;
+        if (!QTest::qWaitFor([&] { return (list = app->restingList()) != nullptr; }))
             return false;
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
         const QString cardName = QStringLiteral("slotCard_%1").arg(row);
         QQuickItem *button = nullptr;
         if (!QTest::qWaitFor([&] {
-                auto *card = app->onPage(cardName);
+                auto *card = AppFixture::visualChild(list, cardName);
                 button = card ? AppFixture::visualChild(card, QStringLiteral("slotMenuButton")) : nullptr;
                 return button != nullptr;
             }))
@@ -101,8 +102,8 @@ struct Live {
         return testing::click(combo) && QTest::qWaitFor([&] { return app->item(entry) != nullptr; }) &&
             testing::click(app->item(entry)) && QTest::qWaitFor([&] { return app->item(entry) == nullptr; });
     }
-    // The first entry a choice offers once its list has arrived.
-    [[nodiscard]] QString firstChoice(int index) const
+    // An entry a choice offers (the first by default) once its list has arrived.
+    [[nodiscard]] QString firstChoice(int index, int nth = 0) const
     {
         QString text;
         // An empty text tells the caller the list never came.
@@ -110,7 +111,7 @@ struct Live {
             auto *field = app->onPage(QStringLiteral("choiceField_%1").arg(index));
             auto *combo = field ? field->findChild<QQuickItem *>(QStringLiteral("comboBox")) : nullptr;
             const QStringList texts = combo ? combo->property("model").toStringList() : QStringList();
-            text = texts.value(0);
+            text = texts.value(nth);
             return !text.isEmpty();
         }));
         return text;
@@ -124,7 +125,8 @@ struct Live {
     {
         model = model ? model : board(SlotList::AllOngoing);
         const int row = rowIn(model, slotId);
-        return row < 0 ? QColor() : model->cards()->data(model->cards()->index(row), SlotListModel::CardColorRole).value<QColor>();
+        return row < 0 ? QColor()
+                       : model->cards()->data(model->cards()->index(row), SlotListModel::CardColorRole).value<QColor>();
     }
 };
 
@@ -178,25 +180,26 @@ private Q_SLOTS:
         QTRY_COMPARE(f.colourOf(changed.slotId()).rgba(), 0xFFFF9800);
 
         // Reschedule: purple, at the new time.
-        const auto [moveRow, moved] = *f.pick(SlotList::AllOngoing, [&](const AllotSlots &s) {
-            return plannable(s) && s.slotId() != changed.slotId();
-        });
+        const auto [moveRow, moved] = *f.pick(
+            SlotList::AllOngoing, [&](const AllotSlots &s) { return plannable(s) && s.slotId() != changed.slotId(); });
         QVERIFY(f.choose(moveRow, 0));
         QVERIFY(f.app->waitForPage(QStringLiteral("SessionRescheduleScreen")));
+        // A slot time reads "09:00 AM - 09:45 AM"; the slot shows its start.
         QString time = f.firstChoice(0);
-        if (time == moved.rsStartTime)
-            time = QStringLiteral("07:00 PM");
+        if (time.section(QStringLiteral(" - "), 0, 0) == moved.rsStartTime)
+            time = f.firstChoice(0, 1);
         QVERIFY(f.pickChoice(0, time));
         QVERIFY(f.pickChoice(2, reason));
         QVERIFY(f.confirmAndReturn());
         QTRY_COMPARE(f.colourOf(moved.slotId()).rgba(), 0xFFB467ED);
         auto *ongoing = f.board(SlotList::AllOngoing);
         QCOMPARE(ongoing->cards()->slotAt(f.rowOf(SlotList::AllOngoing, moved.slotId()))->rsStartTime,
-                 std::optional<QString>(time));
+                 std::optional<QString>(time.section(QStringLiteral(" - "), 0, 0)));
 
         // Resume the cancelled one from the cancelled board.
         QVERIFY(f.app->click(QStringLiteral("tab_2")));
         QTRY_COMPARE(f.app->onPage(QStringLiteral("dashboardPages"))->property("currentIndex").toInt(), 2);
+        QVERIFY(f.app->dialogsGone());
         QVERIFY(f.choose(f.rowOf(SlotList::AllCancelled, cancelled.slotId()), 0));
         QVERIFY(f.app->answer(QStringLiteral("Yes")));
         QTRY_COMPARE(f.rowOf(SlotList::AllCancelled, cancelled.slotId()), -1);
@@ -206,8 +209,9 @@ private Q_SLOTS:
     {
         Live f;
         QVERIFY(f.app->start());
+        QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
         QVERIFY(f.app->click(QStringLiteral("menuButton")));
-        QTRY_VERIFY(f.app->item(QStringLiteral("drawerTile_Tomorrow Session")));
+        QTRY_VERIFY(f.app->topPage()->findChild<QObject *>(QStringLiteral("drawer"))->property("opened").toBool());
         QVERIFY(testing::click(f.app->item(QStringLiteral("drawerTile_Tomorrow Session"))));
         QVERIFY(f.app->waitForPage(QStringLiteral("ExeTomorrowSessionScreen")));
         QTRY_VERIFY_WITH_TIMEOUT(f.tomorrowBoard() && f.tomorrowBoard()->cards()->count() > 0, 10000);

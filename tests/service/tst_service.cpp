@@ -2,12 +2,12 @@
 #include "service_client.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -48,36 +48,39 @@ const KeyKinds kSlotKeys = {
 KeyKinds userKeys()
 {
     KeyKinds keys = {{u"isLogin"_s, Kind::Bool}, {u"userType"_s, Kind::Text}, {u"Id"_s, Kind::Number}};
-    for (const char* key : {"Staff_Code", "Org_Code", "Staff_Name", "Staff_Short_Name", "Emp_Code",
-                            "Designation", "Email_Id", "Mob_No", "Alt_Mob_No", "Staff_Type",
-                            "Employment_Type", "Status", "Staff_Type_Name", "Employment_Type_Name",
-                            "Created_By", "Created_Date", "Modified_By", "Modified_Date", "Dflag",
-                            "Mapp_Status_msg"})
+    for (const char *key : {"Staff_Code",      "Org_Code",
+                            "Staff_Name",      "Staff_Short_Name",
+                            "Emp_Code",        "Designation",
+                            "Email_Id",        "Mob_No",
+                            "Alt_Mob_No",      "Staff_Type",
+                            "Employment_Type", "Status",
+                            "Staff_Type_Name", "Employment_Type_Name",
+                            "Created_By",      "Created_Date",
+                            "Modified_By",     "Modified_Date",
+                            "Dflag",           "Mapp_Status_msg"})
         keys.append({QString::fromLatin1(key), Kind::Text});
     return keys;
 }
 
 const KeyKinds kLeaveKeys = {
-    {u"L_Id"_s, Kind::Number},         {u"Staff_Code"_s, Kind::Text},
-    {u"Staff_Name"_s, Kind::Text},     {u"Leave_Type"_s, Kind::Text},
-    {u"Leave_Applied_On"_s, Kind::Text}, {u"Leave_From"_s, Kind::Text},
-    {u"Leave_To"_s, Kind::Text},       {u"No_Of_Days"_s, Kind::Number},
-    {u"Reason"_s, Kind::Text},         {u"Leave_Status"_s, Kind::Text},
-    {u"Remarks"_s, Kind::OptionalText},
+    {u"L_Id"_s, Kind::Number},       {u"Staff_Code"_s, Kind::Text},       {u"Staff_Name"_s, Kind::Text},
+    {u"Leave_Type"_s, Kind::Text},   {u"Leave_Applied_On"_s, Kind::Text}, {u"Leave_From"_s, Kind::Text},
+    {u"Leave_To"_s, Kind::Text},     {u"No_Of_Days"_s, Kind::Number},     {u"Reason"_s, Kind::Text},
+    {u"Leave_Status"_s, Kind::Text}, {u"Remarks"_s, Kind::OptionalText},
 };
 
 // Fails the calling test unless the object has exactly these keys, of these kinds.
-bool hasKeyKinds(const QJsonObject& object, const KeyKinds& keys)
+bool hasKeyKinds(const QJsonObject &object, const KeyKinds &keys)
 {
     if (object.size() != keys.size()) {
         qWarning() << "key count" << object.size() << "expected" << keys.size() << object.keys();
         return false;
     }
-    for (const auto& [key, kind] : keys) {
+    for (const auto &[key, kind] : keys) {
         const QJsonValue value = object.value(key);
-        const bool ok = (kind == Kind::Text && value.isString())
-            || (kind == Kind::OptionalText && (value.isString() || value.isNull()))
-            || (kind == Kind::Number && value.isDouble()) || (kind == Kind::Bool && value.isBool());
+        const bool ok = (kind == Kind::Text && value.isString()) ||
+            (kind == Kind::OptionalText && (value.isString() || value.isNull())) ||
+            (kind == Kind::Number && value.isDouble()) || (kind == Kind::Bool && value.isBool());
         if (!ok) {
             qWarning() << "bad kind for" << key << value;
             return false;
@@ -86,19 +89,19 @@ bool hasKeyKinds(const QJsonObject& object, const KeyKinds& keys)
     return true;
 }
 
-QJsonArray listOf(const HttpAnswer& answer, const QString& key)
+QJsonArray listOf(const HttpAnswer &answer, const QString &key)
 {
     return answer.json().object().value(key).toArray();
 }
 
-QByteArray json(const QJsonObject& object)
+QByteArray json(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-QJsonObject findSlot(const QJsonArray& rows, qint64 id)
+QJsonObject findSlot(const QJsonArray &rows, qint64 id)
 {
-    for (const QJsonValue& row : rows) {
+    for (const QJsonValue &row : rows) {
         if (row.toObject().value(u"RS_Slot_Id"_s).toInteger() == id)
             return row.toObject();
     }
@@ -117,8 +120,8 @@ private:
     std::unique_ptr<ReferenceService> m_service;
     std::unique_ptr<ServiceClient> m_client;
 
-    void start(const QString& databasePath = u":memory:"_s, bool reset = true,
-               const std::function<void(ServiceOptions&)>& adjust = {})
+    void start(const QString &databasePath = u":memory:"_s, bool reset = true,
+               const std::function<void(ServiceOptions &)> &adjust = {})
     {
         m_client.reset();
         m_service.reset();
@@ -135,7 +138,7 @@ private:
         m_client = std::make_unique<ServiceClient>(m_service->port());
     }
 
-    QJsonArray slotsOf(const QString& query)
+    QJsonArray slotsOf(const QString &query)
     {
         const HttpAnswer answer = m_client->apiGet(query);
         if (answer.status != 200)
@@ -143,15 +146,19 @@ private:
         return listOf(answer, u"AllotSlots"_s);
     }
 
-    QJsonArray anitaOpen() { return slotsOf(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s); }
+    QJsonArray anitaOpen()
+    {
+        return slotsOf(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s);
+    }
     QJsonArray board(char status)
     {
-        return slotsOf(u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=%1&Session_Date=01/05/2025"_s.arg(QLatin1Char(status)));
+        return slotsOf(u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=%1&Session_Date=01/05/2025"_s.arg(
+            QLatin1Char(status)));
     }
 
-    qint64 firstWaitingSlot(const QJsonArray& rows)
+    qint64 firstWaitingSlot(const QJsonArray &rows)
     {
-        for (const QJsonValue& row : rows) {
+        for (const QJsonValue &row : rows) {
             if (row[u"RS_Slot_Status"_s] == u"Yet To Start"_s)
                 return row[u"RS_Slot_Id"_s].toInteger();
         }
@@ -176,7 +183,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
         QTest::newRow("therapist") << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 200;
-        QTest::newRow("executive, name in capitals") << "{\"Type\":\"E\",\"Uid\":\"MEERA\",\"Pwd\":\"Meera@123\"}"_ba << 200;
+        QTest::newRow("executive, name in capitals")
+            << "{\"Type\":\"E\",\"Uid\":\"MEERA\",\"Pwd\":\"Meera@123\"}"_ba << 200;
         QTest::newRow("wrong password") << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"anita@123\"}"_ba << 401;
         QTest::newRow("wrong user type") << "{\"Type\":\"E\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 401;
         QTest::newRow("unknown user") << "{\"Type\":\"T\",\"Uid\":\"nobody\",\"Pwd\":\"Anita@123\"}"_ba << 401;
@@ -198,7 +206,7 @@ private Q_SLOTS:
         }
         const QJsonObject user = answer.json().object();
         QVERIFY(hasKeyKinds(user, userKeys()));
-        for (const char* key : {"Staff_Code", "Staff_Name", "Mob_No", "Email_Id"})
+        for (const char *key : {"Staff_Code", "Staff_Name", "Mob_No", "Email_Id"})
             QVERIFY2(!user.value(QLatin1String(key)).toString().isEmpty(), key);
         QCOMPARE(user[u"userType"_s].toString(), QString::fromLatin1(body.mid(9, 1)));
     }
@@ -268,14 +276,14 @@ private Q_SLOTS:
 
     void todaysSlotsOfATherapist()
     {
-        const HttpAnswer answer = m_client->apiGet(
-            u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s);
+        const HttpAnswer answer =
+            m_client->apiGet(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s);
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.contentType, "application/json"_ba);
         const QJsonArray rows = listOf(answer, u"AllotSlots"_s);
         QVERIFY(rows.size() >= 3);
         QString previousStart;
-        for (const QJsonValue& value : rows) {
+        for (const QJsonValue &value : rows) {
             const QJsonObject slot = value.toObject();
             QVERIFY(hasKeyKinds(slot, kSlotKeys));
             QCOMPARE(slot[u"RS_Doctor_Code"_s].toString(), u"S1"_s);
@@ -294,18 +302,18 @@ private Q_SLOTS:
     {
         const QJsonArray ongoing = board('A');
         QSet<QString> seen;
-        for (const QJsonValue& row : ongoing) {
+        for (const QJsonValue &row : ongoing) {
             QVERIFY(hasKeyKinds(row.toObject(), kSlotKeys));
             seen << row[u"RS_Slot_Status"_s].toString() << row[u"RS_Session_Type"_s].toString()
                  << row[u"RS_Action_Status"_s].toString();
         }
-        for (const QString& state : {u"Yet To Start"_s, u"Started"_s, u"Adjustment"_s, u"Rescheduled"_s,
-                                     u"Change Therapist"_s})
+        for (const QString &state :
+             {u"Yet To Start"_s, u"Started"_s, u"Adjustment"_s, u"Rescheduled"_s, u"Change Therapist"_s})
             QVERIFY2(seen.contains(state), qPrintable(state));
 
         const QJsonArray completed = board('C');
         QVERIFY(!completed.isEmpty());
-        for (const QJsonValue& row : completed) {
+        for (const QJsonValue &row : completed) {
             QCOMPARE(row[u"RS_Slot_Status"_s].toString(), u"Completed"_s);
             QVERIFY(row[u"RS_Therapist_Start_Time"_s].isString());
             QVERIFY(row[u"RS_Therapist_End_Time"_s].isString());
@@ -313,7 +321,7 @@ private Q_SLOTS:
         }
         const QJsonArray cancelled = board('D');
         QVERIFY(!cancelled.isEmpty());
-        for (const QJsonValue& row : cancelled)
+        for (const QJsonValue &row : cancelled)
             QVERIFY(!row[u"RS_Reason"_s].toString().isEmpty());
     }
 
@@ -364,7 +372,8 @@ private Q_SLOTS:
 
     void onlyTodaysSessionsStart()
     {
-        const QJsonArray tomorrow = slotsOf(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/06/2025"_s);
+        const QJsonArray tomorrow =
+            slotsOf(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/06/2025"_s);
         const qint64 id = firstWaitingSlot(tomorrow);
         QVERIFY(id > 0);
         QCOMPARE(m_client->apiPost(u"/SessionStart/?Id=%1&Type=T&UserId=S1"_s.arg(id)).status, 400);
@@ -373,8 +382,11 @@ private Q_SLOTS:
     void cancelThenResume()
     {
         const qint64 id = firstWaitingSlot(anitaOpen());
-        const QByteArray cancel = json({{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id},
-                                        {u"Is_Adjustable"_s, u"No"_s}, {u"Reason_Id"_s, u"R2"_s}});
+        const QByteArray cancel = json({{u"User_Type"_s, u"E"_s},
+                                        {u"User_Id"_s, u"S7"_s},
+                                        {u"Slot_Id"_s, id},
+                                        {u"Is_Adjustable"_s, u"No"_s},
+                                        {u"Reason_Id"_s, u"R2"_s}});
         HttpAnswer answer = m_client->apiPost(u"/SessionCancelled"_s, cancel);
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.text(), u"Session cancelled"_s);
@@ -398,9 +410,12 @@ private Q_SLOTS:
     void executiveActionsRefusedToTherapists()
     {
         const qint64 id = firstWaitingSlot(anitaOpen());
-        const HttpAnswer answer = m_client->apiPost(
-            u"/SessionCancelled"_s, json({{u"User_Type"_s, u"T"_s}, {u"User_Id"_s, u"S1"_s}, {u"Slot_Id"_s, id},
-                                          {u"Is_Adjustable"_s, u"Yes"_s}, {u"Reason_Id"_s, u"R1"_s}}));
+        const HttpAnswer answer = m_client->apiPost(u"/SessionCancelled"_s,
+                                                    json({{u"User_Type"_s, u"T"_s},
+                                                          {u"User_Id"_s, u"S1"_s},
+                                                          {u"Slot_Id"_s, id},
+                                                          {u"Is_Adjustable"_s, u"Yes"_s},
+                                                          {u"Reason_Id"_s, u"R1"_s}}));
         QCOMPARE(answer.status, 400);
         QVERIFY(!answer.message().isEmpty());
         QCOMPARE(findSlot(anitaOpen(), id)[u"RS_Slot_Status"_s].toString(), u"Yet To Start"_s);
@@ -409,20 +424,27 @@ private Q_SLOTS:
     void changeTherapistThenReschedule()
     {
         const qint64 id = firstWaitingSlot(anitaOpen());
-        HttpAnswer answer = m_client->apiPost(
-            u"/ChangeTherapist"_s, json({{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id},
-                                         {u"Staff_Code"_s, u"S2"_s}, {u"Reason_Id"_s, u"R3"_s}}));
+        HttpAnswer answer = m_client->apiPost(u"/ChangeTherapist"_s,
+                                              json({{u"User_Type"_s, u"E"_s},
+                                                    {u"User_Id"_s, u"S7"_s},
+                                                    {u"Slot_Id"_s, id},
+                                                    {u"Staff_Code"_s, u"S2"_s},
+                                                    {u"Reason_Id"_s, u"R3"_s}}));
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.text(), u"Therapist changed"_s);
         QVERIFY(findSlot(anitaOpen(), id).isEmpty());
-        QJsonObject slot = findSlot(slotsOf(u"/GetAllotedSlotDetails/?User_Id=S2&Session_Status=A&Session_Date=01/05/2025"_s), id);
+        QJsonObject slot =
+            findSlot(slotsOf(u"/GetAllotedSlotDetails/?User_Id=S2&Session_Status=A&Session_Date=01/05/2025"_s), id);
         QCOMPARE(slot[u"RS_Doctor_Name"_s].toString(), u"Rahul Verma"_s);
         QCOMPARE(slot[u"RS_Action_Status"_s].toString(), u"Change Therapist"_s);
 
-        answer = m_client->apiPost(
-            u"/SessionReschedule"_s,
-            json({{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id},
-                  {u"Slot_Time_Code"_s, u"ST9"_s}, {u"Staff_Code"_s, u"S3"_s}, {u"Reason_Id"_s, u"R1"_s}}));
+        answer = m_client->apiPost(u"/SessionReschedule"_s,
+                                   json({{u"User_Type"_s, u"E"_s},
+                                         {u"User_Id"_s, u"S7"_s},
+                                         {u"Slot_Id"_s, id},
+                                         {u"Slot_Time_Code"_s, u"ST9"_s},
+                                         {u"Staff_Code"_s, u"S3"_s},
+                                         {u"Reason_Id"_s, u"R1"_s}}));
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.text(), u"Session rescheduled"_s);
         slot = findSlot(board('A'), id);
@@ -441,8 +463,8 @@ private Q_SLOTS:
             << u"/ChangeTherapist"_s << QJsonObject{{u"Staff_Code"_s, u"S1"_s}, {u"Reason_Id"_s, u"R1"_s}};
         QTest::newRow("change to an executive")
             << u"/ChangeTherapist"_s << QJsonObject{{u"Staff_Code"_s, u"S7"_s}, {u"Reason_Id"_s, u"R1"_s}};
-        QTest::newRow("unknown reason")
-            << u"/ChangeTherapist"_s << QJsonObject{{u"Staff_Code"_s, u"S2"_s}, {u"Reason_Id"_s, u"R99"_s}};
+        QTest::newRow("unknown reason") << u"/ChangeTherapist"_s
+                                        << QJsonObject{{u"Staff_Code"_s, u"S2"_s}, {u"Reason_Id"_s, u"R99"_s}};
         QTest::newRow("unknown slot time")
             << u"/SessionReschedule"_s
             << QJsonObject{{u"Slot_Time_Code"_s, u"ST99"_s}, {u"Staff_Code"_s, u"S2"_s}, {u"Reason_Id"_s, u"R1"_s}};
@@ -471,9 +493,10 @@ private Q_SLOTS:
         QTest::addColumn<QChar>("letter");
         const QJsonObject cancel{{u"Is_Adjustable"_s, u"Yes"_s}, {u"Reason_Id"_s, u"R1"_s}};
         const QJsonObject change{{u"Staff_Code"_s, u"S5"_s}, {u"Reason_Id"_s, u"R1"_s}};
-        const QJsonObject reschedule{{u"Slot_Time_Code"_s, u"ST12"_s}, {u"Staff_Code"_s, u"S5"_s}, {u"Reason_Id"_s, u"R1"_s}};
+        const QJsonObject reschedule{
+            {u"Slot_Time_Code"_s, u"ST12"_s}, {u"Staff_Code"_s, u"S5"_s}, {u"Reason_Id"_s, u"R1"_s}};
         for (const QChar letter : {QChar(u'C'), QChar(u'D')}) {
-            const char* state = letter == u'C' ? "completed" : "cancelled";
+            const char *state = letter == u'C' ? "completed" : "cancelled";
             QTest::addRow("cancel a %s slot", state) << u"/SessionCancelled"_s << cancel << letter;
             QTest::addRow("change the therapist of a %s slot", state) << u"/ChangeTherapist"_s << change << letter;
             QTest::addRow("reschedule a %s slot", state) << u"/SessionReschedule"_s << reschedule << letter;
@@ -500,34 +523,34 @@ private Q_SLOTS:
     {
         const qint64 id = firstWaitingSlot(anitaOpen());
         const QString base = u"http://127.0.0.1:%1/Api/MApp_ServicesApi"_s.arg(m_service->port());
-        auto post = [&](QNetworkAccessManager& manager, const QString& path, const QJsonObject& body) {
+        auto post = [&](QNetworkAccessManager &manager, const QString &path, const QJsonObject &body) {
             QNetworkRequest request(QUrl(base + path));
             request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
             return manager.post(request, json(body));
         };
-        // Two executives, two clients, both on the wire before either is answered.
+        // Two executives, two clients, both cancelling with their own reason, both on the wire
+        // before either is answered: whatever the order, one cancels and the other finds it done.
         QNetworkAccessManager meera;
         QNetworkAccessManager arjun;
-        QNetworkReply* cancel = post(meera, u"/SessionCancelled"_s,
-                                     {{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id},
-                                      {u"Is_Adjustable"_s, u"No"_s}, {u"Reason_Id"_s, u"R2"_s}});
-        QNetworkReply* change = post(arjun, u"/ChangeTherapist"_s,
-                                     {{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S8"_s}, {u"Slot_Id"_s, id},
-                                      {u"Staff_Code"_s, u"S4"_s}, {u"Reason_Id"_s, u"R3"_s}});
-        QTRY_VERIFY(cancel->isFinished() && change->isFinished());
-        const int cancelStatus = cancel->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const int changeStatus = change->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        QCOMPARE(QSet<int>({cancelStatus, changeStatus}), QSet<int>({200, 400}));
-        const QJsonObject slot = cancelStatus == 200 ? findSlot(board('D'), id) : findSlot(board('A'), id);
-        if (cancelStatus == 200) {
-            QCOMPARE(slot[u"RS_Doctor_Code"_s].toString(), u"S1"_s);
-            QCOMPARE(slot[u"RS_Reason"_s].toString(), u"Patient did not come"_s);
-        } else {
-            QCOMPARE(slot[u"RS_Doctor_Code"_s].toString(), u"S4"_s);
-            QVERIFY(findSlot(board('D'), id).isEmpty());
-        }
-        delete cancel;
-        delete change;
+        auto cancelBy = [&](QNetworkAccessManager &manager, const QString &executive, const QString &reason) {
+            return post(manager, u"/SessionCancelled"_s,
+                        {{u"User_Type"_s, u"E"_s},
+                         {u"User_Id"_s, executive},
+                         {u"Slot_Id"_s, id},
+                         {u"Is_Adjustable"_s, u"No"_s},
+                         {u"Reason_Id"_s, reason}});
+        };
+        QNetworkReply *first = cancelBy(meera, u"S7"_s, u"R2"_s);
+        QNetworkReply *second = cancelBy(arjun, u"S8"_s, u"R3"_s);
+        QTRY_VERIFY(first->isFinished() && second->isFinished());
+        const int firstStatus = first->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const int secondStatus = second->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QCOMPARE(QSet<int>({firstStatus, secondStatus}), QSet<int>({200, 400}));
+        const QJsonObject slot = findSlot(board('D'), id);
+        QCOMPARE(slot[u"RS_Reason"_s].toString(),
+                 firstStatus == 200 ? u"Patient did not come"_s : u"Therapist on leave"_s);
+        delete first;
+        delete second;
     }
 
     void lookAheadOnAnyDate()
@@ -536,7 +559,7 @@ private Q_SLOTS:
         const QJsonArray later = slotsOf(u"/GetNextDayAllotedSlots/?Session_Date=01/20/2025"_s);
         QSet<QString> therapists;
         QSet<QString> states;
-        for (const QJsonValue& row : later) {
+        for (const QJsonValue &row : later) {
             QVERIFY(row[u"Slot_Start_Time"_s].toString().startsWith(u"2025-01-20 "_s));
             therapists << row[u"RS_Doctor_Code"_s].toString();
             states << row[u"RS_Slot_Status"_s].toString();
@@ -544,17 +567,22 @@ private Q_SLOTS:
         QCOMPARE(therapists.size(), 5);
         QVERIFY(states.contains(u"Cancelled"_s));
         // The therapist's own look-ahead of that day: the open ones of that therapist, the same slots.
-        const QJsonArray own = slotsOf(u"/GetAllotedSlotDetails/?User_Id=S3&Session_Status=A&Session_Date=01/20/2025"_s);
+        const QJsonArray own =
+            slotsOf(u"/GetAllotedSlotDetails/?User_Id=S3&Session_Status=A&Session_Date=01/20/2025"_s);
         QVERIFY(!own.isEmpty());
-        for (const QJsonValue& row : own) {
+        for (const QJsonValue &row : own) {
             QCOMPARE(row[u"RS_Doctor_Code"_s].toString(), u"S3"_s);
             QCOMPARE(findSlot(later, row[u"RS_Slot_Id"_s].toInteger()), row.toObject());
         }
         // A cancellation made on that board shows there at once, with its reason.
         const qint64 id = firstWaitingSlot(own);
-        QCOMPARE(m_client->apiPost(u"/SessionCancelled"_s,
-                                   json({{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id},
-                                         {u"Is_Adjustable"_s, u"Yes"_s}, {u"Reason_Id"_s, u"R5"_s}}))
+        QCOMPARE(m_client
+                     ->apiPost(u"/SessionCancelled"_s,
+                               json({{u"User_Type"_s, u"E"_s},
+                                     {u"User_Id"_s, u"S7"_s},
+                                     {u"Slot_Id"_s, id},
+                                     {u"Is_Adjustable"_s, u"Yes"_s},
+                                     {u"Reason_Id"_s, u"R5"_s}}))
                      .status,
                  200);
         const QJsonObject cancelled = findSlot(slotsOf(u"/GetNextDayAllotedSlots/?Session_Date=01/20/2025"_s), id);
@@ -566,36 +594,43 @@ private Q_SLOTS:
     {
         const QJsonArray ongoing = board('A');
         qint64 id = -1;
-        for (const QJsonValue& row : ongoing) {
+        for (const QJsonValue &row : ongoing) {
             if (row[u"RS_Slot_Status"_s] == u"Started"_s)
                 id = row[u"RS_Slot_Id"_s].toInteger();
         }
         QVERIFY(id > 0);
-        QCOMPARE(m_client->apiPost(u"/SessionCancelled"_s,
-                                   json({{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id},
-                                         {u"Is_Adjustable"_s, u"Yes"_s}, {u"Reason_Id"_s, u"R1"_s}}))
+        QCOMPARE(m_client
+                     ->apiPost(u"/SessionCancelled"_s,
+                               json({{u"User_Type"_s, u"E"_s},
+                                     {u"User_Id"_s, u"S7"_s},
+                                     {u"Slot_Id"_s, id},
+                                     {u"Is_Adjustable"_s, u"Yes"_s},
+                                     {u"Reason_Id"_s, u"R1"_s}}))
                      .status,
                  400);
     }
 
     void lookupLists()
     {
-        struct List { QString path, key, codeKey, nameKey, codePrefix; };
-        for (const List& list : {List{u"/GetAllReasons"_s, u"Reasons"_s, u"Reason_Code"_s, u"Reason_Name"_s, u"R"_s},
-                                 List{u"/GetAllTherapist"_s, u"AllStaffs"_s, u"Staff_Code"_s, u"Staff_Name"_s, u"S"_s},
-                                 List{u"/GetAllSlotTimes/"_s, u"AllSlotTime"_s, u"Slot_Code"_s, u"Slot_Name"_s, u"ST"_s}}) {
+        struct List {
+            QString path, key, codeKey, nameKey, codePrefix;
+        };
+        for (const List &list :
+             {List{u"/GetAllReasons"_s, u"Reasons"_s, u"Reason_Code"_s, u"Reason_Name"_s, u"R"_s},
+              List{u"/GetAllTherapist"_s, u"AllStaffs"_s, u"Staff_Code"_s, u"Staff_Name"_s, u"S"_s},
+              List{u"/GetAllSlotTimes/"_s, u"AllSlotTime"_s, u"Slot_Code"_s, u"Slot_Name"_s, u"ST"_s}}) {
             const HttpAnswer answer = m_client->apiGet(list.path);
             QCOMPARE(answer.status, 200);
             const QJsonArray rows = listOf(answer, list.key);
             QVERIFY2(rows.size() >= 4, qPrintable(list.path));
-            for (const QJsonValue& row : rows) {
+            for (const QJsonValue &row : rows) {
                 QVERIFY(hasKeyKinds(row.toObject(), {{list.codeKey, Kind::Text}, {list.nameKey, Kind::Text}}));
                 QVERIFY(row[list.codeKey].toString().startsWith(list.codePrefix));
             }
         }
         // Only therapists can take over a session.
         const QJsonArray staff = listOf(m_client->apiGet(u"/GetAllTherapist"_s), u"AllStaffs"_s);
-        for (const QJsonValue& row : staff)
+        for (const QJsonValue &row : staff)
             QVERIFY(row[u"Staff_Code"_s] != u"S7"_s && row[u"Staff_Code"_s] != u"S8"_s);
     }
 
@@ -604,7 +639,7 @@ private Q_SLOTS:
         const QJsonArray rows = slotsOf(u"/GetNextDayAllotedSlots/?Session_Date=01/06/2025"_s);
         QVERIFY(rows.size() >= 20);
         QSet<QString> states;
-        for (const QJsonValue& row : rows) {
+        for (const QJsonValue &row : rows) {
             QVERIFY(hasKeyKinds(row.toObject(), kSlotKeys));
             QVERIFY(row[u"Slot_Start_Time"_s].toString().startsWith(u"2025-01-06 "_s));
             states << row[u"RS_Slot_Status"_s].toString();
@@ -622,10 +657,14 @@ private Q_SLOTS:
         QCOMPARE(days.size(), 5); // 1 to 5 January
         int allotted = 0;
         int taken = 0;
-        for (const QJsonValue& day : days) {
-            QVERIFY(hasKeyKinds(day.toObject(), {{u"Allot_Day"_s, Kind::Text}, {u"Is_Sunday"_s, Kind::Text},
-                                                 {u"Allotted"_s, Kind::Number}, {u"Taken"_s, Kind::Number},
-                                                 {u"Cancelled"_s, Kind::Number}, {u"Assessment"_s, Kind::Number}}));
+        for (const QJsonValue &day : days) {
+            QVERIFY(hasKeyKinds(day.toObject(),
+                                {{u"Allot_Day"_s, Kind::Text},
+                                 {u"Is_Sunday"_s, Kind::Text},
+                                 {u"Allotted"_s, Kind::Number},
+                                 {u"Taken"_s, Kind::Number},
+                                 {u"Cancelled"_s, Kind::Number},
+                                 {u"Assessment"_s, Kind::Number}}));
             allotted += day[u"Allotted"_s].toInt();
             taken += day[u"Taken"_s].toInt();
         }
@@ -638,8 +677,10 @@ private Q_SLOTS:
         const QJsonArray summary = listOf(answer, u"SessionSummary"_s);
         QCOMPARE(summary.size(), 1);
         QVERIFY(hasKeyKinds(summary.at(0).toObject(),
-                            {{u"Total_Allotted"_s, Kind::Number}, {u"Total_Taken"_s, Kind::Number},
-                             {u"Total_Cancelled"_s, Kind::Number}, {u"Total_Assessment"_s, Kind::Number}}));
+                            {{u"Total_Allotted"_s, Kind::Number},
+                             {u"Total_Taken"_s, Kind::Number},
+                             {u"Total_Cancelled"_s, Kind::Number},
+                             {u"Total_Assessment"_s, Kind::Number}}));
         QCOMPARE(summary.at(0)[u"Total_Allotted"_s].toInt(), allotted);
         QCOMPARE(summary.at(0)[u"Total_Taken"_s].toInt(), taken);
 
@@ -650,7 +691,8 @@ private Q_SLOTS:
         answer = m_client->apiGet(u"/GetSessionSummaryReport/?Month=CM&User_Id=S1"_s);
         QCOMPARE(listOf(answer, u"SessionSummary"_s).at(0)[u"Total_Taken"_s].toInt(), taken + 1);
 
-        const QJsonArray december = listOf(m_client->apiGet(u"/GetSessionDetailReport/?Month=LM&User_Id=S1"_s), u"SessionDtl"_s);
+        const QJsonArray december =
+            listOf(m_client->apiGet(u"/GetSessionDetailReport/?Month=LM&User_Id=S1"_s), u"SessionDtl"_s);
         QCOMPARE(december.size(), 31);
         QCOMPARE(december.at(0)[u"Allot_Day"_s].toString(), u"12/01/2024"_s);
         QCOMPARE(december.at(0)[u"Is_Sunday"_s].toString(), u"Y"_s);
@@ -664,38 +706,52 @@ private Q_SLOTS:
     void leaveApplicationAndStatus()
     {
         // Seeded history of S1 around today: approved, rejected and pending.
-        HttpAnswer answer = m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S1&From_Date=12/01/2024&To_Date=01/31/2025"_s);
+        HttpAnswer answer =
+            m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S1&From_Date=12/01/2024&To_Date=01/31/2025"_s);
         QCOMPARE(answer.status, 200);
         QJsonArray rows = listOf(answer, u"LeaveDtls"_s);
         QSet<QString> decisions;
-        for (const QJsonValue& row : rows) {
+        for (const QJsonValue &row : rows) {
             QVERIFY(hasKeyKinds(row.toObject(), kLeaveKeys));
             QCOMPARE(row[u"Staff_Code"_s].toString(), u"S1"_s);
             decisions << row[u"Leave_Status"_s].toString();
         }
         QCOMPARE(decisions, QSet<QString>({u"Approved"_s, u"Rejected"_s, u"Pending"_s}));
 
-        const QByteArray body = "{\"Staff_Code\":\"S1\",\"No_Of_Days\":3.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Casual Leave\",\"Reason\":\"  \"}"_ba;
+        const QByteArray body =
+            "{\"Staff_Code\":\"S1\",\"No_Of_Days\":3.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Casual Leave\",\"Reason\":\"  \"}"_ba;
         answer = m_client->apiPost(u"/ApplyLeave"_s, body);
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.text(), u"Leave applied successfully"_s);
 
         // Found by any overlapping range, and only for its applicant.
-        rows = listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S1&From_Date=01/21/2025&To_Date=01/21/2025"_s), u"LeaveDtls"_s);
+        rows =
+            listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S1&From_Date=01/21/2025&To_Date=01/21/2025"_s),
+                   u"LeaveDtls"_s);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0)[u"Leave_From"_s].toString(), u"01/20/2025"_s);
         QCOMPARE(rows.at(0)[u"Leave_To"_s].toString(), u"01/22/2025"_s);
         QCOMPARE(rows.at(0)[u"No_Of_Days"_s].toDouble(), 3.0);
         QCOMPARE(rows.at(0)[u"Leave_Status"_s].toString(), u"Pending"_s);
         QCOMPARE(rows.at(0)[u"Reason"_s].toString(), u"  "_s);
-        QCOMPARE(listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S2&From_Date=01/21/2025&To_Date=01/21/2025"_s), u"LeaveDtls"_s).size(), 0);
-        QCOMPARE(listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S1&From_Date=01/23/2025&To_Date=01/30/2025"_s), u"LeaveDtls"_s).size(), 0);
+        QCOMPARE(
+            listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S2&From_Date=01/21/2025&To_Date=01/21/2025"_s),
+                   u"LeaveDtls"_s)
+                .size(),
+            0);
+        QCOMPARE(
+            listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S1&From_Date=01/23/2025&To_Date=01/30/2025"_s),
+                   u"LeaveDtls"_s)
+                .size(),
+            0);
 
         // An executive's half day, sent with the To date of the single-day form left empty.
-        answer = m_client->apiPost(u"/ApplyLeaveByExecutive"_s,
-                                   "{\"User_Type\":\"E\",\"Staff_Code\":\"S7\",\"No_Of_Days\":0.5,\"Leave_from\":\"01/21/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"Dentist\"}"_ba);
+        answer = m_client->apiPost(
+            u"/ApplyLeaveByExecutive"_s,
+            "{\"User_Type\":\"E\",\"Staff_Code\":\"S7\",\"No_Of_Days\":0.5,\"Leave_from\":\"01/21/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"Dentist\"}"_ba);
         QCOMPARE(answer.status, 200);
-        rows = listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?From_Date=01/21/2025&To_Date=01/21/2025"_s), u"LeaveDtls"_s);
+        rows = listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?From_Date=01/21/2025&To_Date=01/21/2025"_s),
+                      u"LeaveDtls"_s);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(1)[u"Staff_Name"_s].toString(), u"Meera Kapoor"_s);
         QCOMPARE(rows.at(1)[u"Leave_To"_s].toString(), u"01/21/2025"_s);
@@ -706,15 +762,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("no days") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":0.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/19/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
-        QTest::newRow("negative days") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":-2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
-        QTest::newRow("unreadable To date") << u"/ApplyLeaveByExecutive"_s << "{\"User_Type\":\"E\",\"Staff_Code\":\"S8\",\"No_Of_Days\":2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"13/45/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
-        QTest::newRow("to before from") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/18/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
-        QTest::newRow("days as text") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":\"3\",\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
-        QTest::newRow("unknown leave type") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Holiday\",\"Reason\":\"x\"}"_ba;
-        QTest::newRow("date not MM/dd/yyyy") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"2025-01-20\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
-        QTest::newRow("unknown staff") << u"/ApplyLeave"_s << "{\"Staff_Code\":\"S1'; DELETE FROM leaves; --\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
-        QTest::newRow("therapist on the executive form") << u"/ApplyLeaveByExecutive"_s << "{\"User_Type\":\"T\",\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("no days")
+            << u"/ApplyLeave"_s
+            << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":0.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/19/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("negative days")
+            << u"/ApplyLeave"_s
+            << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":-2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("unreadable To date")
+            << u"/ApplyLeaveByExecutive"_s
+            << "{\"User_Type\":\"E\",\"Staff_Code\":\"S8\",\"No_Of_Days\":2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"13/45/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("to before from")
+            << u"/ApplyLeave"_s
+            << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/18/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("days as text")
+            << u"/ApplyLeave"_s
+            << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":\"3\",\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("unknown leave type")
+            << u"/ApplyLeave"_s
+            << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Holiday\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("date not MM/dd/yyyy")
+            << u"/ApplyLeave"_s
+            << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"2025-01-20\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("unknown staff")
+            << u"/ApplyLeave"_s
+            << "{\"Staff_Code\":\"S1'; DELETE FROM leaves; --\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+        QTest::newRow("therapist on the executive form")
+            << u"/ApplyLeaveByExecutive"_s
+            << "{\"User_Type\":\"T\",\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
     }
 
     void leaveRefusals()
@@ -730,18 +804,19 @@ private Q_SLOTS:
         QCOMPARE(listOf(m_client->apiGet(everyone), u"LeaveDtls"_s), before);
     }
 
-    HttpAnswer changePassword(const QString& oldPassword, const QString& newPassword,
-                              const QString& staffCode = u"S2"_s)
+    HttpAnswer changePassword(const QString &oldPassword, const QString &newPassword,
+                              const QString &staffCode = u"S2"_s)
     {
         return m_client->apiPost(u"/ChangePassword"_s,
-                                 json({{u"Type"_s, u"T"_s}, {u"Staff_Code"_s, staffCode},
-                                       {u"Old_Password"_s, oldPassword}, {u"New_Password"_s, newPassword}}));
+                                 json({{u"Type"_s, u"T"_s},
+                                       {u"Staff_Code"_s, staffCode},
+                                       {u"Old_Password"_s, oldPassword},
+                                       {u"New_Password"_s, newPassword}}));
     }
 
-    HttpAnswer signIn(const QString& type, const QString& uid, const QString& password)
+    HttpAnswer signIn(const QString &type, const QString &uid, const QString &password)
     {
-        return m_client->apiPost(u"/ValidateUser"_s,
-                                 json({{u"Type"_s, type}, {u"Uid"_s, uid}, {u"Pwd"_s, password}}));
+        return m_client->apiPost(u"/ValidateUser"_s, json({{u"Type"_s, type}, {u"Uid"_s, uid}, {u"Pwd"_s, password}}));
     }
 
     void passwordChangeRefusals_data()
@@ -750,8 +825,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("newPassword");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << u"Rahul@123"_s << u""_s << u"Password is required"_s;
-        QTest::newRow("five with a special one") << u"Rahul@123"_s << u"ab#cd"_s << u"Password must be at least 6 digits long"_s;
-        QTest::newRow("six letters") << u"Rahul@123"_s << u"abcdef"_s << u"Passwords must have at least one special character"_s;
+        QTest::newRow("five with a special one")
+            << u"Rahul@123"_s << u"ab#cd"_s << u"Password must be at least 6 digits long"_s;
+        QTest::newRow("six letters") << u"Rahul@123"_s << u"abcdef"_s
+                                     << u"Passwords must have at least one special character"_s;
         QTest::newRow("wrong old password") << u"Wrong@123"_s << u"Better#1"_s << u"Old password is wrong"_s;
     }
 
@@ -788,13 +865,26 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("derivations");
-        QTest::newRow("unknown name") << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":\"nobody\",\"Pwd\":\"Anita@123\"}"_ba << 401 << 1;
-        QTest::newRow("known name, wrong password") << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@124\"}"_ba << 401 << 1;
-        QTest::newRow("known name, other user type") << u"/ValidateUser"_s << "{\"Type\":\"E\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 401 << 1;
-        QTest::newRow("right password") << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 200 << 1;
-        QTest::newRow("change, wrong old password") << u"/ChangePassword"_s << "{\"Type\":\"T\",\"Staff_Code\":\"S1\",\"Old_Password\":\"x\",\"New_Password\":\"Better#1\"}"_ba << 400 << 1;
-        QTest::newRow("change, new password breaks a rule") << u"/ChangePassword"_s << "{\"Type\":\"T\",\"Staff_Code\":\"S1\",\"Old_Password\":\"Anita@123\",\"New_Password\":\"short\"}"_ba << 400 << 0;
-        QTest::newRow("change, accepted: check and new digest") << u"/ChangePassword"_s << "{\"Type\":\"T\",\"Staff_Code\":\"S1\",\"Old_Password\":\"Anita@123\",\"New_Password\":\"Better#1\"}"_ba << 200 << 2;
+        QTest::newRow("unknown name") << u"/ValidateUser"_s
+                                      << "{\"Type\":\"T\",\"Uid\":\"nobody\",\"Pwd\":\"Anita@123\"}"_ba << 401 << 1;
+        QTest::newRow("known name, wrong password")
+            << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@124\"}"_ba << 401 << 1;
+        QTest::newRow("known name, other user type")
+            << u"/ValidateUser"_s << "{\"Type\":\"E\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 401 << 1;
+        QTest::newRow("right password") << u"/ValidateUser"_s
+                                        << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 200 << 1;
+        QTest::newRow("change, wrong old password")
+            << u"/ChangePassword"_s
+            << "{\"Type\":\"T\",\"Staff_Code\":\"S1\",\"Old_Password\":\"x\",\"New_Password\":\"Better#1\"}"_ba << 400
+            << 1;
+        QTest::newRow("change, new password breaks a rule")
+            << u"/ChangePassword"_s
+            << "{\"Type\":\"T\",\"Staff_Code\":\"S1\",\"Old_Password\":\"Anita@123\",\"New_Password\":\"short\"}"_ba
+            << 400 << 0;
+        QTest::newRow("change, accepted: check and new digest")
+            << u"/ChangePassword"_s
+            << "{\"Type\":\"T\",\"Staff_Code\":\"S1\",\"Old_Password\":\"Anita@123\",\"New_Password\":\"Better#1\"}"_ba
+            << 200 << 2;
     }
 
     void passwordCostsOneDerivation()
@@ -811,22 +901,27 @@ private Q_SLOTS:
     void passwordChecksLeaveTheEventThreadFree()
     {
         // Real cost, one worker and two places in the queue.
-        start(u":memory:"_s, true, [](ServiceOptions& options) {
+        start(u":memory:"_s, true, [](ServiceOptions &options) {
             options.passwordIterations = 120000;
             options.passwordThreads = 1;
             options.maxQueuedPasswordChecks = 2;
         });
         QNetworkAccessManager manager; // six connections: all six sign-ins are on the wire at once
-        QList<QNetworkReply*> replies;
+        QList<QNetworkReply *> replies;
         for (int i = 0; i < 6; ++i) {
-            QNetworkRequest request(QUrl(u"http://127.0.0.1:%1/Api/MApp_ServicesApi/ValidateUser"_s.arg(m_service->port())));
+            QNetworkRequest request(
+                QUrl(u"http://127.0.0.1:%1/Api/MApp_ServicesApi/ValidateUser"_s.arg(m_service->port())));
             request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
-            replies << manager.post(request, json({{u"Type"_s, u"T"_s}, {u"Uid"_s, u"guess%1"_s.arg(i)}, {u"Pwd"_s, u"x"_s}}));
+            replies << manager.post(request,
+                                    json({{u"Type"_s, u"T"_s}, {u"Uid"_s, u"guess%1"_s.arg(i)}, {u"Pwd"_s, u"x"_s}}));
         }
-        auto statusOf = [](QNetworkReply* reply) { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
+        auto statusOf = [](QNetworkReply *reply) {
+            return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        };
         // Three are refused at once, while the others are still being derived.
-        QTRY_COMPARE(std::count_if(replies.cbegin(), replies.cend(), [&](QNetworkReply* r) { return r->isFinished(); }), 3);
-        for (QNetworkReply* reply : replies) {
+        QTRY_COMPARE(std::count_if(replies.cbegin(), replies.cend(), [&](QNetworkReply *r) { return r->isFinished(); }),
+                     3);
+        for (QNetworkReply *reply : replies) {
             if (reply->isFinished()) {
                 QCOMPARE(statusOf(reply), 429);
                 QVERIFY(!QJsonDocument::fromJson(reply->readAll())[u"Message"_s].toString().isEmpty());
@@ -834,9 +929,11 @@ private Q_SLOTS:
         }
         // Meanwhile the rest of the service answers.
         QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200);
-        QVERIFY(std::any_of(replies.cbegin(), replies.cend(), [](QNetworkReply* r) { return !r->isFinished(); }));
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.cbegin(), replies.cend(), [](QNetworkReply* r) { return r->isFinished(); }), 20000);
-        QCOMPARE(std::count_if(replies.cbegin(), replies.cend(), [&](QNetworkReply* r) { return statusOf(r) == 401; }), 3);
+        QVERIFY(std::any_of(replies.cbegin(), replies.cend(), [](QNetworkReply *r) { return !r->isFinished(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(replies.cbegin(), replies.cend(), [](QNetworkReply *r) { return r->isFinished(); }), 20000);
+        QCOMPARE(std::count_if(replies.cbegin(), replies.cend(), [&](QNetworkReply *r) { return statusOf(r) == 401; }),
+                 3);
         qDeleteAll(replies);
     }
 
@@ -866,7 +963,7 @@ private Q_SLOTS:
         HttpAnswer answer = signIn(u"T"_s, uid, password);
         QCOMPARE(answer.status, 429);
         QVERIFY2(answer.message().contains(u"try again"_s), qPrintable(answer.message()));
-        QCOMPARE(m_service->passwordDerivations(), before); // refused without deriving
+        QCOMPARE(m_service->passwordDerivations(), before);               // refused without deriving
         QCOMPARE(signIn(u"T"_s, u"rahul"_s, u"Rahul@123"_s).status, 200); // other names are not touched
         m_now = m_now.addSecs(2);
         QCOMPARE(signIn(u"T"_s, uid, password).status, expected);
@@ -897,8 +994,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mobile");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("scenario");
-        for (const auto& [mobile, type] : {std::pair{u"9800000001"_s, u"T"_s}, std::pair{u"9800000008"_s, u"E"_s}}) {
-            for (const QString& scenario : {u"codes per window"_s, u"new code before the lock"_s,
+        for (const auto &[mobile, type] : {std::pair{u"9800000001"_s, u"T"_s}, std::pair{u"9800000008"_s, u"E"_s}}) {
+            for (const QString &scenario : {u"codes per window"_s, u"new code before the lock"_s,
                                             u"new code after the lock"_s, u"window passes"_s})
                 QTest::addRow("%s, %s", qPrintable(type), qPrintable(scenario)) << mobile << type << scenario;
         }
@@ -910,10 +1007,10 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(QString, scenario);
         const QString request = u"/RegisterUser/?Mobile_No=%1&Type=%2"_s.arg(mobile, type);
-        auto verify = [&](const QString& code) {
+        auto verify = [&](const QString &code) {
             return m_client->apiPost(u"/VerifyOTP/?Mobile_No=%1&Type=%2&Otp=%3"_s.arg(mobile, type, code));
         };
-        auto wrongOf = [](const QString& code) { return code == u"0000"_s ? u"1111"_s : u"0000"_s; };
+        auto wrongOf = [](const QString &code) { return code == u"0000"_s ? u"1111"_s : u"0000"_s; };
 
         if (scenario == u"codes per window"_s) {
             // Asking again at once, and after each countdown, stays within the budget.
@@ -925,7 +1022,11 @@ private Q_SLOTS:
             QCOMPARE(refused.status, 429);
             QVERIFY2(refused.message().contains(u"OTP requests"_s), qPrintable(refused.message()));
             // The other user type does not open a second budget: that number has no such user.
-            QCOMPARE(m_client->apiPost(u"/RegisterUser/?Mobile_No=%1&Type=%2"_s.arg(mobile, type == u"T"_s ? u"E"_s : u"T"_s)).status, 400);
+            QCOMPARE(
+                m_client
+                    ->apiPost(u"/RegisterUser/?Mobile_No=%1&Type=%2"_s.arg(mobile, type == u"T"_s ? u"E"_s : u"T"_s))
+                    .status,
+                400);
             m_now = m_now.addSecs(15 * 60);
             QCOMPARE(m_client->apiPost(request).status, 200);
             QCOMPARE(verify(m_service->lastIssuedOtp(mobile)).status, 200);
@@ -974,7 +1075,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("secondsBetween");
         QTest::addColumn<bool>("closed");
         const QByteArray head = "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n"_ba;
-        QTest::newRow("a header line every 4 s") << QByteArrayList{head, "X-A: 1\r\n", "X-B: 2\r\n", "X-C: 3\r\n"} << 4 << true;
+        QTest::newRow("a header line every 4 s")
+            << QByteArrayList{head, "X-A: 1\r\n", "X-B: 2\r\n", "X-C: 3\r\n"} << 4 << true;
         const QByteArray post = "POST /Api/MApp_ServicesApi/ApplyLeave HTTP/1.1\r\nContent-Length: 40\r\n\r\n"_ba;
         QTest::newRow("a body byte every 9 s") << QByteArrayList{post, "{", "\"", "S", "t"} << 9 << true;
         QTest::newRow("a quick head in pieces") << QByteArrayList{head, "X-A: 1\r\n", "\r\n"} << 1 << false;
@@ -992,8 +1094,8 @@ private Q_SLOTS:
             QVERIFY(connections.back()->isOpen());
         }
         QTRY_COMPARE(m_service->openConnections(), 20);
-        for (const QByteArray& piece : pieces) {
-            for (auto& connection : connections)
+        for (const QByteArray &piece : pieces) {
+            for (auto &connection : connections)
                 connection->send(piece);
             QTest::qWait(50); // let the bytes arrive before the clock moves
             m_now = m_now.addSecs(secondsBetween);
@@ -1002,7 +1104,7 @@ private Q_SLOTS:
         // One more interval, in case a busy machine delivered the first bytes late.
         m_now = m_now.addSecs(secondsBetween);
         m_service->checkConnectionDeadlines();
-        for (auto& connection : connections) {
+        for (auto &connection : connections) {
             if (closed) {
                 const HttpAnswer answer = connection->answer();
                 QCOMPARE(answer.status, 408);
@@ -1019,7 +1121,7 @@ private Q_SLOTS:
 
     void connectionCaps()
     {
-        start(u":memory:"_s, true, [](ServiceOptions& options) {
+        start(u":memory:"_s, true, [](ServiceOptions &options) {
             options.front.maxConnections = 5;
             options.front.maxConnectionsPerPeer = 3;
         });
@@ -1051,8 +1153,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<int>("status");
         // Each head is followed by a chunked body that hides a second request.
-        QTest::newRow("Content-Length and Transfer-Encoding") << "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n"_ba << 400;
-        QTest::newRow("Transfer-Encoding and Content-Length") << "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n"_ba << 400;
+        QTest::newRow("Content-Length and Transfer-Encoding")
+            << "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n"_ba << 400;
+        QTest::newRow("Transfer-Encoding and Content-Length")
+            << "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n"_ba << 400;
         QTest::newRow("two different Content-Length") << "Content-Length: 5\r\nContent-Length: 120\r\n"_ba << 400;
         QTest::newRow("one Content-Length, two values") << "Content-Length: 5, 120\r\n"_ba << 400;
         QTest::newRow("blank before the colon") << "Transfer-Encoding : chunked\r\n"_ba << 400;
@@ -1066,11 +1170,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, head);
         QFETCH(int, status);
         const qint64 id = firstWaitingSlot(anitaOpen());
-        const QByteArray hidden = "POST /Api/MApp_ServicesApi/SessionStart/?Id=" + QByteArray::number(id)
-            + "&Type=T&UserId=S1 HTTP/1.1\r\n\r\n";
+        const QByteArray hidden = "POST /Api/MApp_ServicesApi/SessionStart/?Id=" + QByteArray::number(id) +
+            "&Type=T&UserId=S1 HTTP/1.1\r\n\r\n";
         RawConnection connection(m_service->port());
-        connection.send("POST /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n" + head
-                        + "\r\n0\r\n\r\n" + hidden);
+        connection.send("POST /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n" + head +
+                        "\r\n0\r\n\r\n" + hidden);
         const HttpAnswer answer = connection.answer();
         QCOMPARE(answer.status, status);
         QVERIFY(!answer.message().isEmpty());
@@ -1083,9 +1187,9 @@ private Q_SLOTS:
         RawConnection connection(m_service->port());
         const QByteArray body = "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}";
         const QByteArray length = QByteArray::number(body.size());
-        connection.send("POST /Api/MApp_ServicesApi/ValidateUser HTTP/1.1\r\nContent-Length: " + length
-                        + "\r\nContent-Length: " + length + "\r\n\r\n" + body
-                        + "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n\r\n");
+        connection.send("POST /Api/MApp_ServicesApi/ValidateUser HTTP/1.1\r\nContent-Length: " + length +
+                        "\r\nContent-Length: " + length + "\r\n\r\n" + body +
+                        "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n\r\n");
         QCOMPARE(connection.answer().status, 200);
         // Pipelined behind a password check, and answered after it, in order.
         const HttpAnswer second = connection.answer();
@@ -1105,19 +1209,40 @@ private Q_SLOTS:
         QTest::newRow("malformed JSON") << post << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":"_ba << 400;
         QTest::newRow("array instead of object") << post << u"/ValidateUser"_s << "[\"T\",\"anita\"]"_ba << 400;
         QTest::newRow("empty body") << post << u"/ChangePassword"_s << QByteArray() << 400;
-        QTest::newRow("number where text") << post << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":5,\"Pwd\":\"Anita@123\"}"_ba << 400;
-        QTest::newRow("text where number") << post << u"/ResumeCancelledSession"_s << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":\"1\"}"_ba << 400;
-        QTest::newRow("fractional slot id") << post << u"/ResumeCancelledSession"_s << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1.5}"_ba << 400;
-        QTest::newRow("unknown slot") << post << u"/ResumeCancelledSession"_s << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":999999}"_ba << 400;
+        QTest::newRow("number where text")
+            << post << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":5,\"Pwd\":\"Anita@123\"}"_ba << 400;
+        QTest::newRow("text where number") << post << u"/ResumeCancelledSession"_s
+                                           << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":\"1\"}"_ba << 400;
+        QTest::newRow("fractional slot id") << post << u"/ResumeCancelledSession"_s
+                                            << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1.5}"_ba << 400;
+        QTest::newRow("unknown slot") << post << u"/ResumeCancelledSession"_s
+                                      << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":999999}"_ba << 400;
         QTest::newRow("missing id") << post << u"/SessionStart/?Type=T&UserId=S1"_s << QByteArray() << 400;
-        QTest::newRow("id not a number") << post << u"/SessionStart/?Id=1%20OR%201=1&Type=T&UserId=S1"_s << QByteArray() << 400;
-        QTest::newRow("missing date") << get << u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A"_s << QByteArray() << 400;
-        QTest::newRow("date not a date") << get << u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=13/45/2025"_s << QByteArray() << 400;
-        QTest::newRow("unknown status letter") << get << u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=X&Session_Date=01/05/2025"_s << QByteArray() << 400;
-        QTest::newRow("quote in staff code") << get << u"/GetAllotedSlotDetails/?User_Id=S1'%20OR%20'1'='1&Session_Status=A&Session_Date=01/05/2025"_s << QByteArray() << 400;
-        QTest::newRow("encoded parameter smuggling") << get << u"/GetAllotedSlotDetails/?User_Id=S1%26Session_Status%3DC&Session_Status=A&Session_Date=01/05/2025"_s << QByteArray() << 400;
-        QTest::newRow("SQL in therapist code") << post << u"/ChangeTherapist"_s << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1,\"Staff_Code\":\"S2\\\"; DROP TABLE slots; --\",\"Reason_Id\":\"R1\"}"_ba << 400;
-        QTest::newRow("SQL in reason code") << post << u"/SessionCancelled"_s << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1,\"Is_Adjustable\":\"No\",\"Reason_Id\":\"R1' OR 1=1 --\"}"_ba << 400;
+        QTest::newRow("id not a number") << post << u"/SessionStart/?Id=1%20OR%201=1&Type=T&UserId=S1"_s << QByteArray()
+                                         << 400;
+        QTest::newRow("missing date") << get << u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A"_s << QByteArray()
+                                      << 400;
+        QTest::newRow("date not a date")
+            << get << u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=13/45/2025"_s << QByteArray()
+            << 400;
+        QTest::newRow("unknown status letter")
+            << get << u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=X&Session_Date=01/05/2025"_s
+            << QByteArray() << 400;
+        QTest::newRow("quote in staff code")
+            << get << u"/GetAllotedSlotDetails/?User_Id=S1'%20OR%20'1'='1&Session_Status=A&Session_Date=01/05/2025"_s
+            << QByteArray() << 400;
+        QTest::newRow("encoded parameter smuggling")
+            << get
+            << u"/GetAllotedSlotDetails/?User_Id=S1%26Session_Status%3DC&Session_Status=A&Session_Date=01/05/2025"_s
+            << QByteArray() << 400;
+        QTest::newRow("SQL in therapist code")
+            << post << u"/ChangeTherapist"_s
+            << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1,\"Staff_Code\":\"S2\\\"; DROP TABLE slots; --\",\"Reason_Id\":\"R1\"}"_ba
+            << 400;
+        QTest::newRow("SQL in reason code")
+            << post << u"/SessionCancelled"_s
+            << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1,\"Is_Adjustable\":\"No\",\"Reason_Id\":\"R1' OR 1=1 --\"}"_ba
+            << 400;
         QTest::newRow("unknown path") << get << u"/GetEverything"_s << QByteArray() << 404;
         QTest::newRow("outside the API") << get << u"/../etc/passwd"_s << QByteArray() << 404;
         QTest::newRow("wrong method") << get << u"/SessionStart/?Id=1&Type=T&UserId=S1"_s << QByteArray() << 405;
@@ -1164,8 +1289,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("not HTTP") << "HELLO THERE\r\n\r\n"_ba;
         QTest::newRow("binary") << QByteArray("\x00\xff\x16\x03\x01\x02\x00\x01\x00", 9);
-        QTest::newRow("bad content length") << "POST /Api/MApp_ServicesApi/ApplyLeave HTTP/1.1\r\nContent-Length: -5\r\n\r\n"_ba;
-        QTest::newRow("endless header") << "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nX: "_ba + QByteArray(200 * 1024, 'x');
+        QTest::newRow("bad content length")
+            << "POST /Api/MApp_ServicesApi/ApplyLeave HTTP/1.1\r\nContent-Length: -5\r\n\r\n"_ba;
+        QTest::newRow("endless header") << "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nX: "_ba +
+                QByteArray(200 * 1024, 'x');
     }
 
     void garbageOnTheWire()
@@ -1188,7 +1315,9 @@ private Q_SLOTS:
         QCOMPARE(slotsOf(u"/GetAllotedSlotDetails?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s), plain);
         QCOMPARE(slotsOf(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01%2F05%2F2025"_s), plain);
         QCOMPARE(m_client->apiGet(u"/GetAllReasons/"_s).status, 200);
-        QCOMPARE(m_client->apiPost(u"/ValidateUser/"_s, "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba).status, 200);
+        QCOMPARE(m_client->apiPost(u"/ValidateUser/"_s, "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba)
+                     .status,
+                 200);
         QCOMPARE(m_client->apiPost(u"/RegisterUser?Mobile_No=9800000001&Type=T"_s).status, 200);
     }
 
@@ -1217,7 +1346,7 @@ private Q_SLOTS:
         m_now = QDateTime(QDate(2025, 1, 5), QTime(15, 33));
         start(path, false);
         bool found = false;
-        for (const QJsonValue& row : board('A'))
+        for (const QJsonValue &row : board('A'))
             found = found || row[u"Slot_Start_Time"_s] == u"2025-01-05 15:38"_s;
         QVERIFY(found);
     }

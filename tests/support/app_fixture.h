@@ -19,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace solvanta::testing {
@@ -103,6 +105,44 @@ public:
         }
         return nullptr;
     }
+    // The objects of a type that items of the window hold, along the visual tree (a page that a
+    // Loader made is not a QObject child of the window).
+    template<typename T>
+    [[nodiscard]] QList<T *> held(const QString &name = {}) const
+    {
+        QList<T *> found;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            auto *self = qobject_cast<T *>(item);
+            if (self && (name.isEmpty() || self->objectName() == name) && !found.contains(self))
+                found << self;
+            for (auto *child : item->children()) {
+                auto *object = qobject_cast<T *>(child);
+                if (object && (name.isEmpty() || object->objectName() == name) && !found.contains(object))
+                    found << object;
+            }
+            for (auto *child : item->childItems())
+                walk(child);
+        };
+        QQuickItem *root = window()->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        walk(root);
+        for (auto *child : window()->findChildren<T *>(name))
+            if (!found.contains(child))
+                found << child;
+        return found;
+    }
+    // The list on screen. The dashboard keeps every tab's list in its swipe view: the shown one is
+    // the current tab's, once the swipe has brought it to the window's left edge.
+    [[nodiscard]] QQuickItem *restingList() const
+    {
+        auto *pages = onPage(QStringLiteral("dashboardPages"));
+        if (!pages)
+            return onPage(QStringLiteral("slotList"));
+        auto *current = pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
+        auto *list = visualChild(current, QStringLiteral("slotList"));
+        return list && qAbs(list->mapToScene({0, 0}).x()) < 0.5 ? list : nullptr;
+    }
     bool click(const QString &name) const { return testing::click(onPage(name)); }
     // The text input inside a TextFieldWidget.
     [[nodiscard]] QQuickItem *input(const QString &field) const
@@ -141,16 +181,23 @@ public:
         container()->read(toastProvider)->clear();
     }
 
-    // The titles of the dialogs on screen, the newest last.
-    [[nodiscard]] QStringList dialogs() const
+    // The titles (or another property) of the dialogs open on screen, the newest last.
+    [[nodiscard]] QStringList dialogs(const char *property = "title") const
     {
-        QStringList titles;
-        for (auto *dialog : window()->findChildren<QObject *>(QStringLiteral("confirmDialog"))) {
+        QStringList texts;
+        for (auto *dialog : held<QObject>(QStringLiteral("confirmDialog"))) {
             if (dialog->property("visible").toBool() && dialog->property("opened").toBool())
-                titles << dialog->property("title").toString();
+                texts << dialog->property("model").value<QObject *>()->property(property).toString();
         }
-        return titles;
+        return texts;
     }
+    // The dialogs on screen, closing ones included: their barrier takes clicks until they are gone.
+    [[nodiscard]] qsizetype dialogsShown() const
+    {
+        const auto all = held<QObject>(QStringLiteral("confirmDialog"));
+        return std::count_if(all.begin(), all.end(), [](QObject *d) { return d->property("visible").toBool(); });
+    }
+    [[nodiscard]] bool dialogsGone() const { return dialogsShown() == 0; }
     // Presses a dialog's action ("No", "Yes", "OK") once a dialog offering it is open.
     [[nodiscard]] bool answer(const QString &action) const
     {

@@ -49,7 +49,8 @@ const std::vector<RouteDefinition> &routeTable()
               {QStringLiteral("mobileNoController"), QStringLiteral("userType")}),
         route("DashboardRoute", "/DashboardRoute", "DashboardScreen",
               "features/dashboard/presentation/DashboardScreen.qml", "DashboardRouteArgs"),
-        route("ProfileRoute", "/UserProfileRoute", "ProfileScreen", nullptr),
+        route("ProfileRoute", "/UserProfileRoute", "ProfileScreen",
+              "features/profile/presentation/screen/ProfileScreen.qml"),
         route("TomorrowSessionRoute", "/TomorrowSessionRoute", "TomorrowSessionScreen",
               "features/therapist/presentation/TomorrowSessionScreen.qml",
               "TomorrowSessionRouteArgs"),
@@ -81,9 +82,10 @@ const std::vector<RouteDefinition> &routeTable()
               "features/executive/presentation/ExeLeaveStatusScreen.qml", "ExeLeaveStatusRouteArgs"),
         route("ExeApplyLeaveRoute", "/ExeApplyLeaveRoute", "ExeApplyLeave",
               "features/executive/presentation/ExeApplyLeave.qml", "ExeApplyLeaveRouteArgs"),
-        route("SessionReportRoute", "/SessionReportRoute", "SessionReport", nullptr, "SessionReportRouteArgs"),
-        route("ChangePasswordRoute", "/ChangePasswordRoute", "ChangePasswordScreen", nullptr,
-              "ChangePasswordRouteArgs"),
+        route("SessionReportRoute", "/SessionReportRoute", "SessionReport",
+              "features/therapist/presentation/SessionReport.qml", "SessionReportRouteArgs"),
+        route("ChangePasswordRoute", "/ChangePasswordRoute", "ChangePasswordScreen",
+              "features/profile/presentation/screen/ChangePasswordScreen.qml", "ChangePasswordRouteArgs"),
     };
     return table;
 }

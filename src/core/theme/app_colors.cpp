@@ -30,7 +30,8 @@ AppTheme::AppTheme(QObject *parent)
       m_fieldFill(AppColors::argb(0xFFEDF1F9)),
       m_snack(AppColors::argb(0xFFC72C41)),
       m_snackBubbles(AppColors::argb(0xFF801336)),
-      m_secondaryHeader(AppColors::argb(0xFFF6DADA))
+      m_secondaryHeader(AppColors::argb(0xFFF6DADA)),
+      m_boxShadowColor(QColor::fromRgbF(0, 0, 0, 0.04f))
 {}
 
 } // namespace solvanta

@@ -56,6 +56,10 @@ class AppTheme : public QObject
     Q_PROPERTY(QColor snackBubbles MEMBER m_snackBubbles CONSTANT)
     Q_PROPERTY(QColor secondaryHeader MEMBER m_secondaryHeader CONSTANT)
     Q_PROPERTY(int borderRadius MEMBER m_borderRadius CONSTANT)
+    // The default box shadow: one shadow, black at 4 %, offset (0, 2), blur radius 10.
+    Q_PROPERTY(QColor boxShadowColor MEMBER m_boxShadowColor CONSTANT)
+    Q_PROPERTY(int boxShadowOffsetY MEMBER m_boxShadowOffsetY CONSTANT)
+    Q_PROPERTY(int boxShadowBlur MEMBER m_boxShadowBlur CONSTANT)
 
 public:
     explicit AppTheme(QObject *parent = nullptr);
@@ -64,8 +68,10 @@ private:
     QColor m_black, m_white, m_green, m_red, m_cyan, m_teal, m_blue, m_orange, m_purple;
     QColor m_primary, m_primaryContainer, m_secondary, m_secondaryContainer, m_tertiary, m_tertiaryContainer, m_appBar,
         m_error, m_background, m_surface, m_card, m_divider, m_focus, m_fieldFill, m_snack, m_snackBubbles,
-        m_secondaryHeader;
+        m_secondaryHeader, m_boxShadowColor;
     int m_borderRadius = 10;
+    int m_boxShadowOffsetY = 2;
+    int m_boxShadowBlur = 10;
 };
 
 } // namespace solvanta

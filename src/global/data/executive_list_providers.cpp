@@ -1,9 +1,7 @@
 #include "global/data/executive_list_providers.h"
 
-#include "core/time/time_source.h"
+#include "global/data/list_fetch.h"
 #include "global/data/repo/executive_repo_provider.h"
-#include "utils/extensions/cache_extension.h"
-#include "utils/extensions/date_patterns.h"
 
 namespace solvanta {
 
@@ -11,35 +9,24 @@ using state::Outcome;
 using state::Ref;
 using List = AllotedSlotResponseModel;
 
-namespace {
-QString today(const Ref &ref)
-{
-    return DatePatterns::serviceDate(ref.time().now().date());
-}
-} // namespace
-
 const state::FutureProvider<List> allotedSlotAllTherapistProvider{
     QStringLiteral("allotedSlotAllTherapistProvider"), [](Ref ref) -> QCoro::Task<Outcome<List>> {
         CacheExtension::autoRefresh(ref);
         auto repo = ref.watch(executiveRepoProvider);
-        const auto result = co_await repo->getAllotedSlotAllTherapist(today(ref));
-        co_return result.toOutcome();
+        co_return co_await fetchList(ref, repo->getAllotedSlotAllTherapist(serviceToday(ref)));
     }};
 
 const state::FutureProvider<List> completedSlotAllTherapistProvider{
     QStringLiteral("completedSlotAllTherapistProvider"), [](Ref ref) -> QCoro::Task<Outcome<List>> {
         auto repo = ref.watch(executiveRepoProvider);
-        const auto result = co_await repo->getCompletedSlotAllTherapist(today(ref));
-        co_return result.toOutcome();
+        co_return co_await fetchList(ref, repo->getCompletedSlotAllTherapist(serviceToday(ref)));
     }};
 
 const state::FutureProvider<List> cancelledSlotProvider{
     QStringLiteral("cancelledSlotProvider"), [](Ref ref) -> QCoro::Task<Outcome<List>> {
         auto repo = ref.watch(executiveRepoProvider);
-        const auto result = co_await repo->getCancelledSessionAllTherapist(today(ref));
-        if (result.isSuccess())
-            CacheExtension::cacheFor(ref);
-        co_return result.toOutcome();
+        co_return co_await fetchList(ref, repo->getCancelledSessionAllTherapist(serviceToday(ref)),
+                                     Durations::cacheDefault);
     }};
 
 } // namespace solvanta

@@ -13,5 +13,8 @@ using Rule = std::function<QString(const QString &text)>;
 Rule requiredWithFieldName(const QString &fieldName);
 // The given message for an empty text ("Date is required").
 Rule requiredWithMessage(const QString &message);
+// A new password: required, at least 6 UTF-16 code units, and one of # ? ! @ $ % ^ & * -.
+// The first check that fails gives the message.
+Rule password();
 
 } // namespace solvanta::FormValidators

@@ -1,8 +1,7 @@
 #include "features/executive/application/executive_choice_providers.h"
 
+#include "global/data/list_fetch.h"
 #include "global/data/repo/executive_repo_provider.h"
-#include "utils/constants/durations.h"
-#include "utils/extensions/cache_extension.h"
 
 namespace solvanta {
 
@@ -14,10 +13,7 @@ state::FutureProvider<Record> choiceList(const char *name,
 {
     return {QString::fromLatin1(name), [fetch](state::Ref ref) -> QCoro::Task<state::Outcome<Record>> {
                 auto repo = ref.watch(executiveRepoProvider);
-                const auto result = co_await ((*repo).*fetch)();
-                if (result.isSuccess())
-                    CacheExtension::cacheFor(ref, Durations::cacheOneDay);
-                co_return result.toOutcome();
+                co_return co_await fetchList(ref, ((*repo).*fetch)(), Durations::cacheOneDay);
             }};
 }
 } // namespace

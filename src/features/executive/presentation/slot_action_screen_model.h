@@ -7,6 +7,7 @@
 #include "global/model/alloted_slot_response_model.h"
 
 #include <QList>
+#include <QQmlListProperty>
 #include <QVariantList>
 
 namespace solvanta {
@@ -27,8 +28,8 @@ class SlotActionScreenModel : public solvanta::ScreenModel
     Q_PROPERTY(solvanta::AllotSlots allotSlots READ allotSlots WRITE setAllotSlots NOTIFY allotSlotsChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString buttonText READ buttonText CONSTANT)
-    Q_PROPERTY(QList<solvanta::FormField *> details READ details CONSTANT)
-    Q_PROPERTY(QList<solvanta::ChoiceField *> choices READ choices CONSTANT)
+    Q_PROPERTY(QQmlListProperty<solvanta::FormField> details READ details CONSTANT)
+    Q_PROPERTY(QQmlListProperty<solvanta::ChoiceField> choices READ choices CONSTANT)
     Q_PROPERTY(solvanta::ActionButtonModel *action READ action CONSTANT)
 
 public:
@@ -36,8 +37,8 @@ public:
     void setAllotSlots(const AllotSlots &slot);
     [[nodiscard]] QString title() const { return m_title; }
     [[nodiscard]] QString buttonText() const { return m_buttonText; }
-    [[nodiscard]] QList<FormField *> details() const { return m_details; }
-    [[nodiscard]] QList<ChoiceField *> choices() const { return m_choices; }
+    [[nodiscard]] QQmlListProperty<FormField> details() { return readOnly(m_details); }
+    [[nodiscard]] QQmlListProperty<ChoiceField> choices() { return readOnly(m_choices); }
     [[nodiscard]] ActionButtonModel *action() const { return m_action; }
 
     // Checks every choice, showing each message; when all hold, asks for confirmation.
@@ -58,8 +59,8 @@ protected:
     ChoiceField *addChoice(const QString &label, const QString &hint, const QString &requiredMessage);
     // Offers the entries of a cached list in a choice: none while it loads or failed.
     template<class Record, class Entry>
-    void feed(ChoiceField *field, const state::FutureProvider<Record> &provider,
-              std::optional<QString> Entry::*text, std::optional<QString> Entry::*code)
+    void feed(ChoiceField *field, const state::FutureProvider<Record> &provider, std::optional<QString> Entry::*text,
+              std::optional<QString> Entry::*code)
     {
         const auto update = [this, field, &provider, text, code] {
             const auto &value = state::FutureProvider<Record>::valueOf(*container().element(provider));
@@ -92,6 +93,15 @@ protected:
     void somethingIsWrong();
 
 private:
+    // The screen shows the fields; it never adds or removes one.
+    template<typename T>
+    QQmlListProperty<T> readOnly(QList<T *> &list)
+    {
+        return QQmlListProperty<T>(
+            this, &list, [](QQmlListProperty<T> *p) { return static_cast<QList<T *> *>(p->data)->size(); },
+            [](QQmlListProperty<T> *p, qsizetype i) { return static_cast<QList<T *> *>(p->data)->at(i); });
+    }
+
     AllotSlots m_slot;
     QString m_title;
     QString m_buttonText;

@@ -1,8 +1,8 @@
 #include "features/therapist/application/tomorrow_session_provider.h"
 
+#include "global/data/list_fetch.h"
 #include "global/data/repo/therapist_repo_provider.h"
 #include "global/user/user_notifier.h"
-#include "utils/extensions/cache_extension.h"
 
 namespace solvanta {
 
@@ -11,10 +11,7 @@ const state::FutureFamily<AllotedSlotResponseModel, QString> tomorrowSessionProv
     [](state::Ref ref, QString date) -> QCoro::Task<state::Outcome<AllotedSlotResponseModel>> {
         const QString staffCode = user::selectStaffCode(ref);
         auto repo = ref.watch(therapistRepoProvider);
-        const auto result = co_await repo->getAllotedSlotDetails(date, staffCode);
-        if (result.isSuccess())
-            CacheExtension::cacheFor(ref);
-        co_return result.toOutcome();
+        co_return co_await fetchList(ref, repo->getAllotedSlotDetails(date, staffCode), Durations::cacheDefault);
     }};
 
 } // namespace solvanta

@@ -13,6 +13,10 @@ class ITherapistApi
 public:
     virtual ~ITherapistApi() = default;
 
+    // The month's report of a therapist; `code` is "CM" (this month) or "LM" (the month before).
+    virtual QCoro::Task<CompletedResponse> getSessionSummary(QString code, QString staffCode) = 0;
+    virtual QCoro::Task<CompletedResponse> getSessionSummaryDetail(QString code, QString staffCode) = 0;
+
     virtual QCoro::Task<CompletedResponse> getAllotedSlotDetails(QString date, QString staffCode) = 0;
     virtual QCoro::Task<CompletedResponse> getCompletedSession(QString date, QString staffCode) = 0;
     virtual QCoro::Task<CompletedResponse> startSession(qint64 slotId, QString staffCode, QString userType) = 0;

@@ -6,6 +6,24 @@ namespace solvanta {
 
 TherapistApi::TherapistApi(std::shared_ptr<HttpClient> client) : m_client(client), m_sessions(std::move(client)) {}
 
+QCoro::Task<CompletedResponse> TherapistApi::monthReport(QString path, QString code, QString staffCode)
+{
+    auto client = m_client;
+    QueryString query;
+    query.add(QStringLiteral("Month"), code).add(QStringLiteral("User_Id"), staffCode);
+    co_return co_await client->get(path, query);
+}
+
+QCoro::Task<CompletedResponse> TherapistApi::getSessionSummary(QString code, QString staffCode)
+{
+    return monthReport(QStringLiteral("/GetSessionSummaryReport"), std::move(code), std::move(staffCode));
+}
+
+QCoro::Task<CompletedResponse> TherapistApi::getSessionSummaryDetail(QString code, QString staffCode)
+{
+    return monthReport(QStringLiteral("/GetSessionDetailReport"), std::move(code), std::move(staffCode));
+}
+
 QCoro::Task<CompletedResponse> TherapistApi::slotDetails(QString status, QString date, QString staffCode)
 {
     auto client = m_client;

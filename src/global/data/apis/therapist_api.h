@@ -14,6 +14,9 @@ class TherapistApi : public ITherapistApi
 public:
     explicit TherapistApi(std::shared_ptr<HttpClient> client);
 
+    QCoro::Task<CompletedResponse> getSessionSummary(QString code, QString staffCode) override;
+    QCoro::Task<CompletedResponse> getSessionSummaryDetail(QString code, QString staffCode) override;
+
     QCoro::Task<CompletedResponse> getAllotedSlotDetails(QString date, QString staffCode) override;
     QCoro::Task<CompletedResponse> getCompletedSession(QString date, QString staffCode) override;
     // The executive's calls: one implementation of the start and completion requests.
@@ -27,6 +30,7 @@ protected:
     [[nodiscard]] const std::shared_ptr<HttpClient> &client() const { return m_client; }
 
 private:
+    QCoro::Task<CompletedResponse> monthReport(QString path, QString code, QString staffCode);
     QCoro::Task<CompletedResponse> slotDetails(QString status, QString date, QString staffCode);
 
     std::shared_ptr<HttpClient> m_client;

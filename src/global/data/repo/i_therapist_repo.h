@@ -3,6 +3,8 @@
 #include "global/exception/service_result.h"
 #include "global/model/alloted_slot_response_model.h"
 #include "global/model/leave_details_model.h"
+#include "global/model/session_summary_detail_model.h"
+#include "global/model/session_summary_model.h"
 
 #include <QString>
 
@@ -14,6 +16,10 @@ class ITherapistRepo
 {
 public:
     virtual ~ITherapistRepo() = default;
+
+    virtual QCoro::Task<ServiceResult<SessionSummaryModel>> getSessionSummary(QString code, QString staffCode) = 0;
+    virtual QCoro::Task<ServiceResult<SessionSummaryDetailModel>> getSessionSummaryDetails(QString code,
+                                                                                           QString staffCode) = 0;
 
     virtual QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getAllotedSlotDetails(QString date,
                                                                                        QString staffCode) = 0;

@@ -2,10 +2,28 @@
 
 #include "global/data/apis/i_therapist_api.h"
 #include "global/data/repo/executive_repo.h"
+#include "utils/extensions/response_handler.h"
 
 namespace solvanta {
 
 // Each method keeps the API alive in its frame, since the repository may be dropped mid-request.
+QCoro::Task<ServiceResult<SessionSummaryModel>> TherapistRepo::getSessionSummary(QString code, QString staffCode)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getSessionSummary(code, staffCode);
+    co_return ResponseHandler::successErrorHandler<SessionSummaryModel>(
+        response, ResponseHandler::parse::recordWith<SessionSummaryModel>(&SessionSummaryModel::fromJson));
+}
+
+QCoro::Task<ServiceResult<SessionSummaryDetailModel>> TherapistRepo::getSessionSummaryDetails(QString code,
+                                                                                              QString staffCode)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getSessionSummaryDetail(code, staffCode);
+    co_return ResponseHandler::successErrorHandler<SessionSummaryDetailModel>(
+        response, ResponseHandler::parse::recordWith<SessionSummaryDetailModel>(&SessionSummaryDetailModel::fromJson));
+}
+
 QCoro::Task<ServiceResult<AllotedSlotResponseModel>> TherapistRepo::getAllotedSlotDetails(QString date,
                                                                                           QString staffCode)
 {

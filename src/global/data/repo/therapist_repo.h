@@ -13,6 +13,10 @@ class TherapistRepo : public ITherapistRepo
 public:
     explicit TherapistRepo(std::shared_ptr<ITherapistApi> api) : m_api(std::move(api)) {}
 
+    QCoro::Task<ServiceResult<SessionSummaryModel>> getSessionSummary(QString code, QString staffCode) override;
+    QCoro::Task<ServiceResult<SessionSummaryDetailModel>> getSessionSummaryDetails(QString code,
+                                                                                   QString staffCode) override;
+
     QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getAllotedSlotDetails(QString date,
                                                                                QString staffCode) override;
     QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCompletedSession(QString date, QString staffCode) override;

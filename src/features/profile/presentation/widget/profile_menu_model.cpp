@@ -1,0 +1,19 @@
+#include "features/profile/presentation/widget/profile_menu_model.h"
+
+#include "core/routes/app_router.h"
+#include "global/user/user_logout.h"
+
+namespace solvanta {
+
+void ProfileMenuModel::changePassword()
+{
+    if (isAttached())
+        container().read(appRouterProvider)->navigate(QStringLiteral("ChangePasswordRoute"));
+}
+
+void ProfileMenuModel::logout(QQuickItem *menu)
+{
+    userLogout(menu, QStringLiteral("LOGOUT"));
+}
+
+} // namespace solvanta

@@ -1,0 +1,76 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Solvanta
+
+// The month's days: a header row on the primary colour, then one row per day in five equal
+// columns, red on Sundays. An empty month shows the header alone.
+ColumnLayout {
+    id: table
+    required property SessionDetailArea area
+
+    spacing: 0
+
+    // A fifth of its row.
+    component Cell: Label {
+        width: parent ? parent.width / 5 : 0
+        height: parent ? parent.height : 0
+        leftPadding: 2
+        rightPadding: 2
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        // Long texts shrink to fit their fifth of the width.
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 6
+        font.pixelSize: 14
+    }
+
+    Rectangle {
+        objectName: "tableHeader"
+        Layout.fillWidth: true
+        implicitHeight: 44
+        color: AppColors.primary
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: table.area.columns
+                delegate: Cell {
+                    required property string modelData
+                    objectName: "column_" + modelData
+                    text: modelData
+                    font.bold: true
+                    color: AppColors.cardColor
+                }
+            }
+        }
+    }
+    PullRefreshList {
+        objectName: "tableRows"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        model: table.area.rows
+        onPulledToRefresh: table.area.refresh()
+        delegate: Rectangle {
+            id: row
+            required property var modelData
+            required property int index
+            objectName: "reportRow_" + index
+            width: ListView.view.width
+            height: 40
+            color: row.modelData.sunday ? AppColors.red : AppColors.cardColor
+            Row {
+                anchors.fill: parent
+                Repeater {
+                    model: row.modelData.cells
+                    delegate: Cell {
+                        required property string modelData
+                        required property int index
+                        objectName: "cell_" + index
+                        text: modelData
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,84 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Solvanta
+
+// A therapist's figures of the current or the last month: the totals above the title, the days
+// below it. Each area shows its own loading and error views.
+AppPage {
+    id: page
+    objectName: "SessionReport"
+
+    SessionReportScreenModel { id: report }
+
+    DrawerWidget {
+        id: drawer
+        currentRoute: "SessionReportRoute"
+        interactive: page.StackView.status === StackView.Active
+    }
+
+    header: AppTopBar {
+        title: "Session Report"
+        leading: "menu"
+        homeAction: true
+        onLeadingClicked: drawer.open()
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 8
+        // The summary takes one part, the table three parts of the height the chooser and the title leave.
+        readonly property real areas: Math.max(0, height - chooser.height - title.height - 3 * spacing)
+
+        DropDownButtonFormFieldWidget {
+            id: chooser
+            objectName: "monthField"
+            Layout.fillWidth: true
+            field: report.month
+            accessibleName: "Month"
+        }
+        AsyncDisplay {
+            objectName: "summaryArea"
+            Layout.fillWidth: true
+            Layout.preferredHeight: column.areas / 4
+            shown: report.summary.shown
+            errorText: report.summary.errorText
+            retryEnabled: report.summary.retryEnabled
+            onRetry: report.summary.refresh()
+            dataComponent: PullRefreshList {
+                objectName: "summaryList"
+                model: report.summary.boxes
+                spacing: 8
+                onPulledToRefresh: report.summary.refresh()
+                delegate: SessionSummaryBox {
+                    required property var modelData
+                    width: ListView.view.width
+                    totals: modelData
+                }
+            }
+        }
+        Label {
+            id: title
+            objectName: "reportTitle"
+            text: report.title
+            font.pixelSize: 16
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        AsyncDisplay {
+            objectName: "tableArea"
+            Layout.fillWidth: true
+            Layout.preferredHeight: column.areas * 3 / 4
+            shown: report.details.shown
+            errorText: report.details.errorText
+            retryEnabled: report.details.retryEnabled
+            onRetry: report.details.refresh()
+            dataComponent: SessionDetailTable { area: report.details }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+#include "features/therapist/presentation/session_report_screen_model.h"
+
+#include "core/time/time_source.h"
+#include "utils/extensions/date_patterns.h"
+
+namespace solvanta {
+
+SessionReportScreenModel::SessionReportScreenModel(QObject *parent)
+    : ScreenModel(parent),
+      m_month(new ChoiceField(this)),
+      m_summary(new SessionSummaryArea(this)),
+      m_details(new SessionDetailArea(this)),
+      m_choice(QString::fromLatin1(DatePatterns::currentMonth))
+{
+    m_month->setPlainChoices(
+        {QString::fromLatin1(DatePatterns::currentMonth), QString::fromLatin1(DatePatterns::lastMonth)});
+    m_month->select(0);
+    connect(m_month, &ChoiceField::chose, this, &SessionReportScreenModel::choose);
+    connect(m_summary, &AsyncListScreenModel::changed, this, &SessionReportScreenModel::summaryChanged);
+}
+
+void SessionReportScreenModel::attach(state::ProviderContainer &container)
+{
+    m_summary->attachTo(container);
+    m_details->attachTo(container);
+    updateTitle();
+    // The first build fetches both areas together.
+    m_tableChoice = m_choice;
+    m_summary->showMonth(m_choice, false);
+    m_details->showMonth(m_choice, false);
+}
+
+void SessionReportScreenModel::choose()
+{
+    const ChoiceField::Choice *chosen = m_month->chosen();
+    if (!chosen || chosen->text == m_choice || !isAttached())
+        return;
+    m_choice = chosen->text;
+    updateTitle();
+    m_summary->showMonth(m_choice, true);
+}
+
+void SessionReportScreenModel::summaryChanged()
+{
+    if (m_tableChoice == m_choice || m_summary->shown() == AsyncShown::Loading)
+        return;
+    m_tableChoice = m_choice;
+    m_details->showMonth(m_choice, false);
+}
+
+void SessionReportScreenModel::updateTitle()
+{
+    const QString title = DatePatterns::sessionDetailsTitle(m_choice, container().time().now().date());
+    if (title == m_title)
+        return;
+    m_title = title;
+    Q_EMIT titleChanged();
+}
+
+} // namespace solvanta

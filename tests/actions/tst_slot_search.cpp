@@ -1,0 +1,230 @@
+// The executive's search pages: which slots a query keeps, when the search lets a session start,
+// and the pages driven like a person above the dashboard, with their menus' screens and dialogs.
+
+#include "actions_app.h"
+
+#include "features/executive/application/start_rules.h"
+#include "features/executive/presentation/executive_slot_menu.h"
+
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
+
+using namespace solvanta;
+using namespace solvanta::testing;
+
+namespace {
+const char *const kOngoing = "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=A";
+const char *const kCancelled = "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=D";
+
+AllotSlots named(std::optional<QString> patient, std::optional<QString> therapist)
+{
+    AllotSlots slot;
+    slot.rsPName = std::move(patient);
+    slot.rsDoctorName = std::move(therapist);
+    return slot;
+}
+
+QStringList patients(const std::vector<AllotSlots> &kept)
+{
+    QStringList names;
+    for (const AllotSlots &slot : kept)
+        names << slot.rsPName.value_or(QStringLiteral("-"));
+    return names;
+}
+
+QJsonObject slot(qint64 id, const char *patient, const char *therapist, const char *status = "Yet To Start")
+{
+    return slotJson({{"RS_Slot_Id", id},
+                     {"RS_P_Name", patient},
+                     {"RS_Doctor_Name", therapist},
+                     {"RS_Slot_Type", "Speech"},
+                     {"RS_Session_Type", "Regular"},
+                     {"Slot_Start_Time", "2025-05-01 10:30"},
+                     {"RS_Start_Time", "10:30 AM"},
+                     {"RS_Reason", "Fever"},
+                     {"RS_Slot_Status", status}});
+}
+
+struct Search : ServedApp {
+    Search()
+    {
+        answer(kOngoing,
+               Answer::json(200,
+                            listBody("AllotSlots",
+                                     {slot(1, "Anita", "Ravi"), slot(2, "Bala", "Daniel"),
+                                      slot(3, "Chitra", "Sita", "Started")})));
+        answer(kCancelled, Answer::json(200, listBody("AllotSlots", {slot(7, "Dev", "Ravi", "Cancelled")})));
+        answer("/ResumeCancelledSession", Answer::json(200, "\"Session resumed\""));
+    }
+    // Opens the search of the dashboard's tab.
+    bool openSearch(int tab, const char *page)
+    {
+        if (!app->click(QStringLiteral("tab_%1").arg(tab)) || !QTest::qWaitFor([&] {
+                return app->onPage(QStringLiteral("dashboardPages"))->property("currentIndex") == tab;
+            }))
+            return false;
+        return app->click(QStringLiteral("searchButton")) && app->waitForPage(QString::fromLatin1(page));
+    }
+    [[nodiscard]] QStringList titles() const
+    {
+        QStringList shown;
+        for (int i = 0;; ++i) {
+            auto *card = app->onPage(QStringLiteral("slotCard_%1").arg(i));
+            auto *title = card ? AppFixture::visualChild(card, QStringLiteral("slotTitle")) : nullptr;
+            if (!title)
+                return shown;
+            shown << title->property("text").toString();
+        }
+    }
+    bool type(const QString &text)
+    {
+        app->typeInto(app->onPage(QStringLiteral("searchField")), text);
+        return true;
+    }
+    bool chooseEntry(int card, int entry)
+    {
+        auto *c = app->onPage(QStringLiteral("slotCard_%1").arg(card));
+        if (!testing::click(c ? AppFixture::visualChild(c, QStringLiteral("slotMenuButton")) : nullptr))
+            return false;
+        const QString name = QStringLiteral("slotMenuEntry_%1").arg(entry);
+        return QTest::qWaitFor([&] { return app->item(name) != nullptr; }) && testing::click(app->item(name));
+    }
+};
+} // namespace
+
+class TstSlotSearch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+
+    void matching_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("patient or therapist, any case") << "ANI" << QStringList{"Anita", "Bala"};
+        QTest::newRow("therapist first, order kept") << "ravi" << QStringList{"Anita", "Dev Kumar"};
+        QTest::newRow("empty keeps all") << "" << QStringList{"Anita", "Bala", "Chitra", "Dev Kumar", "-"};
+        QTest::newRow("a trailing blank is kept") << "dev " << QStringList{"Dev Kumar"};
+        QTest::newRow("a blank alone matches names with one") << " " << QStringList{"Dev Kumar", "-"};
+        QTest::newRow("missing names are empty") << "sita" << QStringList{"-"};
+        QTest::newRow("nothing") << "zz" << QStringList{};
+    }
+    void matching()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, kept);
+        const std::vector<AllotSlots> list{named(QStringLiteral("Anita"), QStringLiteral("Ravi")),
+                                           named(QStringLiteral("Bala"), QStringLiteral("Daniel")),
+                                           named(QStringLiteral("Chitra"), std::nullopt),
+                                           named(QStringLiteral("Dev Kumar"), QStringLiteral("Ravi")),
+                                           named(std::nullopt, QStringLiteral("Sita Devi"))};
+        QCOMPARE(patients(StartRules::matchingSlots(list, query)), kept);
+    }
+
+    void searchStartsEarlierThanTheBoard_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("search");
+        QTest::addColumn<int>("board");
+        const int start = ExecutiveSlotMenu::Start;
+        const int warn = ExecutiveSlotMenu::Warn;
+        // The clock reads 5 January 2025 10:00; the service writes start times year-month-day.
+        QTest::newRow("now") << "2025-01-05 10:00" << start << start;
+        QTest::newRow("1 minute ahead") << "2025-01-05 10:01" << start << warn;
+        QTest::newRow("10 minutes ahead") << "2025-01-05 10:10" << start << start;
+        QTest::newRow("11 minutes ahead") << "2025-01-05 10:11" << warn << warn;
+        QTest::newRow("unreadable") << "at ten" << int(ExecutiveSlotMenu::Nothing) << int(ExecutiveSlotMenu::Nothing);
+    }
+    void searchStartsEarlierThanTheBoard()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, search);
+        QFETCH(int, board);
+        AllotSlots s;
+        s.rsSlotStatus = QStringLiteral("Yet To Start");
+        s.slotStartTime = start;
+        const QString clock = StartRules::clockText(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
+        QCOMPARE(int(ExecutiveSlotMenu::actionFor(s, 3, clock, &StartRules::searchMayStart)), search);
+        QCOMPARE(int(ExecutiveSlotMenu::actionFor(s, 3, clock, &StartRules::isStart)), board);
+    }
+
+    void ongoingSearchFiltersAndOpensActionScreens()
+    {
+        Search f;
+        QVERIFY(f.start());
+        QVERIFY(f.openSearch(0, "CustomOngoingSearch"));
+        QTRY_COMPARE(f.titles(), (QStringList{"Anita", "Bala", "Chitra"}));
+        QVERIFY(f.app->onPage(QStringLiteral("searchField"))->hasActiveFocus());
+        QVERIFY(f.type(QStringLiteral("ani")));
+        QTRY_COMPARE(f.titles(), (QStringList{"Anita", "Bala"}));
+        QVERIFY(f.app->onPage(QStringLiteral("searchSuggestions")));
+        QTest::keyClick(f.app->window(), Qt::Key_Return);
+        QTRY_VERIFY(f.app->onPage(QStringLiteral("searchResults")));
+        QCOMPARE(f.titles(), (QStringList{"Anita", "Bala"}));
+
+        // The started slot offers completion; an action screen opens above the page and returns to it.
+        QVERIFY(f.app->click(QStringLiteral("searchClear")));
+        QTRY_COMPARE(f.titles().size(), 3);
+        QVERIFY(f.chooseEntry(2, 3));
+        QVERIFY(f.app->answer(QStringLiteral("No")));
+        QTRY_VERIFY(f.app->dialogsGone());
+        QVERIFY(f.chooseEntry(1, 1));
+        QVERIFY(f.app->waitForPage(QStringLiteral("ChangeTherapistScreen")));
+        QVERIFY(f.app->click(QStringLiteral("backButton")));
+        QVERIFY(f.app->waitForPage(QStringLiteral("CustomOngoingSearch")));
+        QCOMPARE(f.titles().size(), 3);
+        QVERIFY(f.targets("/SessionCompleted").isEmpty());
+
+        // Escape closes the page like its back arrow.
+        QTest::keyClick(f.app->window(), Qt::Key_Escape);
+        QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
+    }
+
+    void searchOpenedOnAFailedBoardShowsNothing()
+    {
+        Search f;
+        f.answer(kOngoing, Answer::json(500, R"({"Message":"Down"})"));
+        QVERIFY(f.start());
+        QTRY_VERIFY(f.app->onPage(QStringLiteral("errorView")));
+        QVERIFY(f.openSearch(0, "CustomOngoingSearch"));
+        QVERIFY(f.type(QStringLiteral("a")));
+        QCOMPARE(f.titles(), QStringList());
+        QVERIFY(f.app->click(QStringLiteral("searchClear")));
+        QCOMPARE(f.titles(), QStringList());
+    }
+
+    void resumeFromTheCancelledSearch()
+    {
+        Search f;
+        QVERIFY(f.start());
+        QVERIFY(f.openSearch(2, "CustomCancelledSearch"));
+        QTRY_COMPARE(f.titles(), QStringList{"Dev"});
+        auto *reason =
+            AppFixture::visualChild(f.app->onPage(QStringLiteral("slotCard_0")), QStringLiteral("slotRow2Left"));
+        QVERIFY(reason);
+        QCOMPARE(reason->property("text").toString(), QStringLiteral("Fever"));
+
+        QVERIFY(f.chooseEntry(0, 0));
+        QVERIFY(f.app->answer(QStringLiteral("No")));
+        QTRY_VERIFY(f.app->dialogsGone());
+        QVERIFY(f.targets("/ResumeCancelledSession").isEmpty());
+
+        const auto boardFetches = f.targets(kCancelled).size();
+        QVERIFY(f.chooseEntry(0, 0));
+        QVERIFY(f.app->answer(QStringLiteral("Yes")));
+        QTRY_COMPARE(f.targets("/ResumeCancelledSession").size(), 1);
+        QTRY_VERIFY(f.app->dialogsGone());
+        // The page keeps its list; the board beneath fetched its own again.
+        QCOMPARE(f.titles(), QStringList{"Dev"});
+        QTRY_COMPARE(f.targets(kCancelled).size(), boardFetches + 1);
+        QVERIFY(f.app->click(QStringLiteral("searchBack")));
+        QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
+    }
+};
+
+QTEST_MAIN(TstSlotSearch)
+#include "tst_slot_search.moc"

@@ -1,0 +1,107 @@
+// The profile screen: the signed-in user's lines, its menu and its sign-out, for both user types.
+
+#include "profile_app.h"
+
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
+Q_DECLARE_METATYPE(solvanta::UserModel)
+
+using namespace solvanta;
+using namespace solvanta::testing;
+
+class TstProfile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+
+    void userLines_data()
+    {
+        QTest::addColumn<UserModel>("user");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("nameElided");
+        UserModel anita = therapistAnita();
+        QTest::newRow("therapist") << anita << QStringList{"Anita Sharma", "S1", "+919800000001", "anita@centre.test"}
+                                   << false;
+        UserModel bare = anita;
+        bare.mobNo.clear();
+        bare.emailId.clear();
+        QTest::newRow("no mobile, no e-mail") << bare << QStringList{"Anita Sharma", "S1", "+91", ""} << false;
+        UserModel meera = anita;
+        meera.userType = QStringLiteral("E");
+        meera.staffCode = QStringLiteral("S7");
+        meera.staffName = QStringLiteral("Meera Kapoor Venkataraghavan Subramaniam Iyer of the Evening Shift");
+        meera.mobNo = QStringLiteral("9800000007");
+        meera.emailId = QStringLiteral("meera@centre.test");
+        QTest::newRow("executive, long name")
+            << meera << QStringList{meera.staffName, "S7", "+919800000007", "meera@centre.test"} << true;
+    }
+    void userLines()
+    {
+        QFETCH(UserModel, user);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, nameElided);
+        ProfileApp f(user);
+        QVERIFY(f.start());
+        QVERIFY(f.openProfile());
+        QStringList shown;
+        for (const char *name : {"profileName", "profileCode", "profileMobile", "profileEmail"})
+            shown << f.app->text(QString::fromLatin1(name));
+        QCOMPARE(shown, lines);
+        auto *name = f.app->onPage(QStringLiteral("profileName"));
+        QCOMPARE(name->property("truncated").toBool(), nameElided);
+        QCOMPARE(name->property("lineCount").toInt(), 1);
+        QCOMPARE(f.app->text(QStringLiteral("screenTitle")), QStringLiteral("PROFILE"));
+        // The leading place holds the back arrow: the drawer has no button here.
+        QVERIFY(f.app->onPage(QStringLiteral("backButton")));
+        QVERIFY(!f.app->onPage(QStringLiteral("menuButton")));
+        f.shot(QStringLiteral("profile_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+    }
+
+    void menuEntries()
+    {
+        ProfileApp f;
+        QVERIFY(f.start());
+        QVERIFY(f.openProfile());
+        QVERIFY(f.app->click(QStringLiteral("myProfileTile")));
+        QTest::qWait(50);
+        QCOMPARE(f.app->stack(), (QStringList{"DashboardRoute", "ProfileRoute"}));
+        QVERIFY(f.app->dialogs().isEmpty());
+
+        QVERIFY(f.app->click(QStringLiteral("changePasswordTile")));
+        QVERIFY(f.app->waitForPage(QStringLiteral("ChangePasswordScreen")));
+        QCOMPARE(f.app->stack(), (QStringList{"DashboardRoute", "ProfileRoute", "ChangePasswordRoute"}));
+        QVERIFY(f.app->click(QStringLiteral("backButton")));
+        QVERIFY(f.app->waitForPage(QStringLiteral("ProfileScreen")));
+        QVERIFY(f.app->click(QStringLiteral("backButton")));
+        QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
+    }
+
+    void logoutAsksFirst()
+    {
+        ProfileApp f;
+        QVERIFY(f.start());
+        QVERIFY(f.openProfile());
+        QVERIFY(f.app->click(QStringLiteral("logoutTile")));
+        QTRY_COMPARE(f.app->dialogs(), QStringList{"LOGOUT"});
+        QCOMPARE(f.app->item(QStringLiteral("dialogMessage"))->property("text").toString(),
+                 QStringLiteral("Are you sure want to logout "));
+        QVERIFY(f.app->answer(QStringLiteral("No")));
+        QTRY_VERIFY(!f.app->item(QStringLiteral("dialogMessage")));
+        QVERIFY(f.app->storedUser());
+        QCOMPARE(f.app->page(), QStringLiteral("ProfileScreen"));
+
+        QVERIFY(f.app->click(QStringLiteral("logoutTile")));
+        QVERIFY(f.app->answer(QStringLiteral("Yes")));
+        QVERIFY(f.app->waitForPage(QStringLiteral("UserTypeScreen")));
+        QCOMPARE(f.app->stack(), QStringList{"UserTypeRoute"});
+        QVERIFY(!f.app->storedUser());
+        QVERIFY(f.app->dialogs().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstProfile)
+#include "tst_profile.moc"
