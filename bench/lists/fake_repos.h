@@ -66,6 +66,15 @@ public:
     {
         co_return ServiceResult<QString>::success(QString());
     }
+    // Leave plays no part in the list benchmarks.
+    QCoro::Task<ServiceResult<QString>> userApplyLeave(QString, QString, double, QString, QString, QString) override
+    {
+        co_return ServiceResult<QString>::failure({});
+    }
+    QCoro::Task<ServiceResult<LeaveDetailsModel>> getleaveStatus(QString, QString, QString) override
+    {
+        co_return ServiceResult<LeaveDetailsModel>::failure({});
+    }
 
 private:
     QByteArray m_body;
@@ -126,6 +135,15 @@ public:
     QCoro::Task<ServiceResult<QString>> sessionReschedule(QString, qint64, QString, QString, QString, QString) override
     {
         co_return ServiceResult<QString>::failure({});
+    }
+    QCoro::Task<ServiceResult<QString>> exeApplyLeave(QString, QString, double, QString, QString, QString,
+                                                      QString) override
+    {
+        co_return ServiceResult<QString>::failure({});
+    }
+    QCoro::Task<ServiceResult<LeaveDetailsModel>> getAllTherapistLeaveDetail(QString, QString) override
+    {
+        co_return ServiceResult<LeaveDetailsModel>::failure({});
     }
 
 private:

@@ -18,15 +18,31 @@ ColumnLayout {
         Layout.leftMargin: 16
         Layout.rightMargin: 8
         Layout.topMargin: 8
-        Label {
-            objectName: "pickerMonth"
-            text: calendar.picker.monthTitle
-            font.pixelSize: 14
-            font.weight: Font.Medium
-            Layout.fillWidth: true
+        // The month's title opens the year list, for ranges of many years.
+        ToolButton {
+            id: yearButton
+            objectName: "pickerYearButton"
+            focusPolicy: Qt.StrongFocus
+            Accessible.name: "Choose year, " + calendar.picker.monthTitle
+            onClicked: calendar.picker.toggleYears()
+            contentItem: RowLayout {
+                spacing: 4
+                Label {
+                    objectName: "pickerMonth"
+                    text: calendar.picker.monthTitle
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                }
+                AppIcon {
+                    name: calendar.picker.yearsShown ? "arrow_drop_up" : "arrow_drop_down"
+                    size: 20
+                }
+            }
         }
+        Item { Layout.fillWidth: true }
         ToolButton {
             objectName: "previousMonth"
+            visible: !calendar.picker.yearsShown
             enabled: calendar.picker.canShowPrevious
             Accessible.name: "Previous month"
             contentItem: AppIcon { name: "chevron_left"; opacity: parent.enabled ? 1 : 0.3 }
@@ -34,13 +50,23 @@ ColumnLayout {
         }
         ToolButton {
             objectName: "nextMonth"
+            visible: !calendar.picker.yearsShown
             enabled: calendar.picker.canShowNext
             Accessible.name: "Next month"
             contentItem: AppIcon { name: "chevron_right"; opacity: parent.enabled ? 1 : 0.3 }
             onClicked: calendar.picker.showNext()
         }
     }
+    DatePickerYears {
+        picker: calendar.picker
+        visible: calendar.picker.yearsShown
+        Layout.fillWidth: true
+        Layout.preferredHeight: 6 * 40 + 24
+        Layout.leftMargin: 8
+        Layout.rightMargin: 8
+    }
     DayOfWeekRow {
+        visible: !calendar.picker.yearsShown
         Layout.fillWidth: true
         Layout.leftMargin: 8
         Layout.rightMargin: 8
@@ -55,6 +81,7 @@ ColumnLayout {
     MonthGrid {
         id: grid
         objectName: "pickerGrid"
+        visible: !calendar.picker.yearsShown
         month: calendar.picker.shownMonth
         year: calendar.picker.shownYear
         Layout.fillWidth: true

@@ -28,7 +28,8 @@ public:
     [[nodiscard]] bool retryEnabled() const { return m_retryEnabled; }
 
     // Fetches the list again: its provider, or its whole family when the screen refreshes one.
-    Q_INVOKABLE void refresh();
+    // A screen whose list is keyed by its own inputs also takes them over.
+    Q_INVOKABLE virtual void refresh();
 
 Q_SIGNALS:
     void changed();

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace solvanta {
 
 QDate DateRange::clampedInitial() const
@@ -123,6 +125,36 @@ void DatePickerModel::showNext()
         return;
     m_shown = m_shown.addMonths(1);
     Q_EMIT shownMonthChanged();
+}
+
+int DatePickerModel::yearCount() const
+{
+    if (!m_range.first.isValid() || !m_range.last.isValid() || m_range.last < m_range.first)
+        return 0;
+    return m_range.last.year() - m_range.first.year() + 1;
+}
+
+void DatePickerModel::toggleYears()
+{
+    m_yearsShown = !m_yearsShown;
+    Q_EMIT yearsShownChanged();
+}
+
+void DatePickerModel::showYear(int year)
+{
+    if (yearCount() > 0 && m_shown.isValid()) {
+        const QDate month =
+            std::clamp(QDate(year, m_shown.month(), 1), QDate(m_range.first.year(), m_range.first.month(), 1),
+                       QDate(m_range.last.year(), m_range.last.month(), 1));
+        if (month != m_shown) {
+            m_shown = month;
+            Q_EMIT shownMonthChanged();
+        }
+    }
+    if (m_yearsShown) {
+        m_yearsShown = false;
+        Q_EMIT yearsShownChanged();
+    }
 }
 
 QVariant DatePickerModel::result() const

@@ -44,6 +44,10 @@ class DatePickerModel : public QObject
     Q_PROPERTY(bool canShowPrevious READ canShowPrevious NOTIFY shownMonthChanged)
     Q_PROPERTY(bool canShowNext READ canShowNext NOTIFY shownMonthChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
+    // The year list in place of the days: one entry per year of the range, however many.
+    Q_PROPERTY(bool yearsShown READ yearsShown NOTIFY yearsShownChanged)
+    Q_PROPERTY(int firstYear READ firstYear NOTIFY rangeChanged)
+    Q_PROPERTY(int yearCount READ yearCount NOTIFY rangeChanged)
     Q_PROPERTY(QString selectionTitle READ selectionTitle NOTIFY selectionChanged)
 
 public:
@@ -70,6 +74,9 @@ public:
     [[nodiscard]] bool hasSelection() const { return m_selected.isValid(); }
     [[nodiscard]] QString selectionTitle() const;
     [[nodiscard]] QDate selected() const { return m_selected; }
+    [[nodiscard]] bool yearsShown() const { return m_yearsShown; }
+    [[nodiscard]] int firstYear() const { return m_range.first.year(); }
+    [[nodiscard]] int yearCount() const;
 
     // Days are given as year, month from 0 and day, as the calendar grid's delegates hold them.
     Q_INVOKABLE bool isSelectable(int year, int month0, int day) const;
@@ -79,6 +86,9 @@ public:
     Q_INVOKABLE bool selectDate(QDate day) { return select(day.year(), day.month() - 1, day.day()); }
     Q_INVOKABLE void showPrevious();
     Q_INVOKABLE void showNext();
+    Q_INVOKABLE void toggleYears();
+    // Shows the same month of that year (the nearest month of the range), back on the days.
+    Q_INVOKABLE void showYear(int year);
     // What the picker completes with: { year, month (1-12), day, text } or null without a selection.
     Q_INVOKABLE QVariant result() const;
 
@@ -86,6 +96,7 @@ Q_SIGNALS:
     void rangeChanged();
     void shownMonthChanged();
     void selectionChanged();
+    void yearsShownChanged();
 
 private:
     void reset();
@@ -93,6 +104,7 @@ private:
     DateRange m_range;
     QDate m_shown;
     QDate m_selected;
+    bool m_yearsShown = false;
 };
 
 } // namespace solvanta

@@ -124,4 +124,25 @@ QCoro::Task<CompletedResponse> ExecutiveApi::sessionReschedule(QString reasonCod
                                                        {QStringLiteral("Reason_Id"), reasonCode}});
 }
 
+QCoro::Task<CompletedResponse> ExecutiveApi::exeApplyLeave(QString from, QString leaveType, double days, QString reason,
+                                                           QString to, QString staffCode, QString userType)
+{
+    return post(QStringLiteral("/ApplyLeaveByExecutive"),
+                {{QStringLiteral("User_Type"), userType},
+                 {QStringLiteral("Staff_Code"), staffCode},
+                 {QStringLiteral("No_Of_Days"), days},
+                 {QStringLiteral("Leave_from"), from},
+                 {QStringLiteral("Leave_To"), to},
+                 {QStringLiteral("Leave_Type"), leaveType},
+                 {QStringLiteral("Reason"), reason}});
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::getAllTherapistLeaveDetail(QString from, QString to)
+{
+    auto client = m_client;
+    QueryString query;
+    query.add(QStringLiteral("From_Date"), from).add(QStringLiteral("To_Date"), to);
+    co_return co_await client->get(QStringLiteral("/GetAppliedLeaveDetails"), query);
+}
+
 } // namespace solvanta

@@ -31,6 +31,9 @@ public:
     QCoro::Task<CompletedResponse> sessionReschedule(QString reasonCode, qint64 slotId, QString slotTimeCode,
                                                      QString therapistCode, QString staffCode,
                                                      QString userType) override;
+    QCoro::Task<CompletedResponse> exeApplyLeave(QString from, QString leaveType, double days, QString reason,
+                                                 QString to, QString staffCode, QString userType) override;
+    QCoro::Task<CompletedResponse> getAllTherapistLeaveDetail(QString from, QString to) override;
 
 private:
     QCoro::Task<CompletedResponse> allTherapists(QString status, QString date);

@@ -36,6 +36,10 @@ public:
     virtual QCoro::Task<CompletedResponse> sessionReschedule(QString reasonCode, qint64 slotId, QString slotTimeCode,
                                                              QString therapistCode, QString staffCode,
                                                              QString userType) = 0;
+    // The executive's own leave, and every applicant's leave within a range.
+    virtual QCoro::Task<CompletedResponse> exeApplyLeave(QString from, QString leaveType, double days, QString reason,
+                                                         QString to, QString staffCode, QString userType) = 0;
+    virtual QCoro::Task<CompletedResponse> getAllTherapistLeaveDetail(QString from, QString to) = 0;
 };
 
 } // namespace solvanta

@@ -21,6 +21,10 @@ public:
     virtual QCoro::Task<CompletedResponse> getCompletedSession(QString date, QString staffCode) = 0;
     virtual QCoro::Task<CompletedResponse> startSession(qint64 slotId, QString staffCode, QString userType) = 0;
     virtual QCoro::Task<CompletedResponse> completeSession(qint64 slotId, QString staffCode, QString userType) = 0;
+    // Leave: `days` goes out as a JSON number with a fraction part (3.0, 0.5).
+    virtual QCoro::Task<CompletedResponse> userApplyLeave(QString from, QString leaveType, double days, QString reason,
+                                                          QString to, QString staffCode) = 0;
+    virtual QCoro::Task<CompletedResponse> getleaveStatus(QString from, QString to, QString staffCode) = 0;
 };
 
 } // namespace solvanta

@@ -54,4 +54,24 @@ QCoro::Task<CompletedResponse> TherapistApi::completeSession(qint64 slotId, QStr
     return m_sessions.exeCompleteSession(slotId, std::move(staffCode), std::move(userType));
 }
 
+QCoro::Task<CompletedResponse> TherapistApi::userApplyLeave(QString from, QString leaveType, double days,
+                                                            QString reason, QString to, QString staffCode)
+{
+    auto client = m_client;
+    const OrderedJsonObject body{{QStringLiteral("Staff_Code"), staffCode}, {QStringLiteral("No_Of_Days"), days},
+                                 {QStringLiteral("Leave_from"), from},      {QStringLiteral("Leave_To"), to},
+                                 {QStringLiteral("Leave_Type"), leaveType}, {QStringLiteral("Reason"), reason}};
+    co_return co_await client->postJson(QStringLiteral("/ApplyLeave"), body);
+}
+
+QCoro::Task<CompletedResponse> TherapistApi::getleaveStatus(QString from, QString to, QString staffCode)
+{
+    auto client = m_client;
+    QueryString query;
+    query.add(QStringLiteral("User_Id"), staffCode)
+        .add(QStringLiteral("From_Date"), from)
+        .add(QStringLiteral("To_Date"), to);
+    co_return co_await client->get(QStringLiteral("/GetAppliedLeaveDetails"), query);
+}
+
 } // namespace solvanta

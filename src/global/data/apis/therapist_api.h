@@ -22,6 +22,9 @@ public:
     // The executive's calls: one implementation of the start and completion requests.
     QCoro::Task<CompletedResponse> startSession(qint64 slotId, QString staffCode, QString userType) override;
     QCoro::Task<CompletedResponse> completeSession(qint64 slotId, QString staffCode, QString userType) override;
+    QCoro::Task<CompletedResponse> userApplyLeave(QString from, QString leaveType, double days, QString reason,
+                                                  QString to, QString staffCode) override;
+    QCoro::Task<CompletedResponse> getleaveStatus(QString from, QString to, QString staffCode) override;
 
 protected:
     [[nodiscard]] const std::shared_ptr<HttpClient> &client() const { return m_client; }

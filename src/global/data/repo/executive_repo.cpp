@@ -135,4 +135,26 @@ QCoro::Task<ServiceResult<QString>> ExecutiveRepo::sessionReschedule(QString rea
     co_return textResult(response);
 }
 
+ServiceResult<LeaveDetailsModel> ExecutiveRepo::leaveList(const CompletedResponse &response)
+{
+    return record<LeaveDetailsModel>(response);
+}
+
+QCoro::Task<ServiceResult<QString>> ExecutiveRepo::exeApplyLeave(QString from, QString leaveType, double days,
+                                                                 QString reason, QString to, QString staffCode,
+                                                                 QString userType)
+{
+    auto api = m_api;
+    const CompletedResponse response =
+        co_await api->exeApplyLeave(from, leaveType, days, reason, to, staffCode, userType);
+    co_return textResult(response);
+}
+
+QCoro::Task<ServiceResult<LeaveDetailsModel>> ExecutiveRepo::getAllTherapistLeaveDetail(QString from, QString to)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getAllTherapistLeaveDetail(from, to);
+    co_return leaveList(response);
+}
+
 } // namespace solvanta

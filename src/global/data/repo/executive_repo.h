@@ -32,8 +32,13 @@ public:
     QCoro::Task<ServiceResult<QString>> sessionReschedule(QString reasonCode, qint64 slotId, QString slotTimeCode,
                                                           QString therapistCode, QString staffCode,
                                                           QString userType) override;
+    QCoro::Task<ServiceResult<QString>> exeApplyLeave(QString from, QString leaveType, double days, QString reason,
+                                                      QString to, QString staffCode, QString userType) override;
+    QCoro::Task<ServiceResult<LeaveDetailsModel>> getAllTherapistLeaveDetail(QString from, QString to) override;
 
     static ServiceResult<AllotedSlotResponseModel> slotList(const CompletedResponse &response);
+    // The leave list of both roles.
+    static ServiceResult<LeaveDetailsModel> leaveList(const CompletedResponse &response);
 
 private:
     std::shared_ptr<IExecutiveApi> m_api;

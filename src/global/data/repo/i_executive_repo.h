@@ -2,6 +2,7 @@
 
 #include "global/exception/service_result.h"
 #include "global/model/alloted_slot_response_model.h"
+#include "global/model/leave_details_model.h"
 #include "global/model/reason_model.h"
 #include "global/model/slot_time_model.h"
 #include "global/model/therapist_name_model.h"
@@ -37,6 +38,10 @@ public:
     virtual QCoro::Task<ServiceResult<QString>> sessionReschedule(QString reasonCode, qint64 slotId,
                                                                   QString slotTimeCode, QString therapistCode,
                                                                   QString staffCode, QString userType) = 0;
+    virtual QCoro::Task<ServiceResult<QString>> exeApplyLeave(QString from, QString leaveType, double days,
+                                                              QString reason, QString to, QString staffCode,
+                                                              QString userType) = 0;
+    virtual QCoro::Task<ServiceResult<LeaveDetailsModel>> getAllTherapistLeaveDetail(QString from, QString to) = 0;
 };
 
 } // namespace solvanta

@@ -53,4 +53,19 @@ QCoro::Task<ServiceResult<QString>> TherapistRepo::completeSession(qint64 slotId
     co_return ResponseHandler::successErrorHandler<QString>(response, &ResponseHandler::parse::text);
 }
 
+QCoro::Task<ServiceResult<QString>> TherapistRepo::userApplyLeave(QString from, QString leaveType, double days,
+                                                                  QString reason, QString to, QString staffCode)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->userApplyLeave(from, leaveType, days, reason, to, staffCode);
+    co_return ResponseHandler::successErrorHandler<QString>(response, &ResponseHandler::parse::text);
+}
+
+QCoro::Task<ServiceResult<LeaveDetailsModel>> TherapistRepo::getleaveStatus(QString from, QString to, QString staffCode)
+{
+    auto api = m_api;
+    const CompletedResponse response = co_await api->getleaveStatus(from, to, staffCode);
+    co_return ExecutiveRepo::leaveList(response);
+}
+
 } // namespace solvanta

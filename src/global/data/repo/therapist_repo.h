@@ -22,6 +22,9 @@ public:
     QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCompletedSession(QString date, QString staffCode) override;
     QCoro::Task<ServiceResult<QString>> startSession(qint64 slotId, QString staffCode, QString userType) override;
     QCoro::Task<ServiceResult<QString>> completeSession(qint64 slotId, QString staffCode, QString userType) override;
+    QCoro::Task<ServiceResult<QString>> userApplyLeave(QString from, QString leaveType, double days, QString reason,
+                                                       QString to, QString staffCode) override;
+    QCoro::Task<ServiceResult<LeaveDetailsModel>> getleaveStatus(QString from, QString to, QString staffCode) override;
 
 protected:
     [[nodiscard]] const std::shared_ptr<ITherapistApi> &api() const { return m_api; }

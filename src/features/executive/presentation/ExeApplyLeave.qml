@@ -1,0 +1,9 @@
+import QtQuick
+import Solvanta
+
+// An executive applies for their own leave.
+LeaveFormScreen {
+    objectName: "ExeApplyLeave"
+    model: screenModel
+    ExeApplyLeaveScreenModel { id: screenModel }
+}

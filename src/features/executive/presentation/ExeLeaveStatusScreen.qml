@@ -1,0 +1,9 @@
+import QtQuick
+import Solvanta
+
+// Everyone's leave applications of a range.
+LeaveRangeScreen {
+    objectName: "ExeLeaveStatusScreen"
+    model: screenModel
+    ExeLeaveStatusScreenModel { id: screenModel }
+}

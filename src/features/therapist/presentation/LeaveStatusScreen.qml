@@ -1,0 +1,9 @@
+import QtQuick
+import Solvanta
+
+// A therapist's own leave applications of a range.
+LeaveRangeScreen {
+    objectName: "LeaveStatusScreen"
+    model: screenModel
+    LeaveStatusScreenModel { id: screenModel }
+}

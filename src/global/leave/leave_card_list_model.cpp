@@ -1,0 +1,83 @@
+#include "global/leave/leave_card_list_model.h"
+
+#include "core/theme/app_colors.h"
+#include "global/model/ordered_json.h"
+
+namespace solvanta {
+
+namespace {
+QString textOr(const std::optional<QString> &value)
+{
+    return value.value_or(QStringLiteral("null"));
+}
+} // namespace
+
+LeaveCardListModel::LeaveCardListModel(bool showsStaffName, QObject *parent)
+    : QAbstractListModel(parent),
+      m_showsStaffName(showsStaffName)
+{}
+
+QColor LeaveCardListModel::colourOf(const std::optional<QString> &leaveStatus)
+{
+    if (leaveStatus == QStringLiteral("Approved"))
+        return AppColors::green;
+    if (leaveStatus == QStringLiteral("Rejected"))
+        return AppColors::red;
+    return AppColors::cyan;
+}
+
+QString LeaveCardListModel::daysText(const std::optional<double> &days)
+{
+    return days ? formatDecimal(*days) : QStringLiteral("null");
+}
+
+void LeaveCardListModel::setEntries(const std::vector<LeaveDtls> &entries)
+{
+    if (entries == m_entries)
+        return;
+    const bool countChanges = entries.size() != m_entries.size();
+    beginResetModel();
+    m_entries = entries;
+    endResetModel();
+    if (countChanges)
+        Q_EMIT countChanged();
+}
+
+int LeaveCardListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant LeaveCardListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const LeaveDtls &entry = m_entries[size_t(index.row())];
+    switch (role) {
+    case CardColorRole:
+        return colourOf(entry.leaveStatus);
+    case StaffNameRole:
+        return textOr(entry.staffName);
+    case LeaveTypeRole:
+        return textOr(entry.leaveType);
+    case DaysRole:
+        return daysText(entry.noOfDays);
+    case LeaveFromRole:
+        return textOr(entry.leaveFrom);
+    case LeaveToRole:
+        return textOr(entry.leaveTo);
+    case LeaveStatusRole:
+        return textOr(entry.leaveStatus);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> LeaveCardListModel::roleNames() const
+{
+    return {
+        {CardColorRole, "cardColor"}, {StaffNameRole, "staffName"}, {LeaveTypeRole, "leaveType"},    {DaysRole, "days"},
+        {LeaveFromRole, "leaveFrom"}, {LeaveToRole, "leaveTo"},     {LeaveStatusRole, "leaveStatus"}};
+}
+
+} // namespace solvanta

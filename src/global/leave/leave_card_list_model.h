@@ -1,0 +1,54 @@
+#pragma once
+
+#include "global/model/leave_details_model.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QtQml/qqmlregistration.h>
+
+namespace solvanta {
+
+// Leave applications as cards: the colour of the decision and every text, absent fields as "null".
+class LeaveCardListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Leave cards come from their screen models")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The executive's cards name the applicant in a row of their own.
+    Q_PROPERTY(bool showsStaffName READ showsStaffName CONSTANT)
+
+public:
+    enum Role {
+        CardColorRole = Qt::UserRole + 1,
+        StaffNameRole,
+        LeaveTypeRole,
+        DaysRole,
+        LeaveFromRole,
+        LeaveToRole,
+        LeaveStatusRole,
+    };
+
+    explicit LeaveCardListModel(bool showsStaffName, QObject *parent = nullptr);
+
+    // Exactly "Approved" is green and "Rejected" red; anything else, or nothing, cyan.
+    static QColor colourOf(const std::optional<QString> &leaveStatus);
+    // The shortest decimal text, whole numbers with one zero (2.0, 0.5, 1.25).
+    static QString daysText(const std::optional<double> &days);
+
+    void setEntries(const std::vector<LeaveDtls> &entries);
+    [[nodiscard]] int count() const { return int(m_entries.size()); }
+    [[nodiscard]] bool showsStaffName() const { return m_showsStaffName; }
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    bool m_showsStaffName;
+    std::vector<LeaveDtls> m_entries;
+};
+
+} // namespace solvanta

@@ -1,0 +1,96 @@
+// Leave against the reference service, driven through the screens: a therapist applies and sees
+// the pending application, an executive finds it by its dates with the applicant's name, and an
+// executive applies for themselves and sees it among everyone's.
+
+#include "leave_app.h"
+
+#include "reference_service.h"
+
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
+
+using namespace solvanta;
+using namespace solvanta::testing;
+
+namespace {
+struct Live {
+    std::unique_ptr<service::ReferenceService> reference;
+
+    Live()
+    {
+        service::ServiceOptions options;
+        options.databasePath = QStringLiteral(":memory:");
+        options.reset = true;
+        // The apps' clocks stand still at this moment too.
+        options.now = [] { return QDateTime(QDate(2025, 1, 5), QTime(10, 0)); };
+        options.passwordIterations = 1000;
+        reference = std::make_unique<service::ReferenceService>(options);
+        reference->listen(QHostAddress::LocalHost, 0);
+    }
+    [[nodiscard]] std::unique_ptr<LeaveDriver> signIn(const LeaveRole &role, const QString &name) const
+    {
+        return std::make_unique<LeaveDriver>(
+            role, QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(reference->port()), name);
+    }
+};
+
+// Each card as "name | type | days | from to | status".
+QStringList cards(const LeaveDriver &d)
+{
+    QStringList out;
+    for (int i = 0; d.app->onPage(QStringLiteral("leaveCard_%1").arg(i)); ++i) {
+        out << QStringList{d.cardPart(i, "leaveStaffName"), d.cardPart(i, "leaveType"), d.cardPart(i, "leaveDays"),
+                           d.cardPart(i, "leaveFrom") + u' ' + d.cardPart(i, "leaveTo"), d.cardPart(i, "leaveStatus")}
+                   .join(QStringLiteral(" | "));
+    }
+    return out;
+}
+
+bool apply(LeaveDriver &d, const QString &days, QDate from)
+{
+    return d.openForm() && d.fill(days, from) && d.app->click(QStringLiteral("applyLeaveButton")) &&
+        d.app->waitForPage(QString::fromLatin1(d.role.statusPage));
+}
+} // namespace
+
+class TstLeaveE2e : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+
+    void therapistAppliesAndTheExecutiveFindsIt()
+    {
+        Live live;
+        {
+            auto anita = live.signIn(kTherapist, QStringLiteral("Anita Sharma"));
+            QVERIFY(apply(*anita, QStringLiteral("2"), QDate(2025, 1, 5)));
+            QTRY_COMPARE(cards(*anita), QStringList{"<hidden> | Casual Leave | 2.0 | 01/05/2025 01/06/2025 | Pending"});
+        }
+        auto meera = live.signIn(kExecutive, QStringLiteral("Meera Kapoor"));
+        QVERIFY(meera->openStatus());
+        QVERIFY(meera->pickBox("fromBox", QDate(2025, 1, 6)));
+        QVERIFY(meera->pickBox("toBox", QDate(2025, 1, 6)));
+        QVERIFY(meera->app->click(QStringLiteral("searchButton")));
+        QTRY_VERIFY(cards(*meera).contains(
+            QStringLiteral("Anita Sharma | Casual Leave | 2.0 | 01/05/2025 01/06/2025 | Pending")));
+        meera->shot(QStringLiteral("e2e_status"));
+    }
+
+    void executiveAppliesForThemselves()
+    {
+        Live live;
+        auto meera = live.signIn(kExecutive, QStringLiteral("Meera Kapoor"));
+        QVERIFY(apply(*meera, QStringLiteral("1"), QDate(2025, 1, 5)));
+        // Among everyone's leave of the day: the seeded half day of a therapist, and hers.
+        QTRY_VERIFY(cards(*meera).contains(
+            QStringLiteral("Meera Kapoor | Casual Leave | 1.0 | 01/05/2025 01/05/2025 | Pending")));
+        QVERIFY(cards(*meera).size() >= 2);
+    }
+};
+
+QTEST_MAIN(TstLeaveE2e)
+#include "tst_leave_e2e.moc"
