@@ -16,6 +16,7 @@ using namespace solvanta::testing;
 
 namespace {
 const char *const kOngoing = "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=A";
+const char *const kCompleted = "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=C";
 const char *const kCancelled = "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=D";
 
 AllotSlots named(std::optional<QString> patient, std::optional<QString> therapist)
@@ -55,6 +56,10 @@ struct Search : ServedApp {
                             listBody("AllotSlots",
                                      {slot(1, "Anita", "Ravi"), slot(2, "Bala", "Daniel"),
                                       slot(3, "Chitra", "Sita", "Started")})));
+        answer(kCompleted,
+               Answer::json(200,
+                            listBody("AllotSlots",
+                                     {slot(4, "Esha", "Ravi", "Completed"), slot(5, "Farah", "Daniel", "Completed")})));
         answer(kCancelled, Answer::json(200, listBody("AllotSlots", {slot(7, "Dev", "Ravi", "Cancelled")})));
         answer("/ResumeCancelledSession", Answer::json(200, "\"Session resumed\""));
     }
@@ -195,6 +200,33 @@ private Q_SLOTS:
         QCOMPARE(f.titles(), QStringList());
         QVERIFY(f.app->click(QStringLiteral("searchClear")));
         QCOMPARE(f.titles(), QStringList());
+    }
+
+    void everySearchFiltersTheListItOpenedWith_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("all");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("ongoing") << 0 << "CustomOngoingSearch" << QStringList{"Anita", "Bala", "Chitra"}
+                                 << QStringList{"Anita"};
+        QTest::newRow("completed") << 1 << "CustomCompletedSearch" << QStringList{"Esha", "Farah"}
+                                   << QStringList{"Esha"};
+        QTest::newRow("cancelled") << 2 << "CustomCancelledSearch" << QStringList{"Dev"} << QStringList{"Dev"};
+    }
+    void everySearchFiltersTheListItOpenedWith()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, page);
+        QFETCH(QStringList, all);
+        QFETCH(QStringList, kept);
+        Search f;
+        QVERIFY(f.start());
+        QVERIFY(f.openSearch(tab, page.toLatin1().constData()));
+        QTRY_COMPARE(f.titles(), all);
+        QVERIFY(f.type(QStringLiteral("rav")));
+        QTRY_COMPARE(f.titles(), kept);
+        f.app->shot(page);
     }
 
     void resumeFromTheCancelledSearch()

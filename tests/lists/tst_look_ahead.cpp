@@ -41,9 +41,9 @@ const Role kExecutiveRole{"ExeTomorrowSessionRoute", "S7", "E", kExecutive};
 
 struct LookAhead : ListsFixture {
     explicit LookAhead(const Role &role)
-        : ListsFixture(QString::fromLatin1(role.staffCode), QString::fromLatin1(role.userType)), role(role)
-    {
-    }
+        : ListsFixture(QString::fromLatin1(role.staffCode), QString::fromLatin1(role.userType)),
+          role(role)
+    {}
     Role role;
 
     bool open() { return show(QString::fromLatin1(role.route)); }
@@ -84,9 +84,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("role");
         QTest::addColumn<QByteArray>("january6");
         QTest::addColumn<QByteArray>("january20");
-        QTest::newRow("therapist") << 0
-                                   << QByteArray("/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/06/2025")
-                                   << QByteArray("/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/20/2025");
+        QTest::newRow("therapist")
+            << 0 << QByteArray("/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/06/2025")
+            << QByteArray("/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/20/2025");
         QTest::newRow("executive") << 1 << QByteArray("/GetNextDayAllotedSlots/?Session_Date=01/06/2025")
                                    << QByteArray("/GetNextDayAllotedSlots/?Session_Date=01/20/2025");
     }
@@ -136,8 +136,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<QDate>>("open");
         QTest::addColumn<QList<QDate>>("closed");
         QTest::newRow("therapist on 30 December")
-            << 0 << QDateTime(QDate(2025, 12, 30), QTime(10, 0))
-            << QList<QDate>{QDate(2025, 12, 31), QDate(2026, 1, 1)}
+            << 0 << QDateTime(QDate(2025, 12, 30), QTime(10, 0)) << QList<QDate>{QDate(2025, 12, 31), QDate(2026, 1, 1)}
             << QList<QDate>{QDate(2025, 12, 30), QDate(2025, 12, 29), QDate(2026, 1, 2)};
         QTest::newRow("executive on 31 December")
             << 1 << QDateTime(QDate(2025, 12, 31), QTime(23, 30)) << QList<QDate>{QDate(2026, 1, 1)}
@@ -193,6 +192,7 @@ private Q_SLOTS:
         f.answer(f.role.path, Answer::json(200, "{}"));
         QVERIFY(f.open());
         QTRY_VERIFY(f.item(QStringLiteral("emptyView")));
+        f.shot(QStringLiteral("tomorrow_empty_%1").arg(role));
         QVERIFY(f.click(QStringLiteral("refreshButton")));
         QTRY_COMPARE(f.lists().size(), 2);
         QCOMPARE(f.lists().last(), f.lists().first());
@@ -200,6 +200,7 @@ private Q_SLOTS:
         f.answer(f.role.path, Answer::json(500, R"({"Message":"Down"})"));
         QVERIFY(f.pick(QDate(2025, 1, 7)));
         QTRY_VERIFY(f.item(QStringLiteral("errorView")));
+        f.shot(QStringLiteral("tomorrow_failed_%1").arg(role));
         QCOMPARE(f.item(QStringLiteral("retryButton")) != nullptr, retry);
         if (retry) {
             const auto before = f.lists().size();

@@ -181,6 +181,16 @@ public:
         container()->read(toastProvider)->clear();
     }
 
+    // Saves the window when SOLVANTA_SHOT_DIR is set, for looking at a screen a test reached.
+    void shot(const QString &name) const
+    {
+        const QString dir = qEnvironmentVariable("SOLVANTA_SHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(400); // let transitions settle
+        window()->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
     // The titles (or another property) of the dialogs open on screen, the newest last.
     [[nodiscard]] QStringList dialogs(const char *property = "title") const
     {
