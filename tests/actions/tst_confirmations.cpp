@@ -157,6 +157,9 @@ private Q_SLOTS:
         QVERIFY(f.app->answer(QStringLiteral("Yes")));
         QTRY_COMPARE(f.targets(request), QList<QByteArray>{request});
         QCOMPARE(f.app->dialogs(), QStringList{title});
+        // "Yes" pressed again while the first is pending sends nothing more (checked at the end).
+        if (auto *yes = f.app->item(QStringLiteral("dialogAction_Yes")))
+            testing::click(yes);
         if (awaits)
             QVERIFY(f.app->item(QStringLiteral("dialogBusy")));
         // The outcome.

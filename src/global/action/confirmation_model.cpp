@@ -80,9 +80,9 @@ void ConfirmationModel::answer(bool yes)
         return;
     }
     auto *container = state::containerOf(this);
-    if (!container)
+    if (!container || m_pending)
         return;
-    ++m_pending;
+    m_pending = true;
     Q_EMIT busyChanged();
     runAwaited(this, container, container->aliveToken(), m_action, m_after, m_context);
 }
@@ -97,7 +97,7 @@ QCoro::Task<> ConfirmationModel::runAwaited(QPointer<ConfirmationModel> self, st
     after(*container);
     if (!self)
         co_return;
-    --self->m_pending;
+    self->m_pending = false;
     Q_EMIT self->busyChanged();
     // The dialog closes only while the control that asked is still there.
     if (context)

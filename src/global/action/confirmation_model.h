@@ -58,7 +58,7 @@ public:
     [[nodiscard]] QString title() const { return m_texts.title; }
     [[nodiscard]] QString message() const { return m_texts.message; }
     [[nodiscard]] QStringList actions() const { return m_texts.actions; }
-    [[nodiscard]] bool busy() const { return m_pending > 0; }
+    [[nodiscard]] bool busy() const { return m_pending; }
 
     // "No" (false) or "Yes" (true).
     Q_INVOKABLE void answer(bool yes);
@@ -88,7 +88,8 @@ private:
     After m_after;
     std::function<void()> m_start;
     bool m_started = false;
-    int m_pending = 0;
+    // One request at a time: "Yes" while one is pending does nothing.
+    bool m_pending = false;
     std::optional<bool> m_result;
     bool m_closed = false;
 };
