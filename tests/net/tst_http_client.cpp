@@ -5,10 +5,10 @@
 
 #include "core/state/providers.h"
 #include "core/time/time_source.h"
-#include "global/user/user_model.h"
 #include "global/api_client/http_client_provider.h"
 #include "global/helper/app_logger.h"
 #include "global/helper/toaster.h"
+#include "global/user/user_model.h"
 #include "utils/extensions/response_handler.h"
 
 #include <QJsonDocument>
@@ -19,7 +19,6 @@
 #include <QUrlQuery>
 
 #include <solvanta/build_config.h>
-
 
 Q_DECLARE_METATYPE(solvanta::test::TlsIdentity)
 Q_DECLARE_METATYPE(solvanta::test::Answer)
@@ -91,8 +90,8 @@ private Q_SLOTS:
     {
         LogCapture log;
         auto client = clientFor(refusedBaseUrl());
-        PendingResponse pending(client->postJson(QStringLiteral("/ValidateUser"),
-                                                 {{"Type", "T"}, {"Uid", "u1"}, {"Pwd", "pw"}}));
+        PendingResponse pending(
+            client->postJson(QStringLiteral("/ValidateUser"), {{"Type", "T"}, {"Uid", "u1"}, {"Pwd", "pw"}}));
 
         QTRY_COMPARE(m_toasts->count(), 1);
         QCOMPARE(m_toasts->at(0).at(0).toString(), QStringLiteral("Something is wrong"));
@@ -217,10 +216,12 @@ private Q_SLOTS:
 
         QTest::newRow("404") << 404 << QByteArray() << QByteArray("{\"Message\":\"missing\"}") << false
                              << "statusCode: null, errorMessage: server error: status code 404, statusMessage: null";
-        QTest::newRow("500 with Message") << 500 << QByteArray() << QByteArray("{\"Message\":\"Boom\"}") << false
-                                          << "statusCode: 500, errorMessage: Boom, statusMessage: Internal Server Error";
-        QTest::newRow("403 is the service's own") << 403 << QByteArray() << QByteArray("{\"Message\":\"Not your slot\"}")
-                                                  << false << "statusCode: 403, errorMessage: Not your slot, statusMessage: Forbidden";
+        QTest::newRow("500 with Message")
+            << 500 << QByteArray() << QByteArray("{\"Message\":\"Boom\"}") << false
+            << "statusCode: 500, errorMessage: Boom, statusMessage: Internal Server Error";
+        QTest::newRow("403 is the service's own")
+            << 403 << QByteArray() << QByteArray("{\"Message\":\"Not your slot\"}") << false
+            << "statusCode: 403, errorMessage: Not your slot, statusMessage: Forbidden";
         QTest::newRow("400 Invalid") << 400 << QByteArray("Bad Request") << QByteArray("{\"Message\":\"Invalid\"}")
                                      << false << "statusCode: 400, errorMessage: Invalid, statusMessage: Bad Request";
         QTest::newRow("503 not JSON") << 503 << QByteArray() << QByteArray("<html>down</html>") << false
@@ -229,11 +230,13 @@ private Q_SLOTS:
         QTest::newRow("200 list") << 200 << QByteArray() << QByteArray("[{\"Staff_Code\":\"S1\"}]") << false
                                   << "statusCode: 200, errorMessage: Error parsing response data the body is a list, "
                                      "not an object, statusMessage: err";
-        QTest::newRow("200 truncated") << 200 << QByteArray() << QByteArray("{\"Staff_Code\":\"S") << false
-                                       << "statusCode: 200, errorMessage: Error parsing response data the body is not JSON";
-        QTest::newRow("200 wrong kind") << 200 << QByteArray() << QByteArray("{\"Staff_Code\":7}") << false
-                                        << "statusCode: 200, errorMessage: Error parsing response data \"Staff_Code\" is "
-                                           "a number, expected a string, statusMessage: err";
+        QTest::newRow("200 truncated")
+            << 200 << QByteArray() << QByteArray("{\"Staff_Code\":\"S") << false
+            << "statusCode: 200, errorMessage: Error parsing response data the body is not JSON";
+        QTest::newRow("200 wrong kind")
+            << 200 << QByteArray() << QByteArray("{\"Staff_Code\":7}") << false
+            << "statusCode: 200, errorMessage: Error parsing response data \"Staff_Code\" is "
+               "a number, expected a string, statusMessage: err";
     }
     void answersMapToResults()
     {
@@ -270,10 +273,11 @@ private Q_SLOTS:
         PendingResponse pending(client->postQuery(QStringLiteral("/SessionCompleted/?"), {{"Id", "57"}}));
         QTRY_VERIFY(pending.isDone());
         QByteArray seen = "not called";
-        const auto result = ResponseHandler::successErrorHandler<QString>(pending.get(), [&](const CompletedResponse &r) {
-            seen = r.body;
-            return ResponseHandler::parse::text(r);
-        });
+        const auto result =
+            ResponseHandler::successErrorHandler<QString>(pending.get(), [&](const CompletedResponse &r) {
+                seen = r.body;
+                return ResponseHandler::parse::text(r);
+            });
         QVERIFY(result.isSuccess());
         QCOMPARE(seen, QByteArray());
         QCOMPARE(pending.get().statusCode, 204);
@@ -371,8 +375,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("text"); // the text, or the failure record's text form
-        QTest::newRow("JSON string") << QByteArray("application/json; charset=utf-8") << QByteArray("\"Session started\"")
-                                     << "Session started";
+        QTest::newRow("JSON string") << QByteArray("application/json; charset=utf-8")
+                                     << QByteArray("\"Session started\"") << "Session started";
         QTest::newRow("plain text") << QByteArray("text/plain") << QByteArray("Session started") << "Session started";
         QTest::newRow("HTML page") << QByteArray("text/html; charset=UTF-8")
                                    << QByteArray("<html><body>Sign in to the guest Wi-Fi</body></html>")
@@ -407,8 +411,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, fromTls);
         TestServer elsewhere;
-        QVERIFY(elsewhere.listen(fromTls ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QStringLiteral("127.0.0.2"))));
-        std::unique_ptr<TestServer> origin = fromTls ? std::make_unique<TestServer>(identity::valid()) : std::make_unique<TestServer>();
+        QVERIFY(elsewhere.listen(fromTls ? QHostAddress(QHostAddress::LocalHost)
+                                         : QHostAddress(QStringLiteral("127.0.0.2"))));
+        std::unique_ptr<TestServer> origin =
+            fromTls ? std::make_unique<TestServer>(identity::valid()) : std::make_unique<TestServer>();
         QVERIFY(origin->listen());
         origin->setFallback(Answer::redirect((elsewhere.baseUrl() + QStringLiteral("/GetAllReasons")).toUtf8()));
         HttpClient client(origin->baseUrl(), m_time, m_toaster, testCaConfiguration());
@@ -453,7 +459,7 @@ private Q_SLOTS:
         QTest::newRow("http to localhost") << "http://localhost:8787/Api/MApp_ServicesApi" << true;
         QTest::newRow("http to ::1") << "http://[::1]:8787/Api/MApp_ServicesApi" << true;
         QTest::newRow("http to a public name") << "http://example.com/Api/MApp_ServicesApi" << false;
-        QTest::newRow("http to a private address") << "http://10.1.2.3/Api/MApp_ServicesApi" << false;
+        QTest::newRow("http to a private address (judged only)") << "http://10.1.2.3/Api/MApp_ServicesApi" << false;
         QTest::newRow("http to a look-alike name") << "http://127.0.0.1.example.com/Api/MApp_ServicesApi" << false;
         QTest::newRow("http to localhost look-alike") << "http://localhost.example.com/Api/MApp_ServicesApi" << false;
         QTest::newRow("user part before the host") << "http://127.0.0.1@example.com/Api/MApp_ServicesApi" << false;
@@ -465,7 +471,9 @@ private Q_SLOTS:
         QFETCH(QString, baseUrl);
         QFETCH(bool, allowed);
         QCOMPARE(HttpClient::isAllowedUrl(QUrl(baseUrl + QStringLiteral("/GetAllReasons"))), allowed);
-        if (allowed)
+        // An address off loopback is only judged, never tried: a test contacts nothing but loopback.
+        const QHostAddress literal(QUrl(baseUrl).host());
+        if (allowed || (!literal.isNull() && !literal.isLoopback()))
             return;
         Socks5Trap trap(2);
         QVERIFY(trap.listen());
@@ -491,8 +499,8 @@ private Q_SLOTS:
         server.enqueue(withCookie);
         auto client = clientFor(server.baseUrl());
 
-        PendingResponse first(client->postJson(QStringLiteral("/ApplyLeave"),
-                                               {{"Staff_Code", "S1"}, {"No_Of_Days", 3.0}, {"Leave_from", "01/20/2025"}}));
+        PendingResponse first(client->postJson(
+            QStringLiteral("/ApplyLeave"), {{"Staff_Code", "S1"}, {"No_Of_Days", 3.0}, {"Leave_from", "01/20/2025"}}));
         QTRY_VERIFY(first.isDone());
         PendingResponse second(client->get(QStringLiteral("/GetAllReasons")));
         QTRY_VERIFY(second.isDone());
@@ -520,8 +528,8 @@ private Q_SLOTS:
         QVERIFY(server.listen());
         auto client = clientFor(server.baseUrl());
 
-        PendingResponse start(client->postQuery(QStringLiteral("/SessionStart/?"),
-                                                {{"Id", "57"}, {"Type", "T"}, {"UserId", "S1"}}));
+        PendingResponse start(
+            client->postQuery(QStringLiteral("/SessionStart/?"), {{"Id", "57"}, {"Type", "T"}, {"UserId", "S1"}}));
         PendingResponse list(client->get(QStringLiteral("/GetAllotedSlotDetails"),
                                          {{"User_Id", "S1"}, {"Session_Status", "A"}, {"Session_Date", "01/05/2025"}}));
         QTRY_VERIFY(start.isDone() && list.isDone());
@@ -530,10 +538,12 @@ private Q_SLOTS:
         for (const auto &request : server.requests())
             targets << QString::fromLatin1(request.method + ' ' + request.target + ' ' + request.body);
         targets.sort();
-        QCOMPARE(targets, (QStringList{
-                              "GET /Api/MApp_ServicesApi/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025 ",
-                              "POST /Api/MApp_ServicesApi/SessionStart/?Id=57&Type=T&UserId=S1 ",
-                          }));
+        QCOMPARE(
+            targets,
+            (QStringList{
+                "GET /Api/MApp_ServicesApi/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025 ",
+                "POST /Api/MApp_ServicesApi/SessionStart/?Id=57&Type=T&UserId=S1 ",
+            }));
     }
 
     void staffCodeCannotAddOrChangeParameters_data()
@@ -548,8 +558,8 @@ private Q_SLOTS:
         TestServer server;
         QVERIFY(server.listen());
         auto client = clientFor(server.baseUrl());
-        PendingResponse pending(client->postQuery(QStringLiteral("/SessionStart/?"),
-                                                  {{"Id", "57"}, {"Type", "T"}, {"UserId", code}}));
+        PendingResponse pending(
+            client->postQuery(QStringLiteral("/SessionStart/?"), {{"Id", "57"}, {"Type", "T"}, {"UserId", code}}));
         QTRY_VERIFY(pending.isDone());
         QCOMPARE(server.requests().size(), 1);
         const QByteArray target = server.requests()[0].target;
@@ -580,15 +590,15 @@ private Q_SLOTS:
         auto client = clientFor(server.baseUrl());
         QSignalSpy sent(client.get(), &HttpClient::requestSent);
 
-        PendingResponse signin(client->postJson(QStringLiteral("/ValidateUser"),
-                                                {{"Type", "T"}, {"Uid", "u1"}, {"Pwd", password}}));
+        PendingResponse signin(
+            client->postJson(QStringLiteral("/ValidateUser"), {{"Type", "T"}, {"Uid", "u1"}, {"Pwd", password}}));
         QTRY_VERIFY(signin.isDone());
         PendingResponse verify(client->postQuery(QStringLiteral("/VerifyOTP"),
                                                  {{"Mobile_No", "9000000000"}, {"Type", "T"}, {"Otp", code}}));
         QTRY_VERIFY(verify.isDone());
-        PendingResponse change(client->postJson(
-            QStringLiteral("/ChangePassword"),
-            {{"Staff_Code", "S1"}, {"Old_Password", oldPassword}, {"New_Password", newPassword}}));
+        PendingResponse change(
+            client->postJson(QStringLiteral("/ChangePassword"),
+                             {{"Staff_Code", "S1"}, {"Old_Password", oldPassword}, {"New_Password", newPassword}}));
         QTRY_VERIFY(change.isDone());
         PendingResponse slow(client->postQuery(QStringLiteral("/VerifyOTP"),
                                                {{"Mobile_No", "9000000000"}, {"Type", "T"}, {"Otp", code}}));
@@ -637,7 +647,8 @@ private Q_SLOTS:
         TestServer server;
         QVERIFY(server.listen());
         state::ProviderContainer container(&m_time);
-        container.overrideWithValue(httpClientProvider, std::make_shared<HttpClient>(server.baseUrl(), m_time, m_toaster));
+        container.overrideWithValue(httpClientProvider,
+                                    std::make_shared<HttpClient>(server.baseUrl(), m_time, m_toaster));
         PendingResponse pending(container.read(httpClientProvider)->get(QStringLiteral("/GetAllReasons")));
         QTRY_VERIFY(pending.isDone());
         QCOMPARE(server.requests().size(), 1);
