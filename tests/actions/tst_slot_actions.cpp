@@ -232,8 +232,17 @@ private Q_SLOTS:
         QTRY_COMPARE(f.targets(screen.path).size(), 2);
     }
 
+    void rescheduleStartsOnTheSlotsTherapist_data()
+    {
+        QTest::addColumn<QString>("therapist"); // chosen by hand; empty keeps the preselection
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("kept") << QString() << QByteArray(R"("Staff_Code":"T9")");
+        QTest::newRow("changed") << QStringLiteral("Priya Nair") << QByteArray(R"("Staff_Code":"T8")");
+    }
     void rescheduleStartsOnTheSlotsTherapist()
     {
+        QFETCH(QString, therapist);
+        QFETCH(QByteArray, sent);
         ServedApp f;
         serveChoices(f);
         f.answer(kReschedule.path, Answer::json(200, "\"done\""));
@@ -246,32 +255,13 @@ private Q_SLOTS:
         QCOMPARE(f.label(0), QStringLiteral("Select Slot Time"));
         QCOMPARE(f.label(2), QStringLiteral("Select Reason"));
         QVERIFY(f.choose(0, QStringLiteral("12:00 PM")));
+        if (!therapist.isEmpty())
+            QVERIFY(f.choose(1, therapist));
         QVERIFY(f.choose(2, QStringLiteral("Travel")));
         QVERIFY(f.app->click(QStringLiteral("actionButton")));
         QVERIFY(f.app->answer(QStringLiteral("Yes")));
         QTRY_COMPARE(f.bodies(kReschedule.path).size(), 1);
-        QVERIFY(f.bodies(kReschedule.path).first().contains(R"("Staff_Code":"T9")"));
-    }
-
-    void rescheduleSendsAnotherChosenTherapist()
-    {
-        ServedApp f;
-        serveChoices(f);
-        f.answer(kReschedule.path, Answer::json(200, "\"done\""));
-        QVERIFY(f.start());
-        QVERIFY(f.open(kReschedule.route, kReschedule.name, slot15()));
-        QTRY_COMPARE(f.shown(1), QStringLiteral("Daniel Roy"));
-        // Lists that arrive later choose nothing else: those drop-downs still read their hints.
-        QCOMPARE(f.label(1), QStringLiteral("Daniel Roy"));
-        QCOMPARE(f.label(0), QStringLiteral("Select Slot Time"));
-        QCOMPARE(f.label(2), QStringLiteral("Select Reason"));
-        QVERIFY(f.choose(0, QStringLiteral("12:00 PM")));
-        QVERIFY(f.choose(1, QStringLiteral("Priya Nair")));
-        QVERIFY(f.choose(2, QStringLiteral("Travel")));
-        QVERIFY(f.app->click(QStringLiteral("actionButton")));
-        QVERIFY(f.app->answer(QStringLiteral("Yes")));
-        QTRY_COMPARE(f.bodies(kReschedule.path).size(), 1);
-        QVERIFY(f.bodies(kReschedule.path).first().contains(R"("Staff_Code":"T8")"));
+        QVERIFY(f.bodies(kReschedule.path).first().contains(sent));
     }
 
     void rescheduleOfAnUnlistedTherapistAsksForOne()

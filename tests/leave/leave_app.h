@@ -215,4 +215,19 @@ struct LeaveApp : ScriptedService, LeaveDriver {
     }
 };
 
+// The two roles as rows of a test's data table.
+inline void addRoles()
+{
+    QTest::addColumn<LeaveRole>("role");
+    QTest::newRow("therapist") << kTherapist;
+    QTest::newRow("executive") << kExecutive;
+}
+
+inline bool isExecutive(const LeaveRole &role)
+{
+    return role.userType == kExecutive.userType;
+}
+
 } // namespace solvanta::testing
+
+Q_DECLARE_METATYPE(solvanta::testing::LeaveRole)

@@ -13,17 +13,6 @@ using namespace std::chrono_literals;
 using namespace solvanta;
 using namespace solvanta::testing;
 
-Q_DECLARE_METATYPE(solvanta::testing::LeaveRole)
-
-namespace {
-void addRoles()
-{
-    QTest::addColumn<LeaveRole>("role");
-    QTest::newRow("therapist") << kTherapist;
-    QTest::newRow("executive") << kExecutive;
-}
-} // namespace
-
 class TstLeaveForm : public QObject
 {
     Q_OBJECT
@@ -37,7 +26,7 @@ private Q_SLOTS:
         QFETCH(LeaveRole, role);
         LeaveApp f(role);
         QVERIFY(f.openForm());
-        const bool executive = role.userType == kExecutive.userType;
+        const bool executive = isExecutive(role);
         QCOMPARE(f.shown(QStringLiteral("applicantField")), executive);
         QCOMPARE(f.shown(QStringLiteral("applicantBox")), !executive);
         if (executive)

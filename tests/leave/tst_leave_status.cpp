@@ -13,21 +13,7 @@ using namespace std::chrono_literals;
 using namespace solvanta;
 using namespace solvanta::testing;
 
-Q_DECLARE_METATYPE(solvanta::testing::LeaveRole)
-
 namespace {
-void addRoles()
-{
-    QTest::addColumn<LeaveRole>("role");
-    QTest::newRow("therapist") << kTherapist;
-    QTest::newRow("executive") << kExecutive;
-}
-
-bool isExecutive(const LeaveRole &role)
-{
-    return role.userType == kExecutive.userType;
-}
-
 QJsonObject leave(std::initializer_list<std::pair<const char *, QJsonValue>> fields)
 {
     QJsonObject entry;
