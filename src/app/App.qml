@@ -38,6 +38,7 @@ ApplicationWindow {
     SnackBarHost { anchors.fill: parent }
     ToastHost { anchors.fill: parent }
 
+    DesktopShortcuts { navigator: navigator }
     Shortcut {
         sequences: ["Esc", "Alt+Left", "Back"]
         context: Qt.ApplicationShortcut

@@ -195,13 +195,16 @@ private Q_SLOTS:
 
         QCOMPARE(model.countdownText(), QStringLiteral("60 Sec"));
         QVERIFY(!model.canResend());
+        QCOMPARE(model.resendNote(), QStringLiteral("Unavailable for 60 more seconds"));
         QVERIFY(!model.resendOtp());
         f.time.advance(59s);
         QCOMPARE(model.countdownText(), QStringLiteral("1 Sec"));
+        QCOMPARE(model.resendNote(), QStringLiteral("Unavailable for 1 more second"));
         QCOMPARE(model.resendColor(), QColor(Qt::black));
         f.time.advance(1s);
         QCOMPARE(model.countdownText(), QString());
         QVERIFY(model.canResend());
+        QCOMPARE(model.resendNote(), QString());
         QCOMPARE(model.resendColor(), QColor(0xFF2196F3));
 
         QVERIFY(model.resendOtp());

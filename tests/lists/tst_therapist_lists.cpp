@@ -7,6 +7,7 @@
 #include "global/data/therapist_list_providers.h"
 #include "global/widgets/slot_card_layouts.h"
 
+#include <QAccessible>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -167,6 +168,9 @@ private Q_SLOTS:
             auto *button = f.cardPart(i, QStringLiteral("slotAction"));
             QCOMPARE(f.text(button), QString::fromUtf8(expected[i].action));
             QCOMPARE(button->isEnabled(), expected[i].enabled);
+            // A screen reader hears why a card's button does nothing.
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description).isEmpty(),
+                     expected[i].enabled);
         }
         QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotRow0Left"))), QStringLiteral("Speech"));
         QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotRow1Left"))), QStringLiteral("10:30 AM"));

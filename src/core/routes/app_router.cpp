@@ -77,6 +77,17 @@ void AppRouter::back()
         Q_EMIT lastRouteLeft();
 }
 
+void AppRouter::leave()
+{
+    if (m_stack.empty())
+        return;
+    const auto count = int(m_stack.size());
+    m_stack.clear();
+    Q_EMIT popped(count, int(RouteTransition::None));
+    Q_EMIT depthChanged();
+    Q_EMIT lastRouteLeft();
+}
+
 int AppRouter::topTransition() const
 {
     const RouteDefinition *definition = m_stack.empty() ? nullptr : findRoute(m_stack.back().name);

@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void replaceAll(const QString &name, const QVariantMap &args = {});
     // Removes the top page; removing the last one leaves the app.
     Q_INVOKABLE void back();
+    // Removes every page at once, which leaves the app.
+    Q_INVOKABLE void leave();
     Q_INVOKABLE QStringList stackNames() const;
     Q_INVOKABLE QString argsText(int index) const;
 

@@ -6,8 +6,6 @@
 namespace solvanta {
 
 namespace {
-const QString placeholder = QStringLiteral("global/widgets/PlaceholderScreen.qml");
-
 RouteDefinition route(const char *name, const char *path, const char *screen, const char *page,
                       const char *argsType = "", QStringList fields = {},
                       RouteTransition transition = RouteTransition::Slide)
@@ -15,7 +13,7 @@ RouteDefinition route(const char *name, const char *path, const char *screen, co
     return {QString::fromLatin1(name),
             QString::fromLatin1(path),
             QString::fromLatin1(screen),
-            page ? QString::fromLatin1(page) : placeholder,
+            QString::fromLatin1(page),
             QString::fromLatin1(argsType),
             std::move(fields),
             transition};
@@ -31,7 +29,6 @@ QUrl RouteDefinition::pageUrl() const
     return QUrl(QStringLiteral("qrc:/Solvanta/") + page);
 }
 
-// A screen not built yet has no page file of its own: the placeholder stands in for it.
 const std::vector<RouteDefinition> &routeTable()
 {
     static const std::vector<RouteDefinition> table{

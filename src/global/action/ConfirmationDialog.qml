@@ -16,7 +16,9 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 320, 360)
     modal: true
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: PopupSurface {}
     Overlay.modal: Rectangle {
         objectName: "dialogBarrier"
         color: "#66000000"
@@ -56,14 +58,11 @@ Dialog {
         Item { Layout.fillWidth: true }
         Repeater {
             model: dialog.model.actions
-            delegate: Button {
+            delegate: DialogButton {
                 required property string modelData
                 required property int index
                 objectName: "dialogAction_" + modelData
                 text: modelData
-                flat: true
-                font.capitalization: Font.MixedCase
-                Accessible.name: modelData
                 Layout.bottomMargin: 8
                 Layout.rightMargin: 8
                 onClicked: dialog.model.answer(index === dialog.model.actions.length - 1)

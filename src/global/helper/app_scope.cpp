@@ -1,6 +1,7 @@
 #include "global/helper/app_scope.h"
 
 #include "core/state/engine_container.h"
+#include "global/action/exit_confirmation.h"
 #include "global/user/user_logout.h"
 #include "global/user/user_notifier.h"
 
@@ -36,6 +37,15 @@ bool AppScope::clearUser()
 void AppScope::userLogout(QQuickItem *screen)
 {
     solvanta::userLogout(screen);
+}
+
+void AppScope::confirmExit(QQuickItem *screen)
+{
+    std::weak_ptr<AppRouter> router = m_router;
+    solvanta::confirmExit(screen, [router] {
+        if (auto alive = router.lock())
+            alive->leave();
+    });
 }
 
 } // namespace solvanta

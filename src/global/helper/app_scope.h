@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE bool clearUser();
     // The sign-out, confirmed in a dialog over `screen`.
     Q_INVOKABLE void userLogout(QQuickItem *screen);
+    // Leaving the app from any screen, confirmed in a dialog over `screen`.
+    Q_INVOKABLE void confirmExit(QQuickItem *screen);
 
 private:
     explicit AppScope(state::ProviderContainer *container);

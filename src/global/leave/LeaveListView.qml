@@ -14,6 +14,11 @@ AsyncDisplay {
     retryEnabled: model.retryEnabled
     onRetry: model.refresh()
 
+    RefreshTarget {
+        anchors.fill: parent
+        onRefreshRequested: view.model.refresh()
+    }
+
     dataComponent: Item {
         ComponentHost {
             anchors.fill: parent

@@ -22,12 +22,11 @@ ToolBar {
     RowLayout {
         anchors.fill: parent
         spacing: 0
-        ToolButton {
+        IconButton {
             objectName: bar.leading === "menu" ? "menuButton" : "backButton"
             visible: bar.leading !== ""
-            Accessible.name: bar.leading === "menu" ? "Open menu" : "Back"
-            focusPolicy: Qt.StrongFocus
-            contentItem: AppIcon { name: bar.leading === "menu" ? "menu" : "arrow_back" }
+            label: bar.leading === "menu" ? "Open menu" : "Back"
+            iconName: bar.leading === "menu" ? "menu" : "arrow_back"
             onClicked: bar.leadingClicked()
         }
         Label {
@@ -42,12 +41,11 @@ ToolBar {
             // A centred title stays centred on the bar, whatever stands beside it.
             Layout.rightMargin: bar.centredTitle && !bar.homeAction && bar.leading !== "" ? 48 : 0
         }
-        ToolButton {
+        IconButton {
             objectName: "homeButton"
             visible: bar.homeAction
-            Accessible.name: "Home"
-            focusPolicy: Qt.StrongFocus
-            contentItem: AppIcon { name: "home" }
+            label: "Home"
+            iconName: "home"
             onClicked: AppScope.router.replaceAll("DashboardRoute")
         }
     }

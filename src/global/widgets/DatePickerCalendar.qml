@@ -40,20 +40,20 @@ ColumnLayout {
             }
         }
         Item { Layout.fillWidth: true }
-        ToolButton {
+        IconButton {
             objectName: "previousMonth"
             visible: !calendar.picker.yearsShown
             enabled: calendar.picker.canShowPrevious
-            Accessible.name: "Previous month"
-            contentItem: AppIcon { name: "chevron_left"; opacity: parent.enabled ? 1 : 0.3 }
+            label: "Previous month"
+            iconName: "chevron_left"
             onClicked: calendar.picker.showPrevious()
         }
-        ToolButton {
+        IconButton {
             objectName: "nextMonth"
             visible: !calendar.picker.yearsShown
             enabled: calendar.picker.canShowNext
-            Accessible.name: "Next month"
-            contentItem: AppIcon { name: "chevron_right"; opacity: parent.enabled ? 1 : 0.3 }
+            label: "Next month"
+            iconName: "chevron_right"
             onClicked: calendar.picker.showNext()
         }
     }

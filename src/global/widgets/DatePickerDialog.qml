@@ -26,6 +26,7 @@ Dialog {
     topPadding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Material.background: AppColors.cardColor
+    background: PopupSurface {}
     Overlay.modal: Rectangle {
         color: "#8A000000"
         Accessible.name: "Dismiss"
@@ -74,19 +75,16 @@ Dialog {
 
     footer: DialogButtonBox {
         alignment: Qt.AlignRight
-        Button {
+        DialogButton {
             objectName: "pickerCancel"
             text: "CANCEL"
-            flat: true
             Accessible.name: "Cancel"
             onClicked: picker.close()
         }
-        Button {
+        DialogButton {
             objectName: "pickerOk"
             text: "OK"
-            flat: true
             enabled: calendarModel.hasSelection
-            Accessible.name: "OK"
             onClicked: picker.pick()
         }
     }

@@ -15,6 +15,7 @@ Item {
 
     ItemDelegate {
         id: entry
+        objectName: "drawerEntry_" + tile.title
         anchors.fill: parent
         anchors.leftMargin: 5
         anchors.rightMargin: 10
@@ -41,6 +42,10 @@ Item {
                 color: tile.isSelected ? AppColors.white : AppColors.black
                 font.pixelSize: 15
             }
+        }
+        FocusRing {
+            radius: 50
+            border.color: tile.isSelected ? AppColors.white : AppColors.primary
         }
         onClicked: tile.tap()
         Keys.onReturnPressed: tile.tap()

@@ -15,6 +15,12 @@ Drawer {
     width: Math.min(parent ? parent.width * 0.8 : 300, 320)
     height: parent ? parent.height : 600
     padding: 0
+    focus: true
+    background: PopupSurface {
+        radius: 0
+        elevation: 16
+        fullHeight: true
+    }
 
     onOpened: PopupRegistry.add(drawer)
     onClosed: PopupRegistry.remove(drawer)

@@ -40,6 +40,7 @@ FocusScope {
             leftPadding: 12
             Accessible.name: dropdown.accessibleName
             Material.elevation: 0
+            popup.background: PopupSurface { elevation: 8 }
 
             contentItem: Label {
                 objectName: "shownChoice"

@@ -10,35 +10,60 @@ Item {
     property int elevation: 0
     // The corner radius of the surface, which the shadow follows.
     property real radius: (parent as Rectangle)?.radius ?? 0
+    // A surface as tall as the window (a drawer) casts its shadow past both ends.
+    property bool fullHeight: false
 
-    // Umbra, penumbra and ambient shadow per elevation: [y offset, blur, spread].
-    readonly property var levels: [
-        [[0, 0, 0], [0, 0, 0], [0, 0, 0]],
-        [[1, 3, 0], [1, 1, 0], [2, 1, -1]],
-        [[1, 5, 0], [2, 2, 0], [3, 1, -2]],
-        [[1, 8, 0], [3, 4, 0], [3, 3, -2]],
-        [[2, 4, -1], [4, 5, 0], [1, 10, 0]],
-        [[3, 5, -1], [5, 8, 0], [1, 14, 0]],
-        [[3, 5, -1], [6, 10, 0], [1, 18, 0]],
-        [[4, 5, -2], [7, 10, 1], [2, 16, 1]],
-        [[5, 5, -3], [8, 10, 1], [3, 14, 2]]
-    ]
-    readonly property var level: levels[Math.max(0, Math.min(elevation, levels.length - 1))]
-    readonly property var opacities: [0.2, 0.14, 0.12]
+    // Umbra (0.2 black), penumbra (0.14) and ambient shadow (0.12) per elevation: [y offset,
+    // blur, spread]. Surfaces use 0 to 8; a drawer lies at 16 and a dialog at 24.
+    readonly property var levels: ({
+        0: [[0, 0, 0], [0, 0, 0], [0, 0, 0]],
+        1: [[1, 3, 0], [1, 1, 0], [2, 1, -1]],
+        2: [[1, 5, 0], [2, 2, 0], [3, 1, -2]],
+        3: [[1, 8, 0], [3, 4, 0], [3, 3, -2]],
+        4: [[2, 4, -1], [4, 5, 0], [1, 10, 0]],
+        5: [[3, 5, -1], [5, 8, 0], [1, 14, 0]],
+        6: [[3, 5, -1], [6, 10, 0], [1, 18, 0]],
+        7: [[4, 5, -2], [7, 10, 1], [2, 16, 1]],
+        8: [[5, 5, -3], [8, 10, 1], [3, 14, 2]],
+        16: [[8, 10, -5], [16, 24, 2], [6, 30, 5]],
+        24: [[11, 15, -7], [24, 38, 3], [9, 46, 8]]
+    })
+    // The highest level at or below the elevation.
+    readonly property var level: {
+        let best = 0
+        for (const key of Object.keys(shadow.levels)) {
+            if (Number(key) <= shadow.elevation && Number(key) > best)
+                best = Number(key)
+        }
+        return shadow.levels[best]
+    }
 
     anchors.fill: parent
     z: -1
     visible: elevation > 0
 
-    Repeater {
-        model: 3
-        BoxShadow {
-            required property int index
-            source: shadow
-            offsetY: shadow.level[index][0]
-            blurRadius: shadow.level[index][1]
-            spreadRadius: shadow.level[index][2]
-            color: Qt.rgba(0, 0, 0, shadow.opacities[index])
-        }
+    BoxShadow {
+        source: shadow
+        offsetY: shadow.level[0][0]
+        blurRadius: shadow.level[0][1]
+        spreadRadius: shadow.level[0][2]
+        color: Qt.rgba(0, 0, 0, 0.2)
+        fullHeight: shadow.fullHeight
+    }
+    BoxShadow {
+        source: shadow
+        offsetY: shadow.level[1][0]
+        blurRadius: shadow.level[1][1]
+        spreadRadius: shadow.level[1][2]
+        color: Qt.rgba(0, 0, 0, 0.14)
+        fullHeight: shadow.fullHeight
+    }
+    BoxShadow {
+        source: shadow
+        offsetY: shadow.level[2][0]
+        blurRadius: shadow.level[2][1]
+        spreadRadius: shadow.level[2][2]
+        color: Qt.rgba(0, 0, 0, 0.12)
+        fullHeight: shadow.fullHeight
     }
 }

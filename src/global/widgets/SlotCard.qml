@@ -18,6 +18,7 @@ Pane {
     required property var rows
     required property string actionLabel
     required property bool actionEnabled
+    required property string actionNote
     required property color actionColor
     required property var menuEntries
     property int cardElevation: 4
@@ -51,12 +52,14 @@ Pane {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
-            ToolButton {
+            IconButton {
                 id: menuButton
                 objectName: "slotMenuButton"
                 visible: card.menuEntries.length > 0
-                Accessible.name: "Actions for " + card.title
-                contentItem: AppIcon { name: "more_vert"; color: card.textColor }
+                label: "Actions for " + card.title
+                iconName: "more_vert"
+                iconColor: card.textColor
+                ringColor: card.textColor
                 // The menu is made on the first tap: a list shows many cards and few menus.
                 onClicked: {
                     if (!card.menu)
@@ -113,6 +116,7 @@ Pane {
                         topInset: 0
                         bottomInset: 0
                         Accessible.name: card.actionLabel + " " + card.title
+                        Accessible.description: card.actionNote
                         onClicked: card.actionClicked(card.index, card)
                         background: RaisedButtonBackground {
                             button: action
@@ -132,6 +136,11 @@ Pane {
             objectName: "slotMenu"
             y: menuButton.height
             width: 248
+            background: PopupSurface {
+                implicitWidth: 200
+                implicitHeight: 48
+                elevation: 8
+            }
             onOpened: PopupRegistry.add(menu)
             onClosed: PopupRegistry.remove(menu)
             Repeater {
@@ -145,6 +154,7 @@ Pane {
                     font.capitalization: Font.MixedCase
                     Accessible.name: modelData.text
                     leftPadding: 48
+                    FocusRing {}
                     AppIcon {
                         anchors.left: parent.left
                         anchors.leftMargin: 12

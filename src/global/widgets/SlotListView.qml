@@ -18,6 +18,12 @@ AsyncDisplay {
     retryEnabled: model.retryEnabled
     onRetry: model.refresh()
 
+    RefreshTarget {
+        anchors.fill: parent
+        enabled: view.pullEnabled
+        onRefreshRequested: view.model.refresh()
+    }
+
     dataComponent: Item {
         // Made only for an empty list: the picture is large and most lists are not empty.
         ComponentHost {

@@ -83,6 +83,10 @@ FocusScope {
                     flat: true
                     focusPolicy: Qt.TabFocus
                     Accessible.name: widget.trailingIconName
+                    ToolTip.text: widget.trailingIconName
+                    ToolTip.visible: hovered || visualFocus
+                    ToolTip.delay: visualFocus ? 0 : 600
+                    FocusRing {}
                     Layout.preferredWidth: 48
                     Layout.preferredHeight: 48
                     contentItem: AppIcon { name: widget.trailingIcon; color: widget.trailingIconColor }

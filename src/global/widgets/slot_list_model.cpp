@@ -85,6 +85,8 @@ QVariant SlotListModel::data(const QModelIndex &index, int role) const
         return m_layout.actionLabel ? m_layout.actionLabel(*slot) : QString();
     case ActionEnabledRole:
         return m_layout.actionEnabled ? m_layout.actionEnabled(index.row()) : false;
+    case ActionNoteRole:
+        return data(index, ActionEnabledRole).toBool() ? QString() : m_layout.actionDisabledNote;
     case ActionColorRole:
         return m_layout.actionColour ? m_layout.actionColour(*slot) : QColor();
     case MenuRole: {
@@ -111,6 +113,7 @@ QHash<int, QByteArray> SlotListModel::roleNames() const
         {RowsRole, "rows"},
         {ActionLabelRole, "actionLabel"},
         {ActionEnabledRole, "actionEnabled"},
+        {ActionNoteRole, "actionNote"},
         {ActionColorRole, "actionColor"},
         {MenuRole, "menuEntries"},
         {SlotIdRole, "slotId"},

@@ -35,6 +35,9 @@ struct SlotCardLayout {
     // A button at the right of the last row (the therapist's ongoing tab).
     Field actionLabel;
     std::function<bool(qsizetype index)> actionEnabled;
+    // Why the rule disables the action, for screen readers: the platform does not report the
+    // disabled state of Quick controls.
+    QString actionDisabledNote;
     std::function<QColor(const AllotSlots &)> actionColour;
     // A menu button at the right of the title row (the executive's boards).
     std::vector<MenuEntry> menu;
@@ -72,6 +75,7 @@ public:
         RowsRole,
         ActionLabelRole,
         ActionEnabledRole,
+        ActionNoteRole,
         ActionColorRole,
         MenuRole,
         SlotIdRole,

@@ -16,6 +16,15 @@ AppPage {
         dashboard.confirmExit()
     }
 
+    // Ctrl+F: the search of the selected tab, as the search button opens it.
+    Shortcut {
+        objectName: "searchShortcut"
+        sequence: "Ctrl+F"
+        enabled: dashboard.hasSearch && page.StackView.status === StackView.Active
+                 && PopupRegistry.open.length === 0
+        onActivated: dashboard.openSearch()
+    }
+
     DrawerWidget {
         id: drawer
         currentRoute: "DashboardRoute"
@@ -28,10 +37,10 @@ AppPage {
         RowLayout {
             anchors.fill: parent
             spacing: 0
-            ToolButton {
+            IconButton {
                 objectName: "menuButton"
-                Accessible.name: "Open menu"
-                contentItem: AppIcon { name: "menu" }
+                label: "Open menu"
+                iconName: "menu"
                 onClicked: drawer.open()
             }
             Label {
@@ -42,17 +51,17 @@ AppPage {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
-            ToolButton {
+            IconButton {
                 objectName: "searchButton"
                 visible: dashboard.hasSearch
-                Accessible.name: "Search"
-                contentItem: AppIcon { name: "search" }
+                label: "Search"
+                iconName: "search"
                 onClicked: dashboard.openSearch()
             }
-            ToolButton {
+            IconButton {
                 objectName: "logoutButton"
-                Accessible.name: "Logout"
-                contentItem: AppIcon { name: "logout" }
+                label: "Logout"
+                iconName: "logout"
                 onClicked: AppScope.userLogout(page)
             }
         }
@@ -98,6 +107,8 @@ AppPage {
             currentIndex: tabs.currentIndex
             clip: true
             onCurrentIndexChanged: dashboard.selectedTab = currentIndex
+            // Swiping changes the tab: it reads as the tab it shows.
+            Accessible.name: (tabs.currentItem as TabButton)?.text ?? ""
 
             // The tab pages come from the route table; each board makes its own controller.
             Repeater {

@@ -2,7 +2,7 @@
 
 #include "core/routes/app_router.h"
 #include "core/time/time_source.h"
-#include "global/action/confirmation_model.h"
+#include "global/action/exit_confirmation.h"
 #include "global/data/executive_list_providers.h"
 #include "global/data/therapist_list_providers.h"
 #include "global/user/user_notifier.h"
@@ -102,9 +102,7 @@ void DashboardModel::confirmExit()
     if (!isAttached())
         return;
     auto router = container().read(appRouterProvider);
-    ConfirmationModel::starting(screenItem(),
-                                {QStringLiteral("Confirm Exit"), QStringLiteral("Do you really want to exit the app?")},
-                                [router] { router->back(); });
+    solvanta::confirmExit(screenItem(), [router] { router->back(); });
 }
 
 void DashboardModel::openSearch()

@@ -16,11 +16,10 @@ AppPage {
         RowLayout {
             anchors.fill: parent
             spacing: 0
-            ToolButton {
+            IconButton {
                 objectName: "searchBack"
-                Accessible.name: "Back"
-                focusPolicy: Qt.StrongFocus
-                contentItem: AppIcon { name: "arrow_back" }
+                label: "Back"
+                iconName: "arrow_back"
                 onClicked: page.backAction()
             }
             TextField {
@@ -35,11 +34,10 @@ AppPage {
                 onTextEdited: if (page.model) page.model.query = text
                 onAccepted: if (page.model) page.model.submit()
             }
-            ToolButton {
+            IconButton {
                 objectName: "searchClear"
-                Accessible.name: "Clear"
-                focusPolicy: Qt.StrongFocus
-                contentItem: AppIcon { name: "clear" }
+                label: "Clear"
+                iconName: "clear"
                 onClicked: {
                     if (page.model)
                         page.model.clear()

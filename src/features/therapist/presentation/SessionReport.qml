@@ -48,6 +48,10 @@ AppPage {
             errorText: report.summary.errorText
             retryEnabled: report.summary.retryEnabled
             onRetry: report.summary.refresh()
+            RefreshTarget {
+                anchors.fill: parent
+                onRefreshRequested: report.summary.refresh()
+            }
             dataComponent: PullRefreshList {
                 objectName: "summaryList"
                 model: report.summary.boxes
@@ -78,6 +82,10 @@ AppPage {
             errorText: report.details.errorText
             retryEnabled: report.details.retryEnabled
             onRetry: report.details.refresh()
+            RefreshTarget {
+                anchors.fill: parent
+                onRefreshRequested: report.details.refresh()
+            }
             dataComponent: SessionDetailTable { area: report.details }
         }
     }

@@ -93,6 +93,9 @@ AppPage {
             RoundButton {
                 objectName: "mobileNumberButton"
                 Accessible.name: "Continue with mobile number"
+                ToolTip.text: Accessible.name
+                ToolTip.visible: hovered || visualFocus
+                ToolTip.delay: visualFocus ? 0 : 600
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 70
                 Layout.preferredHeight: 70
@@ -106,6 +109,10 @@ AppPage {
                 focusPolicy: Qt.StrongFocus
                 contentItem: AppIcon { name: "phone"; color: AppColors.white; size: 28 }
                 onClicked: model.openMobileNumber()
+                FocusRing {
+                    radius: 35
+                    border.color: AppColors.white
+                }
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
             }

@@ -85,6 +85,7 @@ AppPage {
                     flat: true
                     text: "Resend OTP"
                     Accessible.name: "Resend OTP"
+                    Accessible.description: model.resendNote
                     enabled: model.canResend
                     focusPolicy: Qt.StrongFocus
                     font.pixelSize: 14

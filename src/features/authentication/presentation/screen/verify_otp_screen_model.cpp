@@ -80,6 +80,16 @@ QString VerifyOtpScreenModel::countdownText() const
     return m_canResend ? QString() : QString::number(m_count) + QStringLiteral(" Sec");
 }
 
+QString VerifyOtpScreenModel::resendNote() const
+{
+    if (m_canResend)
+        return {};
+    if (m_count <= 0)
+        return QStringLiteral("Unavailable while a new code is being sent");
+    return m_count == 1 ? QStringLiteral("Unavailable for 1 more second")
+                        : QStringLiteral("Unavailable for %1 more seconds").arg(m_count);
+}
+
 QColor VerifyOtpScreenModel::resendColor() const
 {
     return m_canResend ? AppColors::blue : AppColors::black;

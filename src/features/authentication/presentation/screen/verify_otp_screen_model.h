@@ -28,6 +28,7 @@ class VerifyOtpScreenModel : public solvanta::ScreenModel
     Q_PROPERTY(int count READ count NOTIFY countdownChanged)
     Q_PROPERTY(bool canResend READ canResend NOTIFY countdownChanged)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY countdownChanged)
+    Q_PROPERTY(QString resendNote READ resendNote NOTIFY countdownChanged)
     Q_PROPERTY(QColor resendColor READ resendColor NOTIFY countdownChanged)
 
 public:
@@ -52,6 +53,8 @@ public:
     [[nodiscard]] bool canResend() const { return m_canResend; }
     // "60 Sec" … "1 Sec" while a new code may not be requested, then empty.
     [[nodiscard]] QString countdownText() const;
+    // Why "Resend OTP" does nothing yet, for screen readers.
+    [[nodiscard]] QString resendNote() const;
     [[nodiscard]] QColor resendColor() const;
 
     // The toast for a code that can't be checked, or the empty text.

@@ -9,12 +9,12 @@ ToolBar {
 
     background: Rectangle { color: AppColors.background }
 
-    ToolButton {
+    IconButton {
         objectName: "backButton"
-        Accessible.name: "Back"
-        focusPolicy: Qt.StrongFocus
+        label: "Back"
         anchors.verticalCenter: parent.verticalCenter
-        contentItem: AppIcon { name: "arrow_back"; color: AppColors.black }
+        iconName: "arrow_back"
+        iconColor: AppColors.black
         onClicked: bar.backClicked()
     }
 }

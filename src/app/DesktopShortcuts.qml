@@ -1,0 +1,23 @@
+import QtQuick
+import Solvanta
+
+// The desktop's keys over every screen: F5 or Ctrl+R refresh the list on screen as a pull does,
+// Ctrl+Q asks before leaving the app.
+Item {
+    id: keys
+    required property AppNavigator navigator
+
+    Shortcut {
+        objectName: "refreshShortcut"
+        sequences: ["F5", "Ctrl+R"]
+        // Nothing behind a dialog or menu can be pulled either.
+        enabled: PopupRegistry.open.length === 0
+        onActivated: KeyboardRefresh.refreshShown(keys.navigator.currentItem)
+    }
+    Shortcut {
+        objectName: "quitShortcut"
+        sequence: "Ctrl+Q"
+        // An open dialog or menu takes the keys first, as it does for every shortcut.
+        onActivated: AppScope.confirmExit(keys.navigator.currentItem)
+    }
+}

@@ -1,0 +1,164 @@
+// Every screen of the route table, for both kinds of user, with the side menu and a dialog open
+// too: each control a person can use must tell assistive technology its name.
+#include "core/routes/route_table.h"
+#include "features/authentication/presentation/widget/text_holder.h"
+#include "features/dashboard/presentation/dashboard_model.h"
+#include "global/model/alloted_slot_response_model.h"
+#include "scripted_app.h"
+
+#include <QAccessible>
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
+
+using namespace solvanta;
+using namespace solvanta::testing;
+
+namespace {
+
+const QJsonObject kSlot = slotJson({{"RS_Slot_Id", 57},
+                                    {"RS_P_Name", "Anita Rao"},
+                                    {"RS_Doctor_Name", "Daniel Roy"},
+                                    {"RS_Slot_Type", "Regular"},
+                                    {"RS_Slot_Status", "Yet To Start"},
+                                    {"RS_Start_Time", "10:05 AM"},
+                                    {"Slot_Start_Time", "2025-01-05 10:05"}});
+
+bool interactive(const QQuickItem *item)
+{
+    for (const char *type : {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit", "QQuickComboBox",
+                             "QQuickMouseArea", "QQuickSlider", "QQuickSpinBox"}) {
+        if (item->inherits(type))
+            return true;
+    }
+    // A focus scope hands the focus to a control inside it, which is walked itself.
+    return item->activeFocusOnTab() && !(item->flags() & QQuickItem::ItemIsFocusScope);
+}
+
+QString path(const QQuickItem *item)
+{
+    QStringList parts;
+    for (; item; item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            parts.prepend(item->objectName());
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+// The visible controls below `root` that have no accessible name.
+void collectUnnamed(QQuickItem *root, QStringList &unnamed)
+{
+    if (!root->isVisible())
+        return;
+    if (interactive(root)) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(root);
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 (%2)").arg(path(root), QString::fromLatin1(root->metaObject()->className()));
+    }
+    for (QQuickItem *child : root->childItems())
+        collectUnnamed(child, unnamed);
+}
+
+QVariantMap argumentsFor(const RouteDefinition &route, const QString &userType, QObject *owner)
+{
+    const AllotSlots slot = *AllotSlots::fromJson(kSlot);
+    QVariantMap args;
+    for (const QString &field : route.fields) {
+        if (field == QStringLiteral("userType"))
+            args.insert(field, userType);
+        else if (field == QStringLiteral("mobileNoController")) {
+            auto *number = new TextHolder(owner);
+            number->setText(QStringLiteral("9800000001"));
+            args.insert(field, QVariant::fromValue(number));
+        }
+        else if (field == QStringLiteral("allotSlots"))
+            args.insert(field, QVariant::fromValue(slot));
+        else if (field == QStringLiteral("slots"))
+            args.insert(field, QVariantList{QVariant::fromValue(slot)});
+    }
+    return args;
+}
+
+} // namespace
+
+class TstAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+
+    void everyScreenNamesItsControls_data()
+    {
+        QTest::addColumn<QString>("userType");
+        QTest::newRow("therapist") << QStringLiteral("T");
+        QTest::newRow("executive") << QStringLiteral("E");
+    }
+    void everyScreenNamesItsControls()
+    {
+        QFETCH(QString, userType);
+        ScriptedApp f(signedInUser(QStringLiteral("S1"), userType, QStringLiteral("Anita Sharma")));
+        // Every list holds one entry, so cards, their buttons and menus are walked too.
+        f.answer("/GetAllotedSlotDetails", Answer::json(200, listBody("AllotSlots", {kSlot})));
+        f.answer("/GetNextDayAllotedSlots", Answer::json(200, listBody("AllotSlots", {kSlot})));
+        QVERIFY(f.start());
+        QWindow *window = f.app->window();
+        QAccessible::setActive(true);
+
+        QStringList unnamed;
+        const auto walkScreen = [&](const QString &screen) {
+            QStringList found;
+            QQuickItem *root = f.app->window()->contentItem();
+            while (root->parentItem())
+                root = root->parentItem();
+            collectUnnamed(root, found);
+            for (const QString &entry : found)
+                unnamed << screen + QStringLiteral(": ") + entry;
+        };
+        // The executive's boards are the tabs of its dashboard and are walked with it.
+        const QStringList boards{QStringLiteral("ExecutiveOngoingSessionRoute"),
+                                 QStringLiteral("ExecutiveCompletedSessionRoute"),
+                                 QStringLiteral("ExecutiveCancelledSessionRoute")};
+        if (userType == QStringLiteral("E")) {
+            const auto dashboards = f.app->held<DashboardModel>();
+            QCOMPARE(dashboards.size(), 1);
+            QList<QUrl> boardPages;
+            for (const QString &board : boards)
+                boardPages << f.app->router()->pageUrl(board);
+            QCOMPARE(dashboards.first()->tabPages(), boardPages);
+        }
+        std::vector<RouteDefinition> routes;
+        std::copy_if(routeTable().begin(), routeTable().end(), std::back_inserter(routes),
+                     [&](const RouteDefinition &route) { return !boards.contains(route.name); });
+        routes.insert(routes.end(), searchPageRoutes().begin(), searchPageRoutes().end());
+        for (const RouteDefinition &route : routes) {
+            f.app->router()->replaceAll(QStringLiteral("DashboardRoute"));
+            QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
+            if (route.name != QStringLiteral("DashboardRoute")) {
+                f.app->router()->navigate(route.name, argumentsFor(route, userType, this));
+                QVERIFY2(f.app->waitForPage(route.screen), qPrintable(route.name));
+            }
+            QTest::qWait(50); // lists arrive from the loopback service
+            walkScreen(route.name);
+        }
+
+        // The side menu and a dialog over the dashboard.
+        f.app->router()->replaceAll(QStringLiteral("DashboardRoute"));
+        QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
+        QVERIFY(f.app->click(QStringLiteral("menuButton")));
+        QTRY_VERIFY(f.app->item(QStringLiteral("drawerEntry_Profile")));
+        QTest::qWait(300);
+        walkScreen(QStringLiteral("drawer"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!f.app->item(QStringLiteral("drawerEntry_Profile")));
+        QTest::keySequence(window, QKeySequence(QStringLiteral("Ctrl+Q")));
+        QTRY_COMPARE(f.app->dialogs(), QStringList{QStringLiteral("Confirm Exit")});
+        walkScreen(QStringLiteral("exit dialog"));
+
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TstAccessibility)
+#include "tst_accessibility.moc"
