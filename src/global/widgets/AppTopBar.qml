@@ -6,7 +6,7 @@ import Solvanta
 
 // The title bar of the secondary screens: a leading back arrow or menu button, the title, and
 // the home action that replaces the whole stack with the dashboard.
-ToolBar {
+AppBar {
     id: bar
     property string title
     property bool centredTitle: false
@@ -15,9 +15,6 @@ ToolBar {
     property bool homeAction: false
 
     signal leadingClicked()
-
-    Material.background: AppColors.appBar
-    Material.foreground: AppColors.black
 
     RowLayout {
         anchors.fill: parent

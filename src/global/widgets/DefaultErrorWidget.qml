@@ -31,7 +31,11 @@ Item {
             text: "Try again "
             font.capitalization: Font.MixedCase
             Accessible.name: "Try again"
-            Material.elevation: 2
+            background: RaisedButtonBackground {
+                button: retryButton
+                color: retryButton.Material.buttonColor
+                elevation: retryButton.down ? 8 : 2
+            }
             onClicked: part.retry()
         }
         Label {

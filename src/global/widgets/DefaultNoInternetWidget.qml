@@ -58,10 +58,16 @@ Item {
                 Layout.fillWidth: true
             }
             Button {
+                id: statusButton
                 objectName: status.shown === NoInternetModel.Failed ? "noInternetRetryButton" : "noInternetOkButton"
                 text: status.actionText
                 font.capitalization: Font.MixedCase
                 Accessible.name: text
+                background: RaisedButtonBackground {
+                    button: statusButton
+                    color: statusButton.Material.buttonColor
+                    elevation: statusButton.down ? 8 : 2
+                }
                 onClicked: status.recheck()
             }
         }

@@ -31,9 +31,7 @@ AppPage {
         interactive: page.StackView.status === StackView.Active
     }
 
-    header: ToolBar {
-        Material.background: AppColors.appBar
-        Material.foreground: AppColors.black
+    header: AppBar {
         RowLayout {
             anchors.fill: parent
             spacing: 0

@@ -10,9 +10,7 @@ AppPage {
     id: page
     property SlotSearchScreenModel model: null
 
-    header: ToolBar {
-        Material.background: AppColors.appBar
-        Material.foreground: AppColors.black
+    header: AppBar {
         RowLayout {
             anchors.fill: parent
             spacing: 0

@@ -91,6 +91,7 @@ AppPage {
                 Layout.alignment: Qt.AlignHCenter
             }
             RoundButton {
+                id: mobileButton
                 objectName: "mobileNumberButton"
                 Accessible.name: "Continue with mobile number"
                 ToolTip.text: Accessible.name
@@ -104,8 +105,13 @@ AppPage {
                 leftInset: 0
                 rightInset: 0
                 radius: 35
-                highlighted: true
-                Material.background: AppColors.primary
+                background: RaisedButtonBackground {
+                    button: mobileButton
+                    radius: 35
+                    color: AppColors.primary
+                    rippleColor: mobileButton.Material.highlightedRippleColor
+                    elevation: mobileButton.down ? 8 : 6
+                }
                 focusPolicy: Qt.StrongFocus
                 contentItem: AppIcon { name: "phone"; color: AppColors.white; size: 28 }
                 onClicked: model.openMobileNumber()

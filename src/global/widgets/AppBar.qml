@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Solvanta
+
+// The bar at the top of the signed-in screens: the app bar colour over a shadow drawn straight
+// beneath it. Material's own bar renders itself through an offscreen layer effect, which the
+// software renderer cannot draw: the bar then vanishes.
+ToolBar {
+    Material.background: AppColors.appBar
+    Material.foreground: AppColors.black
+
+    background: Rectangle {
+        implicitHeight: 48
+        color: AppColors.appBar
+        ElevationShadow { elevation: 4 }
+    }
+}
