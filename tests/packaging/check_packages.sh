@@ -83,7 +83,7 @@ done
 # The installed app carries its QML and assets inside: started from an empty folder with a fresh
 # home, it creates its window (main() returns 1 at once if the root view does not load).
 home=$work/home
-mkdir -m 700 -p "$home/runtime"
+mkdir -p "$home" && mkdir -m 700 "$home/runtime"
 HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
     XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.scenegraph.general=true" \
     "$root/usr/bin/solvanta" > "$work/app.log" 2>&1 &
