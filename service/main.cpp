@@ -52,11 +52,13 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"solvanta-service"_s);
     QCoreApplication::setOrganizationName(u"Solvanta"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(SOLVANTA_VERSION));
     qSetMessagePattern(u"%{time hh:mm:ss.zzz} %{message}"_s);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Solvanta reference service with demo data"_s);
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption portOption(u"port"_s, u"TCP port (0 picks a free one)."_s, u"port"_s, u"8787"_s);
     const QCommandLineOption hostOption(u"host"_s, u"Address to listen on."_s, u"address"_s, u"127.0.0.1"_s);
     const QCommandLineOption allowRemoteOption(
