@@ -3,12 +3,7 @@
 # Build settings (for example -DSOLVANTA_BASE_URL=https://...) may be passed as arguments.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-LAUNCHER=""
-# Rebuilds are much faster through ccache when it is installed.
-if command -v ccache >/dev/null; then
-    LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
-    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
-fi
+source scripts/ccache.sh
 BUILD=${BUILD_DIR:-build-package}
 # Debian's hardening flags (stack protector, fortified calls, read-only relocations bound at
 # start). Debug information is left out: the packages are stripped anyway.

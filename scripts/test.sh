@@ -2,13 +2,7 @@
 # Builds everything (with AddressSanitizer and UBSan) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-LAUNCHER=""
-# Rebuilds are much faster through ccache when it is installed.
-# Paths below the checkout are hashed relative to it, so another clone reuses the cache.
-if command -v ccache >/dev/null; then
-    LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
-    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
-fi
+source scripts/ccache.sh
 BUILD=${BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD" -G Ninja $LAUNCHER -DCMAKE_BUILD_TYPE=Debug -DSOLVANTA_SANITIZE=ON -DSOLVANTA_BUILD_BENCH=OFF > /dev/null
 cmake --build "$BUILD" -j "$(nproc)"

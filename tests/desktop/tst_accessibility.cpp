@@ -17,13 +17,7 @@ using namespace solvanta::testing;
 
 namespace {
 
-const QJsonObject kSlot = slotJson({{"RS_Slot_Id", 57},
-                                    {"RS_P_Name", "Anita Rao"},
-                                    {"RS_Doctor_Name", "Daniel Roy"},
-                                    {"RS_Slot_Type", "Regular"},
-                                    {"RS_Slot_Status", "Yet To Start"},
-                                    {"RS_Start_Time", "10:05 AM"},
-                                    {"Slot_Start_Time", "2025-01-05 10:05"}});
+const QJsonObject kSlot = todaysSlot();
 
 bool interactive(const QQuickItem *item)
 {

@@ -36,6 +36,18 @@ inline QByteArray listBody(const char *key, const QList<QJsonObject> &entries)
     return QJsonDocument(QJsonObject{{QString::fromUtf8(key), array}}).toJson(QJsonDocument::Compact);
 }
 
+// One session of today (the fixture's clock stands at 10:00 on 5 January 2025), yet to start.
+inline QJsonObject todaysSlot()
+{
+    return slotJson({{"RS_Slot_Id", 57},
+                     {"RS_P_Name", "Anita Rao"},
+                     {"RS_Doctor_Name", "Daniel Roy"},
+                     {"RS_Slot_Type", "Regular"},
+                     {"RS_Slot_Status", "Yet To Start"},
+                     {"RS_Start_Time", "10:05 AM"},
+                     {"Slot_Start_Time", "2025-01-05 10:05"}});
+}
+
 inline UserModel signedInUser(const QString &staffCode, const QString &userType, const QString &staffName)
 {
     UserModel user;

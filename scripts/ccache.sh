@@ -1,0 +1,8 @@
+# Sourced by the build scripts: LAUNCHER holds the CMake option that builds through ccache when it
+# is installed, which makes rebuilds much faster. Paths below the checkout are hashed relative to
+# it, so another clone reuses the cache.
+LAUNCHER=""
+if command -v ccache >/dev/null; then
+    LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+fi
