@@ -23,7 +23,8 @@ QVariantMap WindowPlacement::restored(const QList<QRect> &screens) const
         return {};
     const auto screen = std::find_if(screens.begin(), screens.end(), [&kept](const QRect &area) {
         const QRect shared = area.intersected(kept);
-        return shared.width() >= reachable && shared.height() >= reachable && area.contains(kept.topLeft() + QPoint(reachable / 2, 0));
+        return shared.width() >= reachable && shared.height() >= reachable &&
+            area.contains(kept.topLeft() + QPoint(reachable / 2, 0));
     });
     if (screen == screens.end())
         return {};

@@ -10,13 +10,13 @@ namespace solvanta::testing {
 struct ServedApp : ScriptedApp {
     explicit ServedApp(const QString &staffCode = QStringLiteral("S7"), const QString &userType = QStringLiteral("E"))
         : ScriptedApp(signedInUser(staffCode, userType, QStringLiteral("Meera Kapoor")))
-    {
-    }
+    {}
 
     // Opens an action screen for a slot, as a board's menu does.
     bool open(const char *route, const char *screen, const AllotSlots &slot)
     {
-        app->router()->navigate(QString::fromLatin1(route), {{QStringLiteral("allotSlots"), QVariant::fromValue(slot)}});
+        app->router()->navigate(QString::fromLatin1(route),
+                                {{QStringLiteral("allotSlots"), QVariant::fromValue(slot)}});
         return app->waitForPage(QString::fromLatin1(screen));
     }
     // Chooses an entry of the screen's choice at `index` by its text.

@@ -65,8 +65,7 @@ QVariantMap argumentsFor(const RouteDefinition &route, const QString &userType, 
             auto *number = new TextHolder(owner);
             number->setText(QStringLiteral("9800000001"));
             args.insert(field, QVariant::fromValue(number));
-        }
-        else if (field == QStringLiteral("allotSlots"))
+        } else if (field == QStringLiteral("allotSlots"))
             args.insert(field, QVariant::fromValue(slot));
         else if (field == QStringLiteral("slots"))
             args.insert(field, QVariantList{QVariant::fromValue(slot)});

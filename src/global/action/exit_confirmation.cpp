@@ -7,7 +7,8 @@ namespace solvanta {
 ConfirmationModel *confirmExit(QQuickItem *screen, std::function<void()> leave)
 {
     return ConfirmationModel::starting(
-        screen, {QStringLiteral("Confirm Exit"), QStringLiteral("Do you really want to exit the app?")}, std::move(leave));
+        screen, {QStringLiteral("Confirm Exit"), QStringLiteral("Do you really want to exit the app?")},
+        std::move(leave));
 }
 
 } // namespace solvanta

@@ -29,7 +29,8 @@ SlotCardLayout onGoing()
                    {cell(&AllotSlots::rsStartTime, 12), std::nullopt}};
     layout.actionLabel = &SlotCardRules::therapistActionLabel;
     layout.actionEnabled = &SlotCardRules::therapistActionEnabled;
-    layout.actionDisabledNote = QStringLiteral("Unavailable: sessions are taken in order, only the first one in the list");
+    layout.actionDisabledNote =
+        QStringLiteral("Unavailable: sessions are taken in order, only the first one in the list");
     layout.actionColour = [](const AllotSlots &slot) {
         return slot.isStarted() ? AppColors::primary : AppColors::blue;
     };
