@@ -10,7 +10,9 @@ AppPage {
         anchors.centerIn: parent
         height: page.height / 4
         width: height
-        source: "qrc:/assets/images/logo.png"
+        // Decoded once, at the size shown (the logo is square), when the page has its size.
+        sourceSize.height: height
+        source: sourceSize.height > 0 ? "qrc:/assets/images/logo.png" : ""
         fillMode: Image.PreserveAspectCrop
         smooth: true
         Accessible.name: "Solvanta"

@@ -16,6 +16,10 @@ Drawer {
     height: parent ? parent.height : 600
     padding: 0
 
+    // The picture and the entries are made when the menu first shows (opened or dragged in).
+    property bool made: false
+    onVisibleChanged: if (visible) made = true
+
     onOpened: PopupRegistry.add(drawer)
     onClosed: PopupRegistry.remove(drawer)
 
@@ -51,7 +55,8 @@ Drawer {
                         clip: true
                         Image {
                             anchors.fill: parent
-                            source: "qrc:/assets/images/user.png"
+                            source: drawer.made ? "qrc:/assets/images/user.png" : ""
+                            sourceSize: Qt.size(120, 120)
                             fillMode: Image.PreserveAspectCrop
                             layer.enabled: true
                             Accessible.name: "User picture"
@@ -67,7 +72,7 @@ Drawer {
                 }
             }
             Repeater {
-                model: drawerModel.entries
+                model: drawer.made ? drawerModel.entries : []
                 delegate: DrawerTile {
                     required property var modelData
                     required property int index

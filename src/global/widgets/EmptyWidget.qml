@@ -23,7 +23,9 @@ Flickable {
 
         Image {
             objectName: "emptyImage"
-            source: "qrc:/assets/images/empty_img.png"
+            // Decoded at the size shown (the picture is larger), once the layout has given it.
+            sourceSize: Qt.size(width, height)
+            source: sourceSize.width > 0 && sourceSize.height > 0 ? "qrc:/assets/images/empty_img.png" : ""
             fillMode: Image.PreserveAspectFit
             Layout.preferredHeight: (empty.Window.height > 0 ? empty.Window.height : empty.height) / 2
             Layout.preferredWidth: empty.width

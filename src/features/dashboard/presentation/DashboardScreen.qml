@@ -23,8 +23,24 @@ AppPage {
     }
 
     header: ToolBar {
+        id: bar
         Material.background: AppColors.appBar
         Material.foreground: AppColors.black
+        // The bar's shadow is drawn beneath it: the Material bar's own renders the bar and the
+        // shadow through two offscreen layers larger than the bar, for the same picture.
+        Material.elevation: 0
+        background: Rectangle {
+            implicitHeight: 48
+            color: bar.Material.toolBarColor
+            Item {
+                // Wider than the bar, so the shadow runs on past both ends as a full-width one does.
+                x: -parent.height
+                width: parent.width + 2 * parent.height
+                height: parent.height
+                z: -1
+                ElevationShadow { elevation: 4 }
+            }
+        }
         RowLayout {
             anchors.fill: parent
             spacing: 0
@@ -99,11 +115,17 @@ AppPage {
             clip: true
             onCurrentIndexChanged: dashboard.selectedTab = currentIndex
 
-            // The tab pages come from the route table; each board makes its own controller.
+            // The tab pages come from the route table; each board makes its own controller. A page
+            // is made when first shown or swiped towards, and kept after: the counts in the tab
+            // labels come from the dashboard model, not from the pages.
             Repeater {
                 model: dashboard.tabPages
                 delegate: Loader {
+                    id: tabPage
                     required property url modelData
+                    property bool made: false
+                    active: made || SwipeView.isCurrentItem || ((swipe.contentItem as ListView)?.moving ?? false)
+                    onActiveChanged: if (active) tabPage.made = true
                     source: modelData
                 }
             }

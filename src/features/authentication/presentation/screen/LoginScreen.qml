@@ -35,6 +35,7 @@ AppPage {
             Image {
                 objectName: "loginLogo"
                 source: "qrc:/assets/images/logo.png"
+                sourceSize: Qt.size(250, 250)
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredHeight: 250
                 Layout.preferredWidth: 250

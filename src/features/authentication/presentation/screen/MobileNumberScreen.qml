@@ -34,6 +34,7 @@ AppPage {
             Image {
                 objectName: "mobileNumberLogo"
                 source: "qrc:/assets/images/logo.png"
+                sourceSize: Qt.size(300, 300)
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredHeight: 300
                 Layout.preferredWidth: 300

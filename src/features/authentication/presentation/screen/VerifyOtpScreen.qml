@@ -34,6 +34,7 @@ AppPage {
             Image {
                 objectName: "verifyOtpLogo"
                 source: "qrc:/assets/images/logo.png"
+                sourceSize: Qt.size(250, 250)
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredHeight: 250
                 Layout.preferredWidth: 250
