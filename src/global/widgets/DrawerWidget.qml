@@ -18,7 +18,7 @@ Drawer {
 
     // The picture and the entries are made when the menu first shows (opened or dragged in).
     property bool made: false
-    onVisibleChanged: if (visible) made = true
+    onVisibleChanged: if (drawer.visible) drawer.made = true
 
     onOpened: PopupRegistry.add(drawer)
     onClosed: PopupRegistry.remove(drawer)
@@ -56,7 +56,8 @@ Drawer {
                         Image {
                             anchors.fill: parent
                             source: drawer.made ? "qrc:/assets/images/user.png" : ""
-                            sourceSize: Qt.size(120, 120)
+                            sourceSize.width: 120
+                            sourceSize.height: 120
                             fillMode: Image.PreserveAspectCrop
                             layer.enabled: true
                             Accessible.name: "User picture"

@@ -125,7 +125,7 @@ AppPage {
                     required property url modelData
                     property bool made: false
                     active: made || SwipeView.isCurrentItem || ((swipe.contentItem as ListView)?.moving ?? false)
-                    onActiveChanged: if (active) tabPage.made = true
+                    onActiveChanged: if (tabPage.active) tabPage.made = true
                     source: modelData
                 }
             }

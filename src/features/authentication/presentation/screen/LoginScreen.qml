@@ -35,7 +35,8 @@ AppPage {
             Image {
                 objectName: "loginLogo"
                 source: "qrc:/assets/images/logo.png"
-                sourceSize: Qt.size(250, 250)
+                sourceSize.width: 250
+                sourceSize.height: 250
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredHeight: 250
                 Layout.preferredWidth: 250

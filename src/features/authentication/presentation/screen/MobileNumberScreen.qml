@@ -34,7 +34,8 @@ AppPage {
             Image {
                 objectName: "mobileNumberLogo"
                 source: "qrc:/assets/images/logo.png"
-                sourceSize: Qt.size(300, 300)
+                sourceSize.width: 300
+                sourceSize.height: 300
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredHeight: 300
                 Layout.preferredWidth: 300

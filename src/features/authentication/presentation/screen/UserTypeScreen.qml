@@ -24,7 +24,8 @@ AppPage {
             Image {
                 objectName: "userTypeLogo"
                 source: "qrc:/assets/images/logo.png"
-                sourceSize: Qt.size(250, 250)
+                sourceSize.width: 250
+                sourceSize.height: 250
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredHeight: 250
                 Layout.preferredWidth: 250
