@@ -10,10 +10,9 @@ AppPage {
         anchors.centerIn: parent
         height: page.height / 4
         width: height
-        // Decoded once, at the size shown (the logo is square), when the page has its size.
-        sourceSize.height: height
-        source: sourceSize.height > 0 ? "qrc:/assets/images/logo.png" : ""
-        // Shown once: no copy stays cached after the splash.
+        source: "qrc:/assets/images/logo.png"
+        // Shown once: no copy stays cached after the splash. (Decoding it smaller would save
+        // little and soften the logo's edge.)
         cache: false
         fillMode: Image.PreserveAspectCrop
         smooth: true

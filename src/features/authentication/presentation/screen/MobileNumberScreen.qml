@@ -34,8 +34,6 @@ AppPage {
             Image {
                 objectName: "mobileNumberLogo"
                 source: "qrc:/assets/images/logo.png"
-                sourceSize.width: 300
-                sourceSize.height: 300
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredHeight: 300
                 Layout.preferredWidth: 300

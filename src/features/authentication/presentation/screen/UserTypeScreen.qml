@@ -24,8 +24,6 @@ AppPage {
             Image {
                 objectName: "userTypeLogo"
                 source: "qrc:/assets/images/logo.png"
-                sourceSize.width: 250
-                sourceSize.height: 250
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredHeight: 250
                 Layout.preferredWidth: 250
