@@ -10,13 +10,15 @@
 namespace bench {
 
 struct TimedRun {
-    double ms = 0;       // process start to its end (it ends right after printing the marker)
+    double ms = 0;       // process start to the marker line's arrival (the frame it reports)
+    double exitMs = 0;   // process start to its end (it ends right after printing the marker)
     double peakKb = 0;   // the first number after the marker
     double extra = 0;    // the number after "kB", when the run prints one
     bool seen = false;   // the marker was printed
 };
 
-// Runs `program` offscreen and reads "<marker> <peak kB> kB [<extra>]" from its output.
+// Runs `program` offscreen and reads "<marker> <peak kB> kB [<extra>]" from its output, timing
+// the marker when its line arrives: the process's own teardown after it is not the frame's.
 inline TimedRun timedRun(const QString &program, const QStringList &arguments, const QString &marker)
 {
     QProcess process;
@@ -27,16 +29,34 @@ inline TimedRun timedRun(const QString &program, const QStringList &arguments, c
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
-    process.waitForFinished(60000);
     TimedRun run;
-    run.ms = double(timer.nsecsElapsed()) / 1e6;
-    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const qsizetype at = out.indexOf(marker + u' ');
+    QByteArray out;
+    const QByteArray line = marker.toLocal8Bit() + ' ';
+    qsizetype at = -1;
+    while (timer.elapsed() < 60000) {
+        const bool more = process.waitForReadyRead(1000);
+        out += process.readAllStandardOutput();
+        if (at < 0 && (at = out.indexOf(line)) >= 0 && out.indexOf('\n', at) < 0)
+            at = -1; // the line is not complete yet
+        if (at >= 0) {
+            run.ms = double(timer.nsecsElapsed()) / 1e6;
+            break;
+        }
+        if (!more && process.state() == QProcess::NotRunning)
+            break;
+    }
+    process.waitForFinished(60000);
+    run.exitMs = double(timer.nsecsElapsed()) / 1e6;
+    out += process.readAllStandardOutput();
+    at = out.indexOf(line);
     run.seen = at >= 0;
     if (run.seen) {
-        const QStringList words = out.mid(at + marker.size() + 1).section(u'\n', 0, 0).split(u' ');
+        const QStringList words =
+            QString::fromLocal8Bit(out.mid(at + line.size()).split('\n').value(0)).split(u' ');
         run.peakKb = words.value(0).toDouble();
         run.extra = words.value(2).toDouble();
+    } else {
+        run.ms = run.exitMs;
     }
     return run;
 }

@@ -3,7 +3,7 @@
 //   also without the splash screen's wait (3 s on a coarse timer, measured in the app);
 // - idle CPU (process CPU time / wall time) and peak RSS with each dashboard shown and untouched.
 // Targets: idle at most 1 % (therapist) and 2 % (executive) of one core; peak RSS at most 1.25x the bare window.
-// Usage: bench_dashboard [runs] [idle seconds]   (defaults 9 and 60)
+// Usage: bench_dashboard [runs] [idle seconds] [app binary]   (defaults 9, 60 and this build's app)
 
 #include "common/service_process.h"
 #include "common/timed_run.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString appBinary = QStringLiteral(APP_BINARY);
+QString appBinary = QStringLiteral(APP_BINARY);
 
 struct Idle {
     double peakKb = 0;
@@ -51,6 +51,8 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 9;
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 60;
+    if (argc > 3)
+        appBinary = QString::fromLocal8Bit(argv[3]);
     QTextStream out(stdout);
 
     QTemporaryDir dir;

@@ -3,26 +3,55 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-// Process start to the first frame of the app's splash screen and of a bare window, offscreen.
-// Usage: bench_startup [runs]   (default 15)
+#include <algorithm>
+#include <vector>
+
+// Process start to the first frame of the app's splash screen and of a bare window, offscreen,
+// alternating the two; each figure is the median of the runs, with the spread (lowest to highest).
+// Usage: bench_startup [runs] [app binary] [bare binary]   (default 15 runs of this build's pair)
+namespace {
+
+struct Figures {
+    std::vector<double> ms, exitMs, kb;
+    void add(const bench::TimedRun &run)
+    {
+        ms.push_back(run.ms);
+        exitMs.push_back(run.exitMs);
+        kb.push_back(run.peakKb);
+    }
+};
+
+QString spread(std::vector<double> values, double scale = 1)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    return QStringLiteral("%1..%2").arg(values.front() / scale, 0, 'f', 1).arg(values.back() / scale, 0, 'f', 1);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 15;
+    const QStringList args = app.arguments();
+    const int runs = args.size() > 1 ? args[1].toInt() : 15;
+    const QString appBinary = args.value(2, QStringLiteral(APP_BINARY));
+    const QString bareBinary = args.value(3, QStringLiteral(BARE_BINARY));
     QTextStream out(stdout);
-    std::vector<double> appMs, appKb, bareMs, bareKb;
+    Figures a, b;
     for (int i = 0; i < runs; ++i) {
-        const auto a = bench::timedRun(QStringLiteral(APP_BINARY), {}, QStringLiteral("FIRST_FRAME"));
-        const auto b = bench::timedRun(QStringLiteral(BARE_BINARY), {}, QStringLiteral("FIRST_FRAME"));
-        appMs.push_back(a.ms);
-        appKb.push_back(a.peakKb);
-        bareMs.push_back(b.ms);
-        bareKb.push_back(b.peakKb);
+        a.add(bench::timedRun(appBinary, {}, QStringLiteral("FIRST_FRAME")));
+        b.add(bench::timedRun(bareBinary, {}, QStringLiteral("FIRST_FRAME")));
     }
-    const double am = bench::median(appMs), bm = bench::median(bareMs);
-    const double ak = bench::median(appKb), bk = bench::median(bareKb);
-    out << "runs: " << runs << " (medians, offscreen)\n";
-    out << "start to first frame: app " << am << " ms, bare " << bm << " ms, ratio " << am / bm << "\n";
-    out << "peak RSS:             app " << ak / 1024 << " MiB, bare " << bk / 1024 << " MiB, ratio " << ak / bk << "\n";
+    const double am = bench::median(a.ms), bm = bench::median(b.ms);
+    const double ae = bench::median(a.exitMs), be = bench::median(b.exitMs);
+    const double ak = bench::median(a.kb), bk = bench::median(b.kb);
+    out << "runs: " << runs << " (medians, offscreen; spread lowest..highest)\n";
+    out << "start to first frame: app " << am << " ms (" << spread(a.ms) << "), bare " << bm << " ms ("
+        << spread(b.ms) << "), ratio " << am / bm << "\n";
+    out << "start to exit after it: app " << ae << " ms, bare " << be << " ms, ratio " << ae / be << "\n";
+    out << "peak RSS:             app " << ak / 1024 << " MiB (" << spread(a.kb, 1024) << "), bare " << bk / 1024
+        << " MiB (" << spread(b.kb, 1024) << "), ratio " << ak / bk << "\n";
     return 0;
 }

@@ -20,8 +20,6 @@ ApplicationWindow {
     Behavior on color { ColorAnimation { duration: 200 } }
     color: AppColors.background
 
-    FontLoader { source: "qrc:/assets/fonts/MaterialIcons-Regular.ttf" }
-
     MonitorConnectionView {
         anchors.fill: parent
         ResponsiveBreakPointWrapper {
@@ -33,10 +31,19 @@ ApplicationWindow {
         }
     }
 
-    // Feedback over every screen: warning bar, snack bars, toasts.
-    WarningBarHost { anchors.fill: parent }
-    SnackBarHost { anchors.fill: parent }
-    ToastHost { anchors.fill: parent }
+    // Feedback over every screen: warning bar, snack bars, toasts. The splash shows none of it,
+    // so it is made after the splash's first frame (with the icon font and the connectivity probes).
+    Loader {
+        objectName: "feedbackHosts"
+        anchors.fill: parent
+        z: 1000
+        active: FirstFrameGate.passed
+        sourceComponent: Item {
+            WarningBarHost { anchors.fill: parent }
+            SnackBarHost { anchors.fill: parent }
+            ToastHost { anchors.fill: parent }
+        }
+    }
 
     DesktopShortcuts { navigator: navigator }
     Shortcut {

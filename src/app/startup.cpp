@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "core/state/first_frame_gate.h"
+#include "core/theme/app_fonts.h"
 #include "core/time/time_source.h"
 #include "global/helper/app_logger.h"
 #include "global/helper/app_scope.h"
@@ -11,6 +13,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QStandardPaths>
 
 namespace solvanta {
@@ -55,8 +58,17 @@ bool Startup::load(QQmlApplicationEngine &engine)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     AppScope::install(&engine, m_container.get());
     engine.addImportPath(QStringLiteral("qrc:/"));
+
+    // The splash's first frame needs only the splash: the rest (the icon font, the connectivity
+    // probes, the feedback hosts) follows it.
+    auto *gate = state::FirstFrameGate::of(&engine);
+    gate->hold();
+    QObject::connect(gate, &state::FirstFrameGate::passedChanged, gate, [] { AppFonts::loadIconFont(); },
+                     Qt::SingleShotConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Solvanta/app/App.qml")));
-    return !engine.rootObjects().isEmpty();
+    const QList<QObject *> roots = engine.rootObjects();
+    gate->passAfterFirstFrame(roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first()));
+    return !roots.isEmpty();
 }
 
 } // namespace solvanta

@@ -160,10 +160,15 @@ private Q_SLOTS:
         QVERIFY(f.pickChoice(1, reason));
         QVERIFY(f.confirmAndReturn());
         QTRY_COMPARE(f.rowOf(SlotList::AllOngoing, cancelled.slotId()), -1);
+        // A board is made when its tab is first shown.
+        QVERIFY(f.app->click(QStringLiteral("tab_2")));
+        QTRY_COMPARE(f.app->onPage(QStringLiteral("dashboardPages"))->property("currentIndex").toInt(), 2);
         QTRY_VERIFY(f.rowOf(SlotList::AllCancelled, cancelled.slotId()) >= 0);
         auto *cancelledBoard = f.board(SlotList::AllCancelled);
         const AllotSlots *listed = cancelledBoard->cards()->slotAt(f.rowOf(SlotList::AllCancelled, cancelled.slotId()));
         QCOMPARE(listed->rsReason, std::optional<QString>(reason));
+        QVERIFY(f.app->click(QStringLiteral("tab_0")));
+        QTRY_COMPARE(f.app->onPage(QStringLiteral("dashboardPages"))->property("currentIndex").toInt(), 0);
 
         // Change the therapist: the card turns orange.
         const auto [changeRow, changed] = *f.pick(SlotList::AllOngoing, [&](const AllotSlots &s) {

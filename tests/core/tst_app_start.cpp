@@ -2,9 +2,11 @@
 #include "core/routes/app_router.h"
 #include "core/time/time_source.h"
 #include "global/helper/box_store.h"
+#include "global/pod/internet_checker_pod.h"
 #include "global/user/user_notifier.h"
 #include "ui_driver.h"
 
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QSignalSpy>
@@ -108,6 +110,31 @@ private Q_SLOTS:
             return;
         m_time->advance(3s);
         QCOMPARE(router()->stackNames(), QStringList{"UserTypeRoute"});
+    }
+
+    void whatTheSplashDoesNotShowComesAfterItsFirstFrame()
+    {
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), m_time});
+        m_startup->prepare();
+        QVERIFY(m_startup->load(*m_engine));
+        auto *window = appWindow(*m_engine);
+        // Made with the root: the splash, and the banner's progress bar until the first status.
+        QCOMPARE(currentPage(window), QStringLiteral("SplashScreen"));
+        QVERIFY(findItem(window, QStringLiteral("splashLogo")));
+        QVERIFY(findItem(window, QStringLiteral("noInternetProgress"))->isVisible());
+        // Not yet: the probes and the feedback hosts.
+        QVERIFY(!m_startup->container()->exists(connectivityCheckerPod));
+        QVERIFY(!window->findChild<QQuickItem *>(QStringLiteral("snackBar")));
+
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(m_startup->container()->exists(connectivityCheckerPod));
+        QVERIFY(frames.size() >= 1);
+        for (const char *host : {"snackBar", "warningBar", "toast"})
+            QVERIFY2(window->findChild<QQuickItem *>(QLatin1String(host)), host);
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Material Icons")));
+        QCOMPARE(currentPage(window), QStringLiteral("SplashScreen"));
     }
 
     void contentIsLaidOutAtTheBreakpointWidthAndScaled()

@@ -69,11 +69,30 @@ const FutureProvider<int> dependentProvider{
         co_return outcome.isOk() ? Outcome<int>::ok(outcome.value() + input) : outcome;
     }};
 
+int personTexts = 0;
+
 struct Person {
     QString name;
     int age = 0;
     friend bool operator==(const Person &, const Person &) = default;
-    QString toString() const { return name; }
+    QString toString() const
+    {
+        ++personTexts;
+        return name;
+    }
+};
+
+// Records the updates it is given while it wants them.
+struct RecordingObserver : ProviderObserver {
+    bool wanted = false;
+    QStringList updates;
+    [[nodiscard]] bool wantsUpdates() const override { return wanted; }
+    void didUpdateProvider(const ProviderBase &provider, const ValueText &previous, const ValueText &next,
+                           ProviderContainer &) override
+    {
+        updates << provider.name() + u' ' + (previous.absent ? QStringLiteral("null") : previous.text) + u' '
+                       + next.text;
+    }
 };
 
 class PersonNotifier : public NotifierOf<PersonNotifier, Person>
@@ -122,6 +141,7 @@ private Q_SLOTS:
         m_source = std::make_unique<FakeSource>();
         source = m_source.get();
         nameBuilds = 0;
+        personTexts = 0;
     }
     void cleanup()
     {
@@ -295,6 +315,20 @@ private Q_SLOTS:
         watch.reset();
         QVERIFY(!m_container->exists(personProvider));
         QCOMPARE(m_container->read(personProvider).age, 30);
+    }
+
+    void valueTextsAreWrittenOnlyForAnObserverThatWantsThem()
+    {
+        RecordingObserver observer;
+        m_container->addObserver(&observer);
+        auto watch = m_container->listen(personProvider, [] {});
+        m_container->notifier(personProvider)->setName(QStringLiteral("Bob"));
+        QCOMPARE(observer.updates, QStringList());
+        QCOMPARE(personTexts, 0);
+
+        observer.wanted = true;
+        m_container->notifier(personProvider)->setName(QStringLiteral("Cid"));
+        QCOMPARE(observer.updates, QStringList{"personProvider Bob Cid"});
     }
 
     void lateResultOfDisposedProviderIsDropped()

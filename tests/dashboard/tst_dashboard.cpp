@@ -203,6 +203,36 @@ private Q_SLOTS:
         QCOMPARE(tabLabels().value(0), QStringLiteral("ONGOING(3)"));
     }
 
+    void tabPagesAreMadeWhenFirstShownOrSwipedTowards()
+    {
+        startOnDashboard(QStringLiteral("E"), QStringLiteral("Meera"));
+        auto *pages = findItem(window(), QStringLiteral("dashboardPages"));
+        const auto made = [pages](int index) {
+            QQuickItem *loader = nullptr;
+            QMetaObject::invokeMethod(pages, "itemAt", Q_RETURN_ARG(QQuickItem *, loader), Q_ARG(int, index));
+            return loader && loader->property("item").value<QObject *>() != nullptr;
+        };
+        // Only the shown board is made; every tab still counts its list.
+        QVERIFY(made(0));
+        QVERIFY(!made(1));
+        QVERIFY(!made(2));
+        QCOMPARE(tabLabels().value(0), QStringLiteral("ONGOING(3)"));
+        QVERIFY(tabLabels().value(1).endsWith(QStringLiteral("(3)")));
+        QVERIFY(tabLabels().value(2).endsWith(QStringLiteral("(3)")));
+
+        // A swipe shows its neighbour as soon as it moves, not once it has landed.
+        auto *strip = pages->property("contentItem").value<QQuickItem *>();
+        QVERIFY(QMetaObject::invokeMethod(strip, "flick", Q_ARG(qreal, -3000), Q_ARG(qreal, 0)));
+        QVERIFY(strip->property("moving").toBool());
+        QVERIFY(made(1));
+        QTRY_VERIFY(!strip->property("moving").toBool());
+
+        // A board once made stays, with its place in the list.
+        QVERIFY(click(findItem(window(), QStringLiteral("tab_0"))));
+        QTRY_COMPARE(pages->property("currentIndex").toInt(), 0);
+        QVERIFY(made(1));
+    }
+
     void selectedTabStaysWhenACounterChanges_data()
     {
         QTest::addColumn<QString>("type");

@@ -2,6 +2,7 @@
 
 #include "core/time/time_source.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace solvanta::state {
@@ -185,10 +186,16 @@ void ElementBase::listenerRemoved()
     m_container->scheduleDisposeCheck(this);
 }
 
+ValueText ElementBase::observedText() const
+{
+    return m_container->isObserved() ? valueText() : ValueText{};
+}
+
 void ElementBase::notifyChanged(const ValueText &previous)
 {
     ProviderContainer::Batch batch(*m_container);
-    m_container->report(*m_provider, previous, valueText());
+    if (m_container->isObserved())
+        m_container->report(*m_provider, previous, valueText());
     const auto subscribers = m_subscribers;
     for (const auto &[id, fn] : subscribers) {
         if (m_subscribers.contains(id))
@@ -410,10 +417,18 @@ void ProviderContainer::flush()
     m_flushing = false;
 }
 
+bool ProviderContainer::isObserved() const
+{
+    return std::any_of(m_observers.cbegin(), m_observers.cend(),
+                       [](const ProviderObserver *observer) { return observer->wantsUpdates(); });
+}
+
 void ProviderContainer::report(const ProviderBase &provider, const ValueText &previous, const ValueText &next)
 {
-    for (auto *observer : m_observers)
-        observer->didUpdateProvider(provider, previous, next, *this);
+    for (auto *observer : m_observers) {
+        if (observer->wantsUpdates())
+            observer->didUpdateProvider(provider, previous, next, *this);
+    }
 }
 
 void ProviderContainer::forget(ElementBase *element)

@@ -56,6 +56,9 @@ class ProviderObserver
 {
 public:
     virtual ~ProviderObserver() = default;
+    // An observer that wants no updates now is not called, and no value text is written for it:
+    // the text of a long list is costly to write on every refresh.
+    [[nodiscard]] virtual bool wantsUpdates() const { return true; }
     virtual void didUpdateProvider(const ProviderBase &provider, const ValueText &previous, const ValueText &next,
                                    ProviderContainer &container) = 0;
 };
@@ -134,6 +137,8 @@ public:
 protected:
     virtual void performBuild(BuildReason reason) = 0;
     [[nodiscard]] virtual ValueText valueText() const = 0;
+    // The value's text when an observer will read it, else nothing.
+    [[nodiscard]] ValueText observedText() const;
     // Tells observers, listeners and dependents that the value moved on from `previous`.
     void notifyChanged(const ValueText &previous);
     [[nodiscard]] bool hasBuilt() const { return m_built; }
@@ -214,6 +219,8 @@ public:
 
     [[nodiscard]] TimeSource &time() const { return *m_time; }
     void addObserver(ProviderObserver *observer) { m_observers.push_back(observer); }
+    // Whether any observer wants updates now; value texts are written only then.
+    [[nodiscard]] bool isObserved() const;
 
     // Replaces how a provider builds in this container (start-up gives the opened box this way).
     template<class P, class V>

@@ -59,7 +59,7 @@ protected:
     {
         T next = m_build(Ref(*this));
         const bool changed = m_value && !sameValue(*m_value, next);
-        const ValueText previous = valueText();
+        const ValueText previous = observedText();
         m_value = std::move(next);
         if (changed)
             notifyChanged(previous);
@@ -149,7 +149,7 @@ private:
     void setState(AsyncValue<T> next)
     {
         const bool had = m_state.has_value();
-        const ValueText previous = valueText();
+        const ValueText previous = observedText();
         m_state = std::move(next);
         if (had)
             notifyChanged(previous);
@@ -266,9 +266,10 @@ public:
 
     void setState(S next)
     {
-        const ValueText previous = stateText();
+        const auto element = m_element.lock();
+        const ValueText previous = element && element->container().isObserved() ? stateText() : ValueText{};
         m_state = std::move(next);
-        if (auto element = m_element.lock(); element && !element->isDisposed())
+        if (element && !element->isDisposed())
             publish(*element, previous);
     }
 
@@ -308,7 +309,7 @@ protected:
         }
         m_notifier->m_ref = Ref(*this);
         const bool had = m_notifier->m_state.has_value();
-        const ValueText previous = valueText();
+        const ValueText previous = observedText();
         Notifier<typename N::State> &base = *m_notifier;
         base.m_state = base.build();
         if (had)

@@ -11,6 +11,9 @@ AppPage {
         height: page.height / 4
         width: height
         source: "qrc:/assets/images/logo.png"
+        // Shown once: no copy stays cached after the splash. (Decoding it smaller would save
+        // little and soften the logo's edge.)
+        cache: false
         fillMode: Image.PreserveAspectCrop
         smooth: true
         Accessible.name: "Solvanta"

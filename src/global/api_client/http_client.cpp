@@ -58,12 +58,18 @@ QString withoutTrailingSlash(QString url)
 } // namespace
 
 HttpClient::HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, QObject *parent)
-    : HttpClient(std::move(baseUrl), time, std::move(toaster), QSslConfiguration::defaultConfiguration(), parent)
+    : HttpClient(std::move(baseUrl), time, std::move(toaster), std::nullopt, parent)
 {
 }
 
 HttpClient::HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, QSslConfiguration tls,
                        QObject *parent)
+    : HttpClient(std::move(baseUrl), time, std::move(toaster), std::optional(std::move(tls)), parent)
+{
+}
+
+HttpClient::HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster,
+                       std::optional<QSslConfiguration> tls, QObject *parent)
     : QObject(parent),
       m_baseUrl(withoutTrailingSlash(std::move(baseUrl))),
       m_tls(std::move(tls)),
@@ -75,8 +81,14 @@ HttpClient::HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaste
     // Never follow a redirect to another host, port or scheme.
     m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     m_manager->setAutoDeleteReplies(false);
-    m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    switch (m_tls.protocol()) {
+    if (m_tls)
+        m_tls = securedTls(*m_tls);
+}
+
+QSslConfiguration HttpClient::securedTls(QSslConfiguration tls)
+{
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    switch (tls.protocol()) {
     case QSsl::TlsV1_2:
     case QSsl::TlsV1_2OrLater:
     case QSsl::TlsV1_3:
@@ -84,8 +96,17 @@ HttpClient::HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaste
     case QSsl::SecureProtocols:
         break;
     default:
-        m_tls.setProtocol(QSsl::SecureProtocols);
+        tls.setProtocol(QSsl::SecureProtocols);
     }
+    return tls;
+}
+
+const QSslConfiguration &HttpClient::tls() const
+{
+    // The system's TLS setup loads the TLS library and its trust store: only an https request needs it.
+    if (!m_tls)
+        m_tls = securedTls(QSslConfiguration::defaultConfiguration());
+    return *m_tls;
 }
 
 bool HttpClient::isAllowedUrl(const QUrl &url)
@@ -127,7 +148,8 @@ QNetworkRequest HttpClient::networkRequest(const ServiceRequest &request) const
     out.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     out.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     out.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    out.setSslConfiguration(m_tls);
+    if (out.url().scheme() == QLatin1String("https"))
+        out.setSslConfiguration(tls());
     if (request.jsonBody)
         out.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     return out;

@@ -14,6 +14,7 @@
 #include <QCoroTask>
 
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace solvanta {
@@ -53,12 +54,18 @@ Q_SIGNALS:
     void requestSent(const QString &target);
 
 private:
+    HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, std::optional<QSslConfiguration> tls,
+               QObject *parent);
+    [[nodiscard]] static QSslConfiguration securedTls(QSslConfiguration tls);
+    [[nodiscard]] const QSslConfiguration &tls() const;
+
     using Attempt = std::variant<CompletedResponse, ServiceFailure>;
     QCoro::Task<Attempt> attempt(const ServiceRequest &request);
     [[nodiscard]] QNetworkRequest networkRequest(const ServiceRequest &request) const;
 
     QString m_baseUrl;
-    QSslConfiguration m_tls;
+    // Made on the first https request, unless given.
+    mutable std::optional<QSslConfiguration> m_tls;
     TimeSource &m_time;
     QNetworkAccessManager *m_manager;
     RequestLogger m_logger;

@@ -6,8 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace solvanta {
 
@@ -65,10 +66,19 @@ void BoxStore::removeLeftovers(const QString &name) const
 {
     // A save interrupted between naming its new file and renaming it over the box leaves that
     // file behind ("userBox.json.AbC123"); the box itself is whole, so the copy is dropped.
-    const QRegularExpression leftover(QStringLiteral("^%1\\.json\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(name)));
+    // Matched by hand: a regular expression would load and compile the regex engine at every start.
+    const QString prefix = name + QStringLiteral(".json.");
+    const auto isLeftover = [&prefix](const QString &entry) {
+        if (entry.size() != prefix.size() + 6 || !entry.startsWith(prefix))
+            return false;
+        return std::all_of(entry.cbegin() + prefix.size(), entry.cend(), [](QChar c) {
+            return c.unicode() < 128 && c.isLetterOrNumber();
+        });
+    };
     const QDir dir(m_directory);
-    for (const QString &entry : dir.entryList({name + QStringLiteral(".json.*")}, QDir::Files | QDir::Hidden)) {
-        if (leftover.match(entry).hasMatch())
+    // Unfiltered: a name filter is a regular expression too.
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (isLeftover(entry))
             QFile::remove(dir.filePath(entry));
     }
 }

@@ -21,6 +21,11 @@ QString ProviderStateLogger::compose(const state::ProviderBase &provider, const 
         .arg(name, textOf(previous), textOf(next));
 }
 
+bool ProviderStateLogger::wantsUpdates() const
+{
+    return m_logger.settings().enabled;
+}
+
 void ProviderStateLogger::didUpdateProvider(const state::ProviderBase &provider, const state::ValueText &previous,
                                             const state::ValueText &next, state::ProviderContainer &)
 {

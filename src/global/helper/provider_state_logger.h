@@ -12,6 +12,9 @@ class ProviderStateLogger : public state::ProviderObserver
 public:
     explicit ProviderStateLogger(AppLogger &logger) : m_logger(logger) {}
 
+    // Only while logging is on: the logger drops every text otherwise.
+    [[nodiscard]] bool wantsUpdates() const override;
+
     void didUpdateProvider(const state::ProviderBase &provider, const state::ValueText &previous,
                            const state::ValueText &next, state::ProviderContainer &container) override;
 

@@ -1,13 +1,17 @@
 #include "global/pod/no_internet_model.h"
 
+#include "core/state/first_frame_gate.h"
 #include "global/pod/internet_checker_pod.h"
 
 namespace solvanta {
 
 void NoInternetModel::attach(state::ProviderContainer &container)
 {
-    m_watch = container.listen(internetCheckerPod, [this] { update(); });
-    update();
+    // The first frame shows the progress bar either way; the probes start after it.
+    state::FirstFrameGate::whenPassed(this, this, [this, &container] {
+        m_watch = container.listen(internetCheckerPod, [this] { update(); });
+        update();
+    });
 }
 
 void NoInternetModel::update()

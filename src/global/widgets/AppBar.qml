@@ -13,6 +13,9 @@ ToolBar {
     background: Rectangle {
         implicitHeight: 48
         color: AppColors.appBar
-        ElevationShadow { elevation: 4 }
+        ElevationShadow {
+            elevation: 4
+            fullWidth: true
+        }
     }
 }

@@ -22,6 +22,10 @@ Drawer {
         fullHeight: true
     }
 
+    // The picture and the entries are made when the menu first shows (opened or dragged in).
+    property bool made: false
+    onVisibleChanged: if (drawer.visible) drawer.made = true
+
     onOpened: PopupRegistry.add(drawer)
     onClosed: PopupRegistry.remove(drawer)
 
@@ -57,7 +61,9 @@ Drawer {
                         clip: true
                         Image {
                             anchors.fill: parent
-                            source: "qrc:/assets/images/user.png"
+                            source: drawer.made ? "qrc:/assets/images/user.png" : ""
+                            sourceSize.width: 120
+                            sourceSize.height: 120
                             fillMode: Image.PreserveAspectCrop
                             layer.enabled: true
                             Accessible.name: "User picture"
@@ -73,7 +79,7 @@ Drawer {
                 }
             }
             Repeater {
-                model: drawerModel.entries
+                model: drawer.made ? drawerModel.entries : []
                 delegate: DrawerTile {
                     required property var modelData
                     required property int index

@@ -10,8 +10,9 @@ Item {
     property int elevation: 0
     // The corner radius of the surface, which the shadow follows.
     property real radius: (parent as Rectangle)?.radius ?? 0
-    // A surface as tall as the window (a drawer) casts its shadow past both ends.
+    // A surface as tall or as wide as the window (a drawer, a bar) casts its shadow past both ends.
     property bool fullHeight: false
+    property bool fullWidth: false
 
     // Umbra (0.2 black), penumbra (0.14) and ambient shadow (0.12) per elevation: [y offset,
     // blur, spread]. Surfaces use 0 to 8; a drawer lies at 16 and a dialog at 24.
@@ -49,6 +50,7 @@ Item {
         spreadRadius: shadow.level[0][2]
         color: Qt.rgba(0, 0, 0, 0.2)
         fullHeight: shadow.fullHeight
+        fullWidth: shadow.fullWidth
     }
     BoxShadow {
         source: shadow
@@ -57,6 +59,7 @@ Item {
         spreadRadius: shadow.level[1][2]
         color: Qt.rgba(0, 0, 0, 0.14)
         fullHeight: shadow.fullHeight
+        fullWidth: shadow.fullWidth
     }
     BoxShadow {
         source: shadow
@@ -65,5 +68,6 @@ Item {
         spreadRadius: shadow.level[2][2]
         color: Qt.rgba(0, 0, 0, 0.12)
         fullHeight: shadow.fullHeight
+        fullWidth: shadow.fullWidth
     }
 }

@@ -23,7 +23,10 @@ Flickable {
 
         Image {
             objectName: "emptyImage"
-            source: "qrc:/assets/images/empty_img.png"
+            // Decoded at the size shown (the picture is larger), once the layout has given it.
+            sourceSize.width: width
+            sourceSize.height: height
+            source: sourceSize.width > 0 && sourceSize.height > 0 ? "qrc:/assets/images/empty_img.png" : ""
             fillMode: Image.PreserveAspectFit
             Layout.preferredHeight: (empty.Window.height > 0 ? empty.Window.height : empty.height) / 2
             Layout.preferredWidth: empty.width

@@ -108,11 +108,17 @@ AppPage {
             // Swiping changes the tab: it reads as the tab it shows.
             Accessible.name: (tabs.currentItem as TabButton)?.text ?? ""
 
-            // The tab pages come from the route table; each board makes its own controller.
+            // The tab pages come from the route table; each board makes its own controller. A page
+            // is made when first shown or swiped towards, and kept after: the counts in the tab
+            // labels come from the dashboard model, not from the pages.
             Repeater {
                 model: dashboard.tabPages
                 delegate: Loader {
+                    id: tabPage
                     required property url modelData
+                    property bool made: false
+                    active: made || SwipeView.isCurrentItem || ((swipe.contentItem as ListView)?.moving ?? false)
+                    onActiveChanged: if (tabPage.active) tabPage.made = true
                     source: modelData
                 }
             }

@@ -42,7 +42,9 @@ RowLayout {
             anchors.centerIn: parent
             width: Math.min(parent.width, parent.height)
             height: width
-            source: "qrc:/assets/images/user.png"
+            // Decoded once, at the size shown (the picture is square), when the layout has given it.
+            sourceSize.height: height
+            source: sourceSize.height > 0 ? "qrc:/assets/images/user.png" : ""
             fillMode: Image.PreserveAspectFit
             mipmap: true
             Accessible.name: "User picture"
