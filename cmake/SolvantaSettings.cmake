@@ -18,3 +18,18 @@ if(SOLVANTA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Nearly every page of the executable ends up resident, and the app waits on the network and the
+# user, not on its own code: optimised builds favour size and drop unused code at link time.
+if(NOT MSVC)
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Os> $<$<NOT:$<CONFIG:Debug>>:-ffunction-sections>
+                        $<$<NOT:$<CONFIG:Debug>>:-fdata-sections>)
+    add_link_options($<$<NOT:$<CONFIG:Debug>>:-Wl,--gc-sections>)
+    # Packed relative relocations: a position-independent executable's pointer table shrinks from
+    # 24 bytes per pointer to a few bits (glibc 2.36 and binutils 2.38 or later).
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" SOLVANTA_HAVE_PACKED_RELOCATIONS)
+    if(SOLVANTA_HAVE_PACKED_RELOCATIONS)
+        add_link_options($<$<NOT:$<CONFIG:Debug>>:-Wl,-z,pack-relative-relocs>)
+    endif()
+endif()

@@ -12,6 +12,8 @@
 #include "app/startup.h"
 #include "core/routes/app_router.h"
 #include "global/api_client/http_client_provider.h"
+#include "global/pod/connectivity_checker.h"
+#include "global/pod/internet_checker_pod.h"
 #include "global/helper/toaster.h"
 #include "global/user/user_notifier.h"
 
@@ -23,6 +25,7 @@
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
+#include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
@@ -68,6 +71,11 @@ int main(int argc, char *argv[])
     auto *container = startup.container();
     auto client = std::make_shared<HttpClient>(args[3], container->time(), container->read(toasterProvider));
     container->overrideWithValue(httpClientProvider, client);
+    // The connectivity probe asks the same service, so the dashboard is measured online.
+    const QUrl service(args[3]);
+    container->overrideWithValue(connectivityCheckerPod,
+                                 std::make_shared<ConnectivityChecker>(
+                                     QList<ProbeEndpoint>{{service.host(), quint16(service.port())}}, container->time()));
     QQmlApplicationEngine engine;
     if (!startup.load(engine))
         return 1;

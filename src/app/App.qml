@@ -31,29 +31,33 @@ ApplicationWindow {
         }
     }
 
-    // Feedback over every screen: warning bar, snack bars, toasts. The splash shows none of it,
-    // so it is made after the splash's first frame (with the icon font and the connectivity probes).
+    // Feedback over every screen. Neither the splash nor a quiet session needs it, so it is made
+    // when the first message comes, and kept.
     Loader {
+        id: feedback
         objectName: "feedbackHosts"
         anchors.fill: parent
         z: 1000
-        active: FirstFrameGate.passed
-        sourceComponent: Item {
-            WarningBarHost { anchors.fill: parent }
-            SnackBarHost { anchors.fill: parent }
-            ToastHost { anchors.fill: parent }
-        }
+        active: false
+        source: "FeedbackHosts.qml"
+        readonly property bool wanted: AppWarningBar.queue.showing || AppSnackBar.queue.showing
+                                       || AppToast.queue.showing
+        onWantedChanged: if (wanted) feedback.active = true
+        Component.onCompleted: if (wanted) feedback.active = true
     }
 
-    DesktopShortcuts { navigator: navigator }
-    Shortcut {
-        sequences: ["Esc", "Alt+Left", "Back"]
-        context: Qt.ApplicationShortcut
-        onActivated: navigator.handleBack()
-    }
-    TapHandler {
-        acceptedButtons: Qt.BackButton
-        onTapped: navigator.handleBack()
+    // The keys are not needed before the splash's first frame, and making them then would cost
+    // that frame a look-up of every enumeration of the Qt namespace.
+    Loader {
+        id: shortcuts
+        anchors.fill: parent
+        readonly property bool wanted: FirstFrameGate.passed
+        function make() {
+            if (wanted && !item)
+                setSource("DesktopShortcuts.qml", { navigator: navigator })
+        }
+        onWantedChanged: make()
+        Component.onCompleted: make()
     }
 
     // Closing the window is the top page's back action; the dashboard asks before leaving.

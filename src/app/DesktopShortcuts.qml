@@ -1,11 +1,21 @@
 import QtQuick
 import Solvanta
 
-// The desktop's keys over every screen: F5 or Ctrl+R refresh the list on screen as a pull does,
-// Ctrl+Q asks before leaving the app.
+// The desktop's keys over every screen: Escape, Alt+Left and the mouse's back button go back,
+// F5 or Ctrl+R refresh the list on screen as a pull does, Ctrl+Q asks before leaving the app.
 Item {
     id: keys
     required property AppNavigator navigator
+
+    Shortcut {
+        sequences: ["Esc", "Alt+Left", "Back"]
+        context: Qt.ApplicationShortcut
+        onActivated: keys.navigator.handleBack()
+    }
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        onTapped: keys.navigator.handleBack()
+    }
 
     Shortcut {
         objectName: "refreshShortcut"

@@ -8,6 +8,7 @@
 #include "global/helper/box_store.h"
 #include "global/helper/platform_services.h"
 #include "global/helper/provider_state_logger.h"
+#include "global/helper/raw_image_provider.h"
 #include "global/user/user_notifier.h"
 
 #include <QLocale>
@@ -58,9 +59,10 @@ bool Startup::load(QQmlApplicationEngine &engine)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     AppScope::install(&engine, m_container.get());
     engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QStringLiteral("raw"), new RawImageProvider);
 
-    // The splash's first frame needs only the splash: the rest (the icon font, the connectivity
-    // probes, the feedback hosts) follows it.
+    // The splash's first frame needs only the splash: the icon font and the connectivity probes
+    // follow it.
     auto *gate = state::FirstFrameGate::of(&engine);
     gate->hold();
     QObject::connect(gate, &state::FirstFrameGate::passedChanged, gate, [] { AppFonts::loadIconFont(); },

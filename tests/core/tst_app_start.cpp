@@ -4,14 +4,19 @@
 #include "global/helper/box_store.h"
 #include "global/pod/internet_checker_pod.h"
 #include "global/user/user_notifier.h"
+#include "utils/extensions/app_toast.h"
+#include "utils/extensions/message_queue.h"
 #include "ui_driver.h"
 
 #include <QFontDatabase>
+#include <QQuickItem>
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
@@ -119,22 +124,47 @@ private Q_SLOTS:
         m_startup->prepare();
         QVERIFY(m_startup->load(*m_engine));
         auto *window = appWindow(*m_engine);
-        // Made with the root: the splash, and the banner's progress bar until the first status.
+        // Made with the root: the splash with its logo, and the banner's progress bar until the
+        // first status.
         QCOMPARE(currentPage(window), QStringLiteral("SplashScreen"));
-        QVERIFY(findItem(window, QStringLiteral("splashLogo")));
+        auto *logo = findItem(window, QStringLiteral("splashLogo"));
+        QVERIFY(logo);
+        QCOMPARE(logo->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(logo->property("sourceSize").toSize(), QSize(256, 256));
         QVERIFY(findItem(window, QStringLiteral("noInternetProgress"))->isVisible());
-        // Not yet: the probes and the feedback hosts.
+        // Not yet: the probes and the icon font.
         QVERIFY(!m_startup->container()->exists(connectivityCheckerPod));
-        QVERIFY(!window->findChild<QQuickItem *>(QStringLiteral("snackBar")));
 
         QSignalSpy frames(window, &QQuickWindow::frameSwapped);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(m_startup->container()->exists(connectivityCheckerPod));
         QVERIFY(frames.size() >= 1);
-        for (const char *host : {"snackBar", "warningBar", "toast"})
-            QVERIFY2(window->findChild<QQuickItem *>(QLatin1String(host)), host);
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Material Icons")));
         QCOMPARE(currentPage(window), QStringLiteral("SplashScreen"));
+        // Nor the feedback hosts, or the banner's message row, until there is something to show.
+        for (const char *name : {"snackBar", "warningBar", "toast", "noInternetBanner"})
+            QVERIFY2(!window->findChild<QQuickItem *>(QLatin1String(name)), name);
+    }
+
+    void theFirstMessageMakesTheFeedbackHostsAndStillEntersAnimated()
+    {
+        start();
+        if (QTest::currentTestFailed())
+            return;
+        auto *window = appWindow(*m_engine);
+        QVERIFY(!window->findChild<QQuickItem *>(QStringLiteral("toast")));
+        m_startup->container()->read(toastProvider)->show(QStringLiteral("first"));
+        auto *toast = window->findChild<QQuickItem *>(QStringLiteral("toast"));
+        QVERIFY(toast);
+        for (const char *host : {"snackBar", "warningBar"})
+            QVERIFY2(window->findChild<QQuickItem *>(QLatin1String(host)), host);
+        // It fades in through values between 0 and 1, as every later toast does.
+        QCOMPARE(toast->opacity(), 0.0);
+        QList<qreal> seen;
+        connect(toast, &QQuickItem::opacityChanged, this, [&] { seen << toast->opacity(); });
+        QTRY_COMPARE(toast->opacity(), 1.0);
+        QVERIFY2(std::any_of(seen.cbegin(), seen.cend(), [](qreal o) { return o > 0 && o < 1; }),
+                 "the first toast appeared without fading in");
     }
 
     void contentIsLaidOutAtTheBreakpointWidthAndScaled()

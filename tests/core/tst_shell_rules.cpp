@@ -1,9 +1,13 @@
 #include "core/state/providers.h"
 #include "global/helper/app_logger.h"
 #include "global/helper/provider_state_logger.h"
+#include "global/helper/raw_image_provider.h"
 #include "global/helper/responsive.h"
 
+#include <QImage>
 #include <QTest>
+
+#include <cstdint>
 
 using namespace solvanta;
 using namespace solvanta::state;
@@ -68,6 +72,52 @@ private Q_SLOTS:
         QFETCH(double, layoutWidth);
         QCOMPARE(responsive::breakpointFor(width), breakpoint);
         QCOMPARE(responsive::layoutWidthFor(width), layoutWidth);
+    }
+
+    // Raw images: a 2x1 picture (opaque red, half-transparent blue), then damaged variants.
+    void rawImages_data()
+    {
+        const auto raw = [](std::uint32_t width, std::uint32_t height, QList<std::uint32_t> pixels) {
+            QByteArray bytes("SRAW");
+            bytes.append(reinterpret_cast<const char *>(&width), 4).append(reinterpret_cast<const char *>(&height), 4);
+            for (std::uint32_t pixel : pixels)
+                bytes.append(reinterpret_cast<const char *>(&pixel), 4);
+            return bytes;
+        };
+        const QByteArray good = raw(2, 1, {0xffff0000, 0x80000080});
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("good") << good << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("header only") << good.left(12) << false;
+        QTest::newRow("wrong mark") << QByteArray(good).replace(0, 4, "PNG!") << false;
+        QTest::newRow("a pixel short") << good.chopped(4) << false;
+        QTest::newRow("a byte over") << good + '\0' << false;
+        QTest::newRow("zero width") << raw(0, 1, {}) << false;
+        QTest::newRow("huge") << raw(100000, 100000, {0}) << false;
+        QTest::newRow("width past any screen") << raw(0x80000000u, 2, {0}) << false;
+    }
+    void rawImages()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, valid);
+        QImage image = RawImageProvider::fromRaw(bytes);
+        QCOMPARE(!image.isNull(), valid);
+        if (!valid)
+            return;
+        QCOMPARE(image.size(), QSize(2, 1));
+        QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
+        // The same picture whether the rows lie on 32-bit bounds or not, and it outlives its bytes.
+        QByteArray shifted = QByteArray(1, 'x') + bytes;
+        QImage unaligned = RawImageProvider::fromRaw(QByteArray::fromRawData(shifted.constData() + 1, bytes.size()));
+        bytes.fill('\0');
+        bytes.clear();
+        shifted.fill('\0');
+        for (const QImage &picture : {image, unaligned}) {
+            QCOMPARE(picture.pixel(0, 0), 0xffff0000u);
+            QCOMPARE(picture.pixelColor(1, 0).alpha(), 0x80);
+            QCOMPARE(picture.pixelColor(1, 0).blue(), 0xff);
+        }
     }
 };
 

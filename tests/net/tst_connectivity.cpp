@@ -146,19 +146,21 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto *banner = window->findChild<QQuickItem *>(QStringLiteral("defaultNoInternetWidget"));
         auto *progress = window->findChild<QQuickItem *>(QStringLiteral("noInternetProgress"));
-        auto *text = window->findChild<QQuickItem *>(QStringLiteral("noInternetText"));
         auto *page = window->findChild<QQuickItem *>(QStringLiteral("pageButton"));
-        QVERIFY(banner && progress && text && page);
+        QVERIFY(banner && progress && page);
         QSignalSpy pageClicks(page, SIGNAL(clicked()));
 
-        // Connected: no banner at all.
+        // Connected: no banner at all, and its message row is not even made.
         QTRY_COMPARE(banner->implicitHeight(), 0.0);
         QVERIFY(!progress->isVisible());
+        QVERIFY(!window->findChild<QQuickItem *>(QStringLiteral("noInternetText")));
 
         // Offline: the banner appears within one check period.
         probe.stop();
         m_time.advance(5s);
         QCoreApplication::processEvents();
+        QQuickItem *text = nullptr;
+        QTRY_VERIFY((text = window->findChild<QQuickItem *>(QStringLiteral("noInternetText"))));
         QTRY_COMPARE(text->property("text").toString(), QStringLiteral("No internet available"));
         QTRY_VERIFY(text->isVisible());
         QVERIFY(banner->implicitHeight() > 0);

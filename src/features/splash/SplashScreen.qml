@@ -10,9 +10,9 @@ AppPage {
         anchors.centerIn: parent
         height: page.height / 4
         width: height
-        source: "qrc:/assets/images/logo.png"
-        // Shown once: no copy stays cached after the splash. (Decoding it smaller would save
-        // little and soften the logo's edge.)
+        // Raw pixels from the binary: the first frame waits for no decoder.
+        source: "image://raw/logo"
+        // Shown once: nothing stays cached after the splash.
         cache: false
         fillMode: Image.PreserveAspectCrop
         smooth: true

@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Solvanta
 
 // The connectivity banner: a thin progress bar before the first status, nothing while
@@ -31,45 +29,16 @@ Item {
         anchors.bottom: parent.bottom
     }
 
-    // A plain rectangle: only the button below takes input, the rest falls through to the page.
-    Rectangle {
+    // The message row is made the first time it is needed: most sessions never show it.
+    onBannerShownChanged: {
+        if (bannerShown && banner.status === Loader.Null)
+            banner.setSource("NoInternetBanner.qml", { model: status })
+    }
+    Loader {
         id: banner
-        objectName: "noInternetBanner"
         visible: root.bannerShown
-        color: Material.color(Material.Grey, Material.Shade900)
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        implicitHeight: row.implicitHeight + 16
-        height: implicitHeight
-
-        RowLayout {
-            id: row
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 8
-            spacing: 8
-
-            Label {
-                objectName: "noInternetText"
-                text: status.message
-                color: "white"
-                wrapMode: Text.WordWrap
-                Layout.fillWidth: true
-            }
-            Button {
-                id: statusButton
-                objectName: status.shown === NoInternetModel.Failed ? "noInternetRetryButton" : "noInternetOkButton"
-                text: status.actionText
-                font.capitalization: Font.MixedCase
-                Accessible.name: text
-                background: RaisedButtonBackground {
-                    button: statusButton
-                    color: statusButton.Material.buttonColor
-                    elevation: statusButton.down ? 8 : 2
-                }
-                onClicked: status.recheck()
-            }
-        }
     }
 }

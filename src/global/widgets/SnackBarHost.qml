@@ -6,7 +6,10 @@ import Solvanta
 Item {
     id: host
 
+    // False while a first message is making the host, so that message enters like the rest.
+    property bool settled: true
     readonly property var queue: AppSnackBar.queue
+    readonly property bool showing: settled && queue.showing
 
     z: 1000
 
@@ -17,7 +20,7 @@ Item {
         width: host.width - 30
         x: restX
         y: host.height - height - 10
-        visible: host.queue.showing
+        visible: host.showing
         opacity: visible ? 1 : 0
         message: host.queue.current
         onBadgeTapped: AppSnackBar.clearSnackBar()

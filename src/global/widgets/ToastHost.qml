@@ -6,7 +6,10 @@ import Solvanta
 Item {
     id: host
 
+    // False while a first message is making the host, so that message enters like the rest.
+    property bool settled: true
     readonly property var queue: AppToast.queue
+    readonly property bool showing: settled && queue.showing
 
     // The last toast's text stays while it fades out.
     property string shownText: queue.showing ? queue.current : shownText
@@ -23,7 +26,7 @@ Item {
         radius: height / 2
         color: "#E6323232"
         visible: opacity > 0
-        opacity: host.queue.showing ? 1 : 0
+        opacity: host.showing ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
 
         Label {

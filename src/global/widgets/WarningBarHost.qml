@@ -6,7 +6,10 @@ import Solvanta
 Item {
     id: host
 
+    // False while a first message is making the host, so that message enters like the rest.
+    property bool settled: true
     readonly property var queue: AppWarningBar.queue
+    readonly property bool showing: settled && queue.showing
 
     // The message stays while the bar slides away.
     property string shownMessage: queue.showing ? queue.current : shownMessage
@@ -19,8 +22,8 @@ Item {
         readonly property real restY: host.height - height
         width: host.width
         x: 0
-        y: host.queue.showing ? restY : host.height
-        visible: host.queue.showing || slideIn.running
+        y: host.showing ? restY : host.height
+        visible: host.showing || slideIn.running
         message: host.shownMessage
         onDismissed: AppWarningBar.dismiss()
 
@@ -40,7 +43,7 @@ Item {
                 if (movedX > warning.width / 4 || movedY > warning.height / 2)
                     AppWarningBar.dismiss()
                 warning.x = 0
-                warning.y = Qt.binding(() => host.queue.showing ? warning.restY : host.height)
+                warning.y = Qt.binding(() => host.showing ? warning.restY : host.height)
             }
         }
     }
