@@ -1,5 +1,6 @@
 #include "global/helper/raw_image_provider.h"
 
+#include <QLoggingCategory>
 #include <QResource>
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <cstring>
 
 namespace solvanta {
+
+Q_LOGGING_CATEGORY(lcRawImages, "solvanta.images")
 
 namespace {
 
@@ -48,7 +51,7 @@ QImage RawImageProvider::requestImage(const QString &id, QSize *size, const QSiz
     if (isPlainName(id))
         image = fromRaw(QResource(QStringLiteral(":/assets/raw/%1.argb").arg(id)).uncompressedData());
     if (image.isNull())
-        qWarning("raw image %s is missing or damaged", qUtf8Printable(id));
+        qCWarning(lcRawImages) << "raw image missing or damaged:" << id;
     if (size)
         *size = image.size();
     return image;
