@@ -4,18 +4,18 @@
 // server answering by path, and the leave screens' controls driven like a person.
 
 #include "app_fixture.h"
-#include "test_server.h"
+#include "scripted_service.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <map>
 
 namespace solvanta::testing {
 
 using test::Answer;
 using test::RecordedRequest;
+using test::ScriptedService;
 using test::TestServer;
 
 // One role's leave screens: who signs in, the form and status routes and pages, the requests.
@@ -165,36 +165,6 @@ struct LeaveDriver {
     }
 };
 
-// A loopback server answering by path prefix (longest first); anything else gets an empty object.
-struct ScriptedService {
-    TestServer server;
-    std::map<QByteArray, Answer, std::greater<>> answers;
-
-    ScriptedService()
-    {
-        server.setHandler([this](const RecordedRequest &request) {
-            const QByteArray path = request.target.mid(TestServer::servicePath.size());
-            for (const auto &[prefix, answer] : answers) {
-                if (path.startsWith(prefix))
-                    return answer;
-            }
-            return Answer::json(200, "{}");
-        });
-        server.listen();
-    }
-    void answer(const char *prefix, Answer a) { answers[QByteArray(prefix)] = std::move(a); }
-    // The requests after the service path that start so.
-    [[nodiscard]] QList<RecordedRequest> requests(const QByteArray &prefix) const
-    {
-        QList<RecordedRequest> out;
-        for (const auto &request : server.requests()) {
-            if (request.target.mid(TestServer::servicePath.size()).startsWith(prefix))
-                out << request;
-        }
-        return out;
-    }
-};
-
 // The role's app against a scripted service; the app goes before its service.
 struct LeaveApp : ScriptedService, LeaveDriver {
     explicit LeaveApp(const LeaveRole &who) : LeaveDriver(who, server.baseUrl(), QStringLiteral("Anita Sharma")) {}
@@ -210,7 +180,7 @@ struct LeaveApp : ScriptedService, LeaveDriver {
     {
         QList<QByteArray> out;
         for (const auto &request : requests("/GetAppliedLeaveDetails"))
-            out << request.target.mid(TestServer::servicePath.size());
+            out << pathOf(request);
         return out;
     }
 };

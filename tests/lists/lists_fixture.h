@@ -10,10 +10,9 @@
 #include "global/helper/box_store.h"
 #include "global/helper/toaster.h"
 #include "global/user/user_notifier.h"
-#include "test_server.h"
+#include "scripted_service.h"
 #include "ui_driver.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -24,54 +23,32 @@
 #include <QTest>
 
 #include <chrono>
-#include <map>
 #include <memory>
 
 namespace solvanta::test {
 
 inline const QDateTime kJanuary5{QDate(2025, 1, 5), QTime(10, 0)};
 
-// One slot as the service sends it; keys left out stay absent.
-inline QJsonObject slotJson(std::initializer_list<std::pair<const char *, QJsonValue>> fields)
-{
-    QJsonObject slot;
-    for (const auto &[key, value] : fields)
-        slot.insert(QString::fromUtf8(key), value);
-    return slot;
-}
-
+// A slot list answer.
 inline QByteArray listBody(const QList<QJsonObject> &list)
 {
-    QJsonArray array;
-    for (const auto &slot : list)
-        array.append(slot);
-    return QJsonDocument(QJsonObject{{QStringLiteral("AllotSlots"), array}}).toJson(QJsonDocument::Compact);
+    return listBody("AllotSlots", list);
 }
 
-struct ListsFixture {
+struct ListsFixture : ScriptedService {
     ManualTimeSource time{kJanuary5};
     std::unique_ptr<state::ProviderContainer> container = std::make_unique<state::ProviderContainer>(&time);
     QTemporaryDir dir;
     std::shared_ptr<Toaster> toaster = std::make_shared<Toaster>();
     QSignalSpy toasts{toaster.get(), &Toaster::toastRequested};
-    TestServer server;
-    // Answers by path prefix (longest first); anything else gets 404.
-    std::map<QByteArray, Answer, std::greater<>> answers;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
     std::weak_ptr<HttpClient> client;
 
+    // Anything unscripted gets 404.
     ListsFixture(const QString &staffCode = QStringLiteral("S1"), const QString &userType = QStringLiteral("T"))
+        : ScriptedService(Answer::json(404, "{}"))
     {
-        server.setHandler([this](const RecordedRequest &request) {
-            const QByteArray path = request.target.mid(TestServer::servicePath.size());
-            for (const auto &[prefix, answer] : answers) {
-                if (path.startsWith(prefix))
-                    return answer;
-            }
-            return Answer::json(404, "{}");
-        });
-        server.listen();
         BoxStore store(dir.path());
         store.init();
         container->overrideWithValue(userBoxProvider, store.openBox(QStringLiteral("userBox")));
@@ -101,7 +78,6 @@ struct ListsFixture {
         Q_UNUSED(finished);
     }
 
-    void answer(const char *prefix, Answer a) { answers[QByteArray(prefix)] = std::move(a); }
 
     // The request targets after the service path, in arrival order, optionally only those starting so.
     [[nodiscard]] QList<QByteArray> targets(const QByteArray &prefix = {}) const
