@@ -227,9 +227,24 @@ private Q_SLOTS:
         // "No" closes the confirmation; the form can be sent again.
         QVERIFY(f.app->answer(QStringLiteral("No")));
         QTRY_VERIFY(f.app->dialogsGone());
+        f.app->clearFeedback();
         QVERIFY(f.app->click(QStringLiteral("actionButton")));
         QVERIFY(f.app->answer(QStringLiteral("Yes")));
         QTRY_COMPARE(f.targets(screen.path).size(), 2);
+        // Once that refusal is in, "Yes" on the confirmation that stayed sends again; a success
+        // goes back to the board.
+        if (warningDialog) {
+            QTRY_COMPARE(f.app->dialogs().size(), 2);
+            QVERIFY(f.app->answer(QStringLiteral("Ok")));
+            QTRY_COMPARE(f.app->dialogsShown(), 1);
+        } else {
+            QTRY_COMPARE(f.app->snackBar(), text);
+        }
+        f.answer(screen.path, Answer::json(200, "\"done\""));
+        QVERIFY(f.app->answer(QStringLiteral("Yes")));
+        QTRY_COMPARE(f.targets(screen.path).size(), 3);
+        QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
+        QTRY_VERIFY(f.app->dialogsGone());
     }
 
     void rescheduleStartsOnTheSlotsTherapist_data()

@@ -55,6 +55,12 @@ private Q_SLOTS:
         QCOMPARE(name->property("truncated").toBool(), nameElided);
         QCOMPARE(name->property("lineCount").toInt(), 1);
         QCOMPARE(f.app->text(QStringLiteral("screenTitle")), QStringLiteral("PROFILE"));
+        // A flat bar with the title in the large title style, white and bold.
+        auto *title = f.app->onPage(QStringLiteral("screenTitle"));
+        QCOMPARE(title->property("font").value<QFont>().pixelSize(), 22);
+        QVERIFY(title->property("font").value<QFont>().bold());
+        QCOMPARE(title->property("color").value<QColor>(), QColor(Qt::white));
+        QVERIFY(!f.app->onPage(QStringLiteral("barShadow"))->isVisible());
         // The leading place holds the back arrow: the drawer has no button here.
         QVERIFY(f.app->onPage(QStringLiteral("backButton")));
         QVERIFY(!f.app->onPage(QStringLiteral("menuButton")));

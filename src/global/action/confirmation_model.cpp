@@ -26,11 +26,26 @@ ConfirmationModel *ConfirmationModel::awaiting(QQuickItem *host, QQuickItem *con
     return opened(model, host);
 }
 
-ConfirmationModel *ConfirmationModel::starting(QQuickItem *host, DialogTexts texts, std::function<void()> start)
+ConfirmationModel *ConfirmationModel::starting(QQuickItem *host, DialogTexts texts, Action action)
 {
     auto *model = new ConfirmationModel(host, std::move(texts), Flow::Starting);
-    model->m_start = std::move(start);
+    model->m_action = std::move(action);
     return opened(model, host);
+}
+
+namespace {
+QCoro::Task<> done()
+{
+    co_return;
+}
+} // namespace
+
+ConfirmationModel::Action ConfirmationModel::instant(std::function<void(state::ProviderContainer &)> run)
+{
+    return [run = std::move(run)](state::ProviderContainer &container) {
+        run(container);
+        return done();
+    };
 }
 
 ConfirmationModel *ConfirmationModel::alert(QQuickItem *host, DialogTexts texts)
@@ -72,35 +87,28 @@ void ConfirmationModel::answer(bool yes)
         closeWith(yes);
         return;
     }
-    if (m_flow == Flow::Starting) {
-        if (m_started)
-            return;
-        m_started = true;
-        m_start();
-        return;
-    }
     auto *container = state::containerOf(this);
     if (!container || m_pending)
         return;
     m_pending = true;
     Q_EMIT busyChanged();
-    runAwaited(this, container, container->aliveToken(), m_action, m_after, m_context);
+    run(this, container, container->aliveToken(), m_action, m_after);
 }
 
-QCoro::Task<> ConfirmationModel::runAwaited(QPointer<ConfirmationModel> self, state::ProviderContainer *container,
-                                            std::weak_ptr<bool> containerAlive, Action action, After after,
-                                            QPointer<QQuickItem> context)
+QCoro::Task<> ConfirmationModel::run(QPointer<ConfirmationModel> self, state::ProviderContainer *container,
+                                     std::weak_ptr<bool> containerAlive, Action action, After after)
 {
     co_await action(*container);
     if (containerAlive.expired())
         co_return;
-    after(*container);
+    if (after)
+        after(*container);
     if (!self)
         co_return;
     self->m_pending = false;
     Q_EMIT self->busyChanged();
     // The dialog closes only while the control that asked is still there.
-    if (context)
+    if (self->m_flow == Flow::Awaiting && self->m_context)
         self->closeWith(true);
 }
 

@@ -49,16 +49,19 @@ public:
     // `context` (the control that asked) is still there. Each "Yes" sends its own request.
     static ConfirmationModel *awaiting(QQuickItem *host, QQuickItem *context, DialogTexts texts, Action action,
                                        After after);
-    // "Yes" starts `start` and leaves the dialog open: the action's button reacts to the outcome,
-    // and going back takes the dialog away with its screen. One request per confirmation.
-    static ConfirmationModel *starting(QQuickItem *host, DialogTexts texts, std::function<void()> start);
+    // "Yes" runs `action` and leaves the dialog open: the action's button reacts to the outcome,
+    // and going back takes the dialog away with its screen. Once the outcome has arrived, "Yes"
+    // may send again (after a refusal the dialog is still there).
+    static ConfirmationModel *starting(QQuickItem *host, DialogTexts texts, Action action);
+    // An action that is over as soon as it ran.
+    static Action instant(std::function<void(state::ProviderContainer &)> run);
     // A notice: its one action closes it.
     static ConfirmationModel *alert(QQuickItem *host, DialogTexts texts);
 
     [[nodiscard]] QString title() const { return m_texts.title; }
     [[nodiscard]] QString message() const { return m_texts.message; }
     [[nodiscard]] QStringList actions() const { return m_texts.actions; }
-    [[nodiscard]] bool busy() const { return m_pending; }
+    [[nodiscard]] bool busy() const { return m_pending && m_flow == Flow::Awaiting; }
 
     // "No" (false) or "Yes" (true).
     Q_INVOKABLE void answer(bool yes);
@@ -77,17 +80,14 @@ private:
     ConfirmationModel(QQuickItem *host, DialogTexts texts, Flow flow);
     static ConfirmationModel *opened(ConfirmationModel *model, QQuickItem *host);
     void closeWith(bool result);
-    static QCoro::Task<> runAwaited(QPointer<ConfirmationModel> self, state::ProviderContainer *container,
-                                    std::weak_ptr<bool> containerAlive, Action action, After after,
-                                    QPointer<QQuickItem> context);
+    static QCoro::Task<> run(QPointer<ConfirmationModel> self, state::ProviderContainer *container,
+                             std::weak_ptr<bool> containerAlive, Action action, After after);
 
     DialogTexts m_texts;
     Flow m_flow;
     QPointer<QQuickItem> m_context;
     Action m_action;
     After m_after;
-    std::function<void()> m_start;
-    bool m_started = false;
     // One request at a time: "Yes" while one is pending does nothing.
     bool m_pending = false;
     std::optional<bool> m_result;

@@ -8,7 +8,7 @@ ConfirmationModel *confirmExit(QQuickItem *screen, std::function<void()> leave)
 {
     return ConfirmationModel::starting(
         screen, {QStringLiteral("Confirm Exit"), QStringLiteral("Do you really want to exit the app?")},
-        std::move(leave));
+        ConfirmationModel::instant([leave = std::move(leave)](state::ProviderContainer &) { leave(); }));
 }
 
 } // namespace solvanta

@@ -12,11 +12,11 @@ void userLogout(QQuickItem *screen, const QString &title)
     state::ProviderContainer *container = screen ? state::containerOf(screen) : nullptr;
     if (!container)
         return;
-    std::weak_ptr<bool> alive = container->aliveToken();
-    ConfirmationModel::starting(screen, {title, QStringLiteral("Are you sure want to logout ")}, [container, alive] {
-        if (!alive.expired() && container->notifier(userProvider)->clearUser())
-            container->read(appRouterProvider)->replaceAll(QStringLiteral("UserTypeRoute"));
-    });
+    ConfirmationModel::starting(screen, {title, QStringLiteral("Are you sure want to logout ")},
+                                ConfirmationModel::instant([](state::ProviderContainer &c) {
+                                    if (c.notifier(userProvider)->clearUser())
+                                        c.read(appRouterProvider)->replaceAll(QStringLiteral("UserTypeRoute"));
+                                }));
 }
 
 } // namespace solvanta

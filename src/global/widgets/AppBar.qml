@@ -7,6 +7,10 @@ import Solvanta
 // beneath it. Material's own bar renders itself through an offscreen layer effect, which the
 // software renderer cannot draw: the bar then vanishes.
 ToolBar {
+    id: bar
+    // 0 draws the bar flat.
+    property int elevation: 4
+
     Material.background: AppColors.appBar
     Material.foreground: AppColors.black
 
@@ -14,7 +18,8 @@ ToolBar {
         implicitHeight: 48
         color: AppColors.appBar
         ElevationShadow {
-            elevation: 4
+            objectName: "barShadow"
+            elevation: bar.elevation
             fullWidth: true
         }
     }

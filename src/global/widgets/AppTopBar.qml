@@ -13,6 +13,7 @@ AppBar {
     // "back", "menu" or "" for none.
     property string leading: "back"
     property bool homeAction: false
+    property int titleSize: 20
 
     signal leadingClicked()
 
@@ -29,7 +30,7 @@ AppBar {
         Label {
             objectName: "screenTitle"
             text: bar.title
-            font.pixelSize: 20
+            font.pixelSize: bar.titleSize
             font.bold: true
             elide: Text.ElideRight
             horizontalAlignment: bar.centredTitle ? Text.AlignHCenter : Text.AlignLeft

@@ -40,14 +40,16 @@ DialogTexts EDashboardController::rescheduleConfirmation()
 void EDashboardController::cancelSession(const QString &isAdjustable, const QString &reasonCode, qint64 slotId)
 {
     start(cancelConfirmation(), [=](state::ProviderContainer &c) {
-        c.notifier(cancelSessionProvider)->cancelSession(isAdjustable, reasonCode, slotId);
+        return runNotifier(c, cancelSessionProvider, &CancelSessionNotifier::cancelSession, isAdjustable, reasonCode,
+                           slotId);
     });
 }
 
 void EDashboardController::changeTherapist(const QString &reasonCode, qint64 slotId, const QString &therapistCode)
 {
     start(changeTherapistConfirmation(), [=](state::ProviderContainer &c) {
-        c.notifier(changeTherapistProvider)->changeTherapist(reasonCode, slotId, therapistCode);
+        return runNotifier(c, changeTherapistProvider, &ChangeTherapistNotifier::changeTherapist, reasonCode, slotId,
+                           therapistCode);
     });
 }
 
@@ -55,21 +57,14 @@ void EDashboardController::sessionRescdule(const QString &reasonCode, qint64 slo
                                           const QString &therapistCode)
 {
     start(rescheduleConfirmation(), [=](state::ProviderContainer &c) {
-        c.notifier(sessionRescheduleProvider)->sessionReschedule(reasonCode, slotId, slotTimeCode, therapistCode);
+        return runNotifier(c, sessionRescheduleProvider, &SessionRescheduleNotifier::sessionReschedule, reasonCode,
+                           slotId, slotTimeCode, therapistCode);
     });
 }
 
-void EDashboardController::start(DialogTexts texts, std::function<void(state::ProviderContainer &)> action)
+void EDashboardController::start(DialogTexts texts, ConfirmationModel::Action action)
 {
-    auto *screen = qobject_cast<QQuickItem *>(parent());
-    state::ProviderContainer *container = state::containerOf(screen);
-    if (!container)
-        return;
-    std::weak_ptr<bool> alive = container->aliveToken();
-    ConfirmationModel::starting(screen, std::move(texts), [container, alive, action] {
-        if (!alive.expired())
-            action(*container);
-    });
+    ConfirmationModel::starting(qobject_cast<QQuickItem *>(parent()), std::move(texts), std::move(action));
 }
 
 void EDashboardController::confirm(QQuickItem *context, DialogTexts texts, ConfirmationModel::Action action,

@@ -31,7 +31,7 @@ public:
     Q_INVOKABLE void resumeCancelledSession(QQuickItem *context, qint64 slotId);
 
     // The planning actions: "Yes" starts the request and leaves the dialog open; the action
-    // screen's button reacts to the outcome. One request per confirmation.
+    // screen's button reacts to the outcome. One request at a time.
     void cancelSession(const QString &isAdjustable, const QString &reasonCode, qint64 slotId);
     void changeTherapist(const QString &reasonCode, qint64 slotId, const QString &therapistCode);
     void sessionRescdule(const QString &reasonCode, qint64 slotId, const QString &slotTimeCode,
@@ -44,7 +44,7 @@ Q_SIGNALS:
 private:
     void confirm(QQuickItem *context, DialogTexts texts, ConfirmationModel::Action action,
                  ConfirmationModel::After after);
-    void start(DialogTexts texts, std::function<void(state::ProviderContainer &)> action);
+    void start(DialogTexts texts, ConfirmationModel::Action action);
 };
 
 } // namespace solvanta

@@ -17,8 +17,9 @@ AppPage {
 
     header: AppTopBar {
         title: "PROFILE"
-        // Flat, the title white; the back arrow keeps its colour.
-        Material.elevation: 0
+        // Flat, the title white in the large title style; the back arrow keeps its colour.
+        elevation: 0
+        titleSize: 22
         Material.foreground: AppColors.white
         onLeadingClicked: page.backAction()
     }
