@@ -33,3 +33,13 @@ if(NOT MSVC)
         add_link_options($<$<NOT:$<CONFIG:Debug>>:-Wl,-z,pack-relative-relocs>)
     endif()
 endif()
+
+# Debug builds (the test build among them) link with gold where the compiler has it: a dozen test
+# programs each link the whole app, and gold does that several times faster than the default linker.
+if(NOT MSVC AND NOT APPLE)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX "-fuse-ld=gold" SOLVANTA_HAVE_GOLD)
+    if(SOLVANTA_HAVE_GOLD)
+        add_link_options($<$<CONFIG:Debug>:-fuse-ld=gold>)
+    endif()
+endif()

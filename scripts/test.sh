@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything (with AddressSanitizer and UBSan) and runs every test.
+# Checks the formatting, builds everything (with AddressSanitizer and UBSan) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check-format.sh
 source scripts/ccache.sh
 BUILD=${BUILD_DIR:-build-test}
-cmake -S . -B "$BUILD" -G Ninja $LAUNCHER -DCMAKE_BUILD_TYPE=Debug -DSOLVANTA_SANITIZE=ON -DSOLVANTA_BUILD_BENCH=OFF > /dev/null
+# Line tables only (-g1): sanitizer reports keep their files and lines, and objects and links
+# shrink to a fraction.
+cmake -S . -B "$BUILD" -G Ninja $LAUNCHER -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DSOLVANTA_SANITIZE=ON -DSOLVANTA_BUILD_BENCH=OFF > /dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 # A renamed property or signal that QML still uses fails here, before any test runs.
 cmake --build "$BUILD" --target solvanta_core_qmllint

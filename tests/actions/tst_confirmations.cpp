@@ -3,14 +3,12 @@
 // session actions, which then refresh their list) or leaves with its screen (the planning actions).
 
 #include "actions_app.h"
+#include "test_main.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <functional>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -172,5 +170,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstConfirmations)
+SOLVANTA_TEST(TstConfirmations)
 #include "tst_confirmations.moc"

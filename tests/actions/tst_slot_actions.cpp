@@ -2,14 +2,12 @@
 // requests, their checks, their confirmation and what each outcome shows, driven like a person.
 
 #include "actions_app.h"
+#include "test_main.h"
 
 #include "features/executive/application/slot_action_notifiers.h"
 #include "global/data/repo/executive_repo_provider.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -326,5 +324,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSlotActions)
+SOLVANTA_TEST(TstSlotActions)
 #include "tst_slot_actions.moc"

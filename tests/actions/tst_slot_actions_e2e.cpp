@@ -3,15 +3,13 @@
 // resumes the cancelled one.
 
 #include "app_fixture.h"
+#include "test_main.h"
 
 #include "features/executive/presentation/exe_tomorrow_session_screen_model.h"
 #include "global/widgets/slot_list_screen_model.h"
 #include "reference_service.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -240,5 +238,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSlotActionsE2e)
+SOLVANTA_TEST(TstSlotActionsE2e)
 #include "tst_slot_actions_e2e.moc"

@@ -2,14 +2,12 @@
 // and the pages driven like a person above the dashboard, with their menus' screens and dialogs.
 
 #include "actions_app.h"
+#include "test_main.h"
 
 #include "features/executive/application/start_rules.h"
 #include "features/executive/presentation/executive_slot_menu.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -258,5 +256,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSlotSearch)
+SOLVANTA_TEST(TstSlotSearch)
 #include "tst_slot_search.moc"

@@ -2,11 +2,9 @@
 
 #include "app_fixture.h"
 #include "reference_service.h"
+#include "test_main.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -101,5 +99,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstAuthE2e)
+SOLVANTA_TEST(TstAuthE2e)
 #include "tst_auth_e2e.moc"

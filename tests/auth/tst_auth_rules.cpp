@@ -14,6 +14,7 @@
 #include "features/authentication/presentation/widget/digits_input_filter.h"
 #include "global/helper/box_store.h"
 #include "global/user/user_notifier.h"
+#include "test_main.h"
 #include "utils/extensions/app_snack_bar.h"
 
 #include <QTemporaryDir>
@@ -301,5 +302,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstAuthRules)
+SOLVANTA_TEST(TstAuthRules)
 #include "tst_auth_rules.moc"

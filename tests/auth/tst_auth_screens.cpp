@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 #include "features/authentication/application/send_otp_notifier.h"
 #include "features/authentication/application/signin_notifier.h"
+#include "test_main.h"
 #include "test_server.h"
 
 #include <QAccessible>
@@ -11,9 +12,6 @@
 #include <QQmlProperty>
 #include <QQuickStyle>
 #include <QSignalSpy>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -474,5 +472,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstAuthScreens)
+SOLVANTA_TEST(TstAuthScreens)
 #include "tst_auth_screens.moc"

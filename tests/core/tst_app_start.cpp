@@ -4,9 +4,10 @@
 #include "global/helper/box_store.h"
 #include "global/pod/internet_checker_pod.h"
 #include "global/user/user_notifier.h"
+#include "test_main.h"
+#include "ui_driver.h"
 #include "utils/extensions/app_toast.h"
 #include "utils/extensions/message_queue.h"
-#include "ui_driver.h"
 
 #include <QFontDatabase>
 #include <QQuickItem>
@@ -14,11 +15,8 @@
 #include <QQuickStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -206,5 +204,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstAppStart)
+SOLVANTA_TEST(TstAppStart)
 #include "tst_app_start.moc"

@@ -1,4 +1,5 @@
 #include "core/routes/app_router.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -117,5 +118,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRoutes)
+SOLVANTA_GUILESS_TEST(TstRoutes)
 #include "tst_routes.moc"

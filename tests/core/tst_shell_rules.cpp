@@ -3,6 +3,7 @@
 #include "global/helper/provider_state_logger.h"
 #include "global/helper/raw_image_provider.h"
 #include "global/helper/responsive.h"
+#include "test_main.h"
 
 #include <QImage>
 #include <QTest>
@@ -121,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstShellRules)
+SOLVANTA_GUILESS_TEST(TstShellRules)
 #include "tst_shell_rules.moc"

@@ -1,5 +1,6 @@
 #include "core/state/providers.h"
 #include "core/time/time_source.h"
+#include "test_main.h"
 #include "utils/extensions/cache_extension.h"
 
 #include <QTest>
@@ -342,5 +343,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStateContainer)
+SOLVANTA_GUILESS_TEST(TstStateContainer)
 #include "tst_state_container.moc"

@@ -2,6 +2,7 @@
 #include "core/time/time_source.h"
 #include "global/helper/box_store.h"
 #include "global/user/user_notifier.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,5 +218,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstUserStore)
+SOLVANTA_GUILESS_TEST(TstUserStore)
 #include "tst_user_store.moc"

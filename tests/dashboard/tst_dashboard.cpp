@@ -5,6 +5,7 @@
 #include "global/data/therapist_list_providers.h"
 #include "global/helper/box_store.h"
 #include "global/user/user_notifier.h"
+#include "test_main.h"
 #include "ui_driver.h"
 #include "utils/extensions/cache_extension.h"
 
@@ -12,9 +13,6 @@
 #include <QQuickStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -393,5 +391,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstDashboard)
+SOLVANTA_TEST(TstDashboard)
 #include "tst_dashboard.moc"

@@ -5,12 +5,10 @@
 #include "features/dashboard/presentation/dashboard_model.h"
 #include "global/model/alloted_slot_response_model.h"
 #include "scripted_app.h"
+#include "test_main.h"
 
 #include <QAccessible>
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -153,5 +151,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstAccessibility)
+SOLVANTA_TEST(TstAccessibility)
 #include "tst_accessibility.moc"

@@ -1,11 +1,9 @@
 // The desktop's keys and keyboard focus, driven like a person in the whole app over a scripted
 // loopback service.
 #include "scripted_app.h"
+#include "test_main.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -150,5 +148,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstDesktop)
+SOLVANTA_TEST(TstDesktop)
 #include "tst_desktop.moc"

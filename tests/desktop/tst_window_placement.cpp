@@ -1,4 +1,5 @@
 #include "app/window_placement.h"
+#include "test_main.h"
 
 #include <QGuiApplication>
 #include <QSettings>
@@ -76,5 +77,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWindowPlacement)
+SOLVANTA_TEST(TestWindowPlacement)
 #include "tst_window_placement.moc"

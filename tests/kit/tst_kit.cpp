@@ -7,6 +7,7 @@
 #include "global/form/choice_field.h"
 #include "global/helper/app_scope.h"
 #include "global/helper/toaster.h"
+#include "test_main.h"
 #include "ui_driver.h"
 #include "utils/constants/form_validators.h"
 #include "utils/extensions/app_snack_bar.h"
@@ -21,12 +22,9 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <chrono>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace std::chrono_literals;
 using namespace solvanta;
@@ -574,5 +572,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestKit)
+SOLVANTA_TEST(TestKit)
 #include "tst_kit.moc"

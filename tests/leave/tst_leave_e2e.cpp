@@ -3,13 +3,11 @@
 // executive applies for themselves and sees it among everyone's.
 
 #include "leave_app.h"
+#include "test_main.h"
 
 #include "reference_service.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -92,5 +90,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstLeaveE2e)
+SOLVANTA_TEST(TstLeaveE2e)
 #include "tst_leave_e2e.moc"

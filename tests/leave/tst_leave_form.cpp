@@ -3,11 +3,9 @@
 // failure show.
 
 #include "leave_app.h"
+#include "test_main.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace std::chrono_literals;
 using namespace solvanta;
@@ -191,5 +189,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstLeaveForm)
+SOLVANTA_TEST(TstLeaveForm)
 #include "tst_leave_form.moc"

@@ -11,6 +11,7 @@
 #include "global/leave/days_input_filter.h"
 #include "global/model/date_range.h"
 #include "global/user/user_notifier.h"
+#include "test_main.h"
 #include "test_server.h"
 
 #include <QTemporaryDir>
@@ -179,5 +180,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstLeaveRules)
+SOLVANTA_TEST(TstLeaveRules)
 #include "tst_leave_rules.moc"

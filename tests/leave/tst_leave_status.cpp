@@ -3,11 +3,9 @@
 // screen while another range loads.
 
 #include "leave_app.h"
+#include "test_main.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace std::chrono_literals;
 using namespace solvanta;
@@ -245,5 +243,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstLeaveStatus)
+SOLVANTA_TEST(TstLeaveStatus)
 #include "tst_leave_status.moc"

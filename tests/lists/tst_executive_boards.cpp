@@ -2,6 +2,7 @@
 // scripted loopback server.
 
 #include "lists_fixture.h"
+#include "test_main.h"
 
 #include "features/executive/application/clock.h"
 #include "features/executive/application/exe_session_notifiers.h"
@@ -10,9 +11,6 @@
 #include "global/data/repo/executive_repo_provider.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace std::chrono_literals;
 using namespace solvanta;
@@ -434,5 +432,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ExecutiveBoardsTest)
+SOLVANTA_TEST(ExecutiveBoardsTest)
 #include "tst_executive_boards.moc"

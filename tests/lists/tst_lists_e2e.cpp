@@ -2,6 +2,7 @@
 // executive starts and completes one on a therapist's behalf and resumes a cancelled one.
 
 #include "lists_fixture.h"
+#include "test_main.h"
 
 #include "features/executive/application/start_rules.h"
 #include "features/executive/presentation/executive_ongoing_session_screen_model.h"
@@ -10,9 +11,6 @@
 #include "reference_service.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace std::chrono_literals;
 using namespace solvanta;
@@ -173,5 +171,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ListsEndToEndTest)
+SOLVANTA_TEST(ListsEndToEndTest)
 #include "tst_lists_e2e.moc"

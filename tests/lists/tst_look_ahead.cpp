@@ -2,13 +2,11 @@
 // makes, and what the list shows meanwhile, against a scripted loopback server.
 
 #include "lists_fixture.h"
+#include "test_main.h"
 
 #include "core/routes/app_router.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace std::chrono_literals;
 using namespace solvanta;
@@ -287,5 +285,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(LookAheadTest)
+SOLVANTA_TEST(LookAheadTest)
 #include "tst_look_ahead.moc"

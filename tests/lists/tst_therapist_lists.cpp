@@ -1,6 +1,7 @@
 // The therapist's ongoing and completed tabs, driven like a person against a scripted loopback server.
 
 #include "lists_fixture.h"
+#include "test_main.h"
 
 #include "features/therapist/application/session_notifiers.h"
 #include "features/therapist/presentation/dashboard_controller.h"
@@ -9,9 +10,6 @@
 
 #include <QAccessible>
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace std::chrono_literals;
 using namespace solvanta;
@@ -379,5 +377,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TherapistListsTest)
+SOLVANTA_TEST(TherapistListsTest)
 #include "tst_therapist_lists.moc"

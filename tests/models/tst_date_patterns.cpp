@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "utils/extensions/date_patterns.h"
 
 #include <QTest>
@@ -86,5 +87,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDatePatterns)
+SOLVANTA_GUILESS_TEST(TstDatePatterns)
 #include "tst_date_patterns.moc"

@@ -6,6 +6,7 @@
 #include "global/model/session_summary_model.h"
 #include "global/model/slot_time_model.h"
 #include "global/model/therapist_name_model.h"
+#include "test_main.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -269,5 +270,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSlotRecords)
+SOLVANTA_GUILESS_TEST(TstSlotRecords)
 #include "tst_slot_records.moc"

@@ -3,6 +3,7 @@
 #include "global/model/alloted_slot_response_model.h"
 #include "global/model/leave_details_model.h"
 #include "global/widgets/slot_card_rules.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -243,5 +244,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSlotRules)
+SOLVANTA_GUILESS_TEST(TstSlotRules)
 #include "tst_slot_rules.moc"

@@ -1,5 +1,6 @@
 // Connectivity: the checker, internetCheckerPod and the banner over a page, with a loopback probe server.
 
+#include "test_main.h"
 #include "test_server.h"
 
 #include "core/state/providers.h"
@@ -13,9 +14,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::test;
@@ -195,5 +193,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ConnectivityTest)
+SOLVANTA_TEST(ConnectivityTest)
 #include "tst_connectivity.moc"

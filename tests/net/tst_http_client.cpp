@@ -1,6 +1,7 @@
 // The service client against the loopback test server, on manual time.
 
 #include "net_fixture.h"
+#include "test_main.h"
 #include "test_server.h"
 
 #include "core/state/providers.h"
@@ -655,5 +656,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HttpClientTest)
+SOLVANTA_GUILESS_TEST(HttpClientTest)
 #include "tst_http_client.moc"

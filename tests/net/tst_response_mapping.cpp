@@ -4,6 +4,7 @@
 #include "global/api_client/request_logger.h"
 #include "global/api_client/service_error_handler.h"
 #include "global/exception/api_exception.h"
+#include "test_main.h"
 #include "utils/extensions/response_handler.h"
 
 #include <QJsonDocument>
@@ -288,5 +289,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ResponseMappingTest)
+SOLVANTA_GUILESS_TEST(ResponseMappingTest)
 #include "tst_response_mapping.moc"

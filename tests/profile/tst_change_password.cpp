@@ -2,15 +2,13 @@
 // request and its outcomes, and one request at a time, driven like a person in the whole app.
 
 #include "profile_app.h"
+#include "test_main.h"
 
 #include "global/helper/app_logger.h"
 #include "utils/constants/form_validators.h"
 #include "utils/extensions/app_warning_bar.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace std::chrono_literals;
 using namespace solvanta;
@@ -242,5 +240,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstChangePassword)
+SOLVANTA_TEST(TstChangePassword)
 #include "tst_change_password.moc"

@@ -3,11 +3,9 @@
 
 #include "app_fixture.h"
 #include "reference_service.h"
+#include "test_main.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -71,5 +69,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstChangePasswordE2e)
+SOLVANTA_TEST(TstChangePasswordE2e)
 #include "tst_change_password_e2e.moc"

@@ -1,11 +1,10 @@
 // The profile screen: the signed-in user's lines, its menu and its sign-out, for both user types.
 
 #include "profile_app.h"
+#include "test_main.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
 
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 Q_DECLARE_METATYPE(solvanta::UserModel)
 
 using namespace solvanta;
@@ -109,5 +108,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstProfile)
+SOLVANTA_TEST(TstProfile)
 #include "tst_profile.moc"

@@ -2,6 +2,7 @@
 // each area shows, against a scripted loopback server on 15 January 2025.
 
 #include "lists_fixture.h"
+#include "test_main.h"
 
 #include "core/theme/app_colors.h"
 #include "features/therapist/application/session_report_providers.h"
@@ -10,11 +11,8 @@
 #include "global/data/repo/therapist_repo_provider.h"
 
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <coroutine>
-
-Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
 
 using namespace solvanta;
 using namespace solvanta::test;
@@ -326,5 +324,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSessionReport)
+SOLVANTA_TEST(TstSessionReport)
 #include "tst_session_report.moc"

@@ -1,5 +1,6 @@
 #include "reference_service.h"
 #include "service_client.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -1352,5 +1353,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestService)
+SOLVANTA_GUILESS_TEST(TestService)
 #include "tst_service.moc"

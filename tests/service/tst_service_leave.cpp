@@ -3,6 +3,7 @@
 
 #include "reference_service.h"
 #include "service_client.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -87,5 +88,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstServiceLeave)
+SOLVANTA_GUILESS_TEST(TstServiceLeave)
 #include "tst_service_leave.moc"

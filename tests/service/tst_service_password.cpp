@@ -4,6 +4,7 @@
 
 #include "reference_service.h"
 #include "service_client.h"
+#include "test_main.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -95,5 +96,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestServicePassword)
+SOLVANTA_GUILESS_TEST(TestServicePassword)
 #include "tst_service_password.moc"

@@ -12,12 +12,12 @@
 namespace solvanta {
 
 namespace {
-using TextField = QString UserModel::*;
+using UserTextField = QString UserModel::*;
 
 // The text fields after "Id", in the record's order.
-const std::array<std::pair<const char *, TextField>, 20> &textFields()
+const std::array<std::pair<const char *, UserTextField>, 20> &userTextFields()
 {
-    static const std::array<std::pair<const char *, TextField>, 20> fields{{
+    static const std::array<std::pair<const char *, UserTextField>, 20> fields{{
         {"Staff_Code", &UserModel::staffCode},
         {"Org_Code", &UserModel::orgCode},
         {"Staff_Name", &UserModel::staffName},
@@ -48,7 +48,7 @@ OrderedJsonObject orderedMap(const UserModel &user)
     map.insert(QStringLiteral("isLogin"), user.isLogin);
     map.insert(QStringLiteral("userType"), user.userType);
     map.insert(QStringLiteral("Id"), user.id);
-    for (const auto &[key, field] : textFields())
+    for (const auto &[key, field] : userTextFields())
         map.insert(QString::fromLatin1(key), user.*field);
     return map;
 }
@@ -61,7 +61,7 @@ std::optional<UserModel> UserModel::fromMap(const QJsonObject &map, QString *err
     user.isLogin = reader.flag(QStringLiteral("isLogin")).value_or(false);
     user.userType = reader.text(QStringLiteral("userType")).value_or(QString());
     user.id = reader.integer(QStringLiteral("Id")).value_or(0);
-    for (const auto &[key, field] : textFields())
+    for (const auto &[key, field] : userTextFields())
         user.*field = reader.text(QString::fromLatin1(key)).value_or(QString());
     if (!reader.ok()) {
         if (error)
@@ -111,7 +111,7 @@ QString UserModel::toString() const
     QString text = QStringLiteral("UserModel(isLogin: %1, userType: %2, Id: %3")
                        .arg(isLogin ? QStringLiteral("true") : QStringLiteral("false"), userType)
                        .arg(id);
-    for (const auto &[key, field] : textFields())
+    for (const auto &[key, field] : userTextFields())
         text += QStringLiteral(", %1: %2").arg(QString::fromLatin1(key), this->*field);
     return text + u')';
 }
@@ -119,7 +119,7 @@ QString UserModel::toString() const
 size_t qHash(const UserModel &user, size_t seed)
 {
     size_t hash = ::qHash(user.isLogin) ^ ::qHash(user.userType) ^ ::qHash(user.id);
-    for (const auto &[key, field] : textFields())
+    for (const auto &[key, field] : userTextFields())
         hash ^= ::qHash(user.*field);
     return hash ^ seed;
 }
