@@ -15,7 +15,7 @@ void userLogout(QQuickItem *screen, const QString &title)
     std::weak_ptr<bool> alive = container->aliveToken();
     ConfirmationModel::starting(screen, {title, QStringLiteral("Are you sure want to logout ")}, [container, alive] {
         if (!alive.expired() && container->notifier(userProvider)->clearUser())
-            container->read(appRouterProvider)->replaceAll(QStringLiteral("UserTypeRoute"));
+            container->read(appRouterProvider)->replaceAll(UserTypeRouteArgs{});
     });
 }
 
