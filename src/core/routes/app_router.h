@@ -33,8 +33,8 @@ public:
 
     explicit AppRouter(QObject *parent = nullptr);
 
-    // Opening a route takes its argument record, nothing else: a record the table does not know,
-    // or one missing a required field, does not compile.
+    // Opening a route takes its argument record and nothing else: a name, a map, or a record
+    // missing a required field does not compile.
     // Returns to the page of that route when it is in the stack, else pushes a new page.
     template<RouteArgs A>
     void navigate(const A &args)

@@ -17,10 +17,13 @@ template<typename T>
 class Required
 {
 public:
+    // The formatter cannot lay out a requires clause yet.
+    // clang-format off
     template<typename U>
-    requires std::convertible_to<U &&, T> &&(!std::same_as<std::remove_cvref_t<U>, Required>)Required(U &&value)
-        : m_value(std::forward<U>(value))
+        requires std::convertible_to<U &&, T> && (!std::same_as<std::remove_cvref_t<U>, Required>)
+    Required(U &&value) : m_value(std::forward<U>(value))
     {}
+    // clang-format on
     // A literal null is no value for a required field.
     Required(std::nullptr_t) = delete;
 
@@ -35,13 +38,13 @@ using RouteKey = std::optional<QString>;
 
 // An argument record: the typed way to open its route. `route` names its row in the route table;
 // `fields()`, where the record has any, hands each field on by the name of the page's property.
+// The formatter cannot lay out a requires expression yet.
+// clang-format off
 template<typename A>
-concept RouteArgs = requires
-{
-    {
-        A::route
-        } -> std::convertible_to<const char *>;
+concept RouteArgs = requires {
+    { A::route } -> std::convertible_to<const char *>;
 };
+// clang-format on
 
 // A record as the router keeps it and hands it to the page.
 template<RouteArgs A>
