@@ -25,7 +25,7 @@ StackView {
 
     // Screens compile when first opened, so start-up loads only the splash screen. StackView takes
     // a page file as text.
-    initialItem: String(AppScope.router.pageUrl("SplashRoute"))
+    initialItem: String(AppScope.router.startPage)
 
     Connections {
         target: AppScope.router

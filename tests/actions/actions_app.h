@@ -3,9 +3,18 @@
 // The executive signed in over a scripted service, with the steps of the action screens.
 
 #include "global/model/alloted_slot_response_model.h"
+#include "global/routes/slot_route_args.h"
 #include "scripted_app.h"
 
 namespace solvanta::testing {
+
+// Opens one of the action screens for a slot.
+using SlotRoute = void (*)(AppRouter &router, const AllotSlots &slot);
+template<typename Args>
+void slotRoute(AppRouter &router, const AllotSlots &slot)
+{
+    router.navigate(Args{.allotSlots = slot});
+}
 
 struct ServedApp : ScriptedApp {
     explicit ServedApp(const QString &staffCode = QStringLiteral("S7"), const QString &userType = QStringLiteral("E"))
@@ -13,10 +22,9 @@ struct ServedApp : ScriptedApp {
     {}
 
     // Opens an action screen for a slot, as a board's menu does.
-    bool open(const char *route, const char *screen, const AllotSlots &slot)
+    bool open(SlotRoute route, const char *screen, const AllotSlots &slot)
     {
-        app->router()->navigate(QString::fromLatin1(route),
-                                {{QStringLiteral("allotSlots"), QVariant::fromValue(slot)}});
+        route(*app->router(), slot);
         return app->waitForPage(QString::fromLatin1(screen));
     }
     // Chooses an entry of the screen's choice at `index` by its text.

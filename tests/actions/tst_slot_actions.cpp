@@ -49,13 +49,13 @@ void serveChoices(ServedApp &f)
 }
 
 struct Screen {
-    const char *route;
+    SlotRoute route;
     const char *name;
     const char *path;
 };
-const Screen kCancel{"CancelSessionRoute", "CancelSessionScreen", "/SessionCancelled"};
-const Screen kChange{"ChangeTherapistRoute", "ChangeTherapistScreen", "/ChangeTherapist"};
-const Screen kReschedule{"SessionRescheduleRoute", "SessionRescheduleScreen", "/SessionReschedule"};
+const Screen kCancel{slotRoute<CancelSessionRouteArgs>, "CancelSessionScreen", "/SessionCancelled"};
+const Screen kChange{slotRoute<ChangeTherapistRouteArgs>, "ChangeTherapistScreen", "/ChangeTherapist"};
+const Screen kReschedule{slotRoute<SessionRescheduleRouteArgs>, "SessionRescheduleScreen", "/SessionReschedule"};
 
 // Fills a screen's choices as the request rows of the tests expect.
 bool fill(ServedApp &f, const Screen &screen)

@@ -263,14 +263,14 @@ private Q_SLOTS:
     {
         startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita"));
         auto *stack = findItem(window(), QStringLiteral("routeStack"));
-        router()->navigate(QStringLiteral("LeaveStatusRoute"));
+        router()->navigate(LeaveStatusRouteArgs{});
         QVERIFY(!stack->property("busy").toBool());
         QCOMPARE(currentPage(window()), QStringLiteral("LeaveStatusScreen"));
         router()->back();
         QVERIFY(!stack->property("busy").toBool());
         QCOMPARE(currentPage(window()), QStringLiteral("DashboardScreen"));
         // Any other route slides in and out.
-        router()->navigate(QStringLiteral("ProfileRoute"));
+        router()->navigate(ProfileRouteArgs{});
         QVERIFY(stack->property("busy").toBool());
         QTRY_COMPARE(currentPage(window()), QStringLiteral("ProfileScreen"));
         router()->back();
@@ -280,7 +280,7 @@ private Q_SLOTS:
     void ongoingListsPollEveryFiveSecondsEvenUnderAnotherScreen()
     {
         startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita"));
-        router()->navigate(QStringLiteral("ProfileRoute"));
+        router()->navigate(ProfileRouteArgs{});
         QTRY_COMPARE(currentPage(window()), QStringLiteral("ProfileScreen"));
         m_time->advance(5s);
         m_time->advance(5s);
@@ -351,7 +351,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!drawer->property("visible").toBool());
 
         // "Dashboard" from a screen above returns to the dashboard page already in the stack.
-        router()->navigate(QStringLiteral("DashboardRoute"));
+        router()->navigate(DashboardRouteArgs{});
         QCOMPARE(router()->stackNames(), QStringList{"DashboardRoute"});
     }
 

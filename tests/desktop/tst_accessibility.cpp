@@ -1,9 +1,7 @@
 // Every screen of the route table, for both kinds of user, with the side menu and a dialog open
 // too: each control a person can use must tell assistive technology its name.
-#include "core/routes/route_table.h"
-#include "features/authentication/presentation/widget/text_holder.h"
 #include "features/dashboard/presentation/dashboard_model.h"
-#include "global/model/alloted_slot_response_model.h"
+#include "route_samples.h"
 #include "scripted_app.h"
 #include "test_main.h"
 
@@ -50,25 +48,6 @@ void collectUnnamed(QQuickItem *root, QStringList &unnamed)
     }
     for (QQuickItem *child : root->childItems())
         collectUnnamed(child, unnamed);
-}
-
-QVariantMap argumentsFor(const RouteDefinition &route, const QString &userType, QObject *owner)
-{
-    const AllotSlots slot = *AllotSlots::fromJson(kSlot);
-    QVariantMap args;
-    for (const QString &field : route.fields) {
-        if (field == QStringLiteral("userType"))
-            args.insert(field, userType);
-        else if (field == QStringLiteral("mobileNoController")) {
-            auto *number = new TextHolder(owner);
-            number->setText(QStringLiteral("9800000001"));
-            args.insert(field, QVariant::fromValue(number));
-        } else if (field == QStringLiteral("allotSlots"))
-            args.insert(field, QVariant::fromValue(slot));
-        else if (field == QStringLiteral("slots"))
-            args.insert(field, QVariantList{QVariant::fromValue(slot)});
-    }
-    return args;
 }
 
 } // namespace
@@ -119,23 +98,24 @@ private Q_SLOTS:
                 boardPages << f.app->router()->pageUrl(board);
             QCOMPARE(dashboards.first()->tabPages(), boardPages);
         }
-        std::vector<RouteDefinition> routes;
-        std::copy_if(routeTable().begin(), routeTable().end(), std::back_inserter(routes),
-                     [&](const RouteDefinition &route) { return !boards.contains(route.name); });
-        routes.insert(routes.end(), searchPageRoutes().begin(), searchPageRoutes().end());
-        for (const RouteDefinition &route : routes) {
-            f.app->router()->replaceAll(QStringLiteral("DashboardRoute"));
+        auto *number = new TextHolder(this);
+        number->setText(QStringLiteral("9800000001"));
+        // Every route of the table and every search page, each opened with its record.
+        for (const RouteSample &route : routeSamples(userType, number, *AllotSlots::fromJson(kSlot))) {
+            if (boards.contains(route.name))
+                continue;
+            f.app->router()->replaceAll(DashboardRouteArgs{});
             QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
             if (route.name != QStringLiteral("DashboardRoute")) {
-                f.app->router()->navigate(route.name, argumentsFor(route, userType, this));
-                QVERIFY2(f.app->waitForPage(route.screen), qPrintable(route.name));
+                route.open(*f.app->router());
+                QVERIFY2(f.app->waitForPage(findRoute(route.name)->screen), qPrintable(route.name));
             }
             QTest::qWait(50); // lists arrive from the loopback service
             walkScreen(route.name);
         }
 
         // The side menu and a dialog over the dashboard.
-        f.app->router()->replaceAll(QStringLiteral("DashboardRoute"));
+        f.app->router()->replaceAll(DashboardRouteArgs{});
         QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
         QVERIFY(f.app->click(QStringLiteral("menuButton")));
         QTRY_VERIFY(f.app->item(QStringLiteral("drawerEntry_Profile")));

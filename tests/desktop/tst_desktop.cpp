@@ -113,7 +113,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.app->dialogsGone());
         QCOMPARE(f.app->stack(), QStringList{QStringLiteral("DashboardRoute")});
 
-        f.app->router()->navigate(QStringLiteral("ProfileRoute"));
+        f.app->router()->navigate(ProfileRouteArgs{});
         QVERIFY(f.app->waitForPage(QStringLiteral("ProfileScreen")));
         f.press(QKeySequence(QStringLiteral("Ctrl+Q")));
         QVERIFY(f.app->answer(QStringLiteral("Yes")));

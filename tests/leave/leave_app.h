@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-
 namespace solvanta::testing {
 
 using test::Answer;
@@ -23,21 +22,26 @@ struct LeaveRole {
     const char *name;
     const char *staffCode;
     const char *userType;
-    const char *formRoute;
+    RouteLink formRoute;
     const char *formPage;
-    const char *statusRoute;
+    RouteLink statusRoute;
     const char *statusPage;
     const char *applyPath;
 };
-inline const LeaveRole kTherapist{
-    "therapist",         "S1",         "T", "ApplyLeaveRoute", "ApplyLeaveScreen", "LeaveStatusRoute",
-    "LeaveStatusScreen", "/ApplyLeave"};
+inline const LeaveRole kTherapist{"therapist",
+                                  "S1",
+                                  "T",
+                                  linkTo<ApplyLeaveRouteArgs>(),
+                                  "ApplyLeaveScreen",
+                                  linkTo<LeaveStatusRouteArgs>(),
+                                  "LeaveStatusScreen",
+                                  "/ApplyLeave"};
 inline const LeaveRole kExecutive{"executive",
                                   "S7",
                                   "E",
-                                  "ExeApplyLeaveRoute",
+                                  linkTo<ExeApplyLeaveRouteArgs>(),
                                   "ExeApplyLeave",
-                                  "ExeLeaveStatusRoute",
+                                  linkTo<ExeLeaveStatusRouteArgs>(),
                                   "ExeLeaveStatusScreen",
                                   "/ApplyLeaveByExecutive"};
 
@@ -67,11 +71,11 @@ struct LeaveDriver {
     }
 
     // Starts the app and opens a route over the dashboard, as the drawer does.
-    bool open(const char *route, const char *page)
+    bool open(RouteLink route, const char *page)
     {
         if (!started && !(started = app->start() && app->waitForPage(QStringLiteral("DashboardScreen"))))
             return false;
-        app->router()->navigate(QString::fromLatin1(route));
+        route.open(*app->router());
         return app->waitForPage(QString::fromLatin1(page));
     }
     bool openForm() { return open(role.formRoute, role.formPage); }

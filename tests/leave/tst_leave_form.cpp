@@ -163,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(f.app->waitForPage(QString::fromLatin1(role.statusPage)));
         QCOMPARE(f.applications().size(), 3);
         QCOMPARE(f.app->stack().mid(f.app->stack().size() - 2),
-                 (QStringList{QString::fromLatin1(role.formRoute), QString::fromLatin1(role.statusRoute)}));
+                 (QStringList{QString::fromLatin1(role.formRoute.name), QString::fromLatin1(role.statusRoute.name)}));
         f.app->router()->back();
         QVERIFY(f.app->waitForPage(QString::fromLatin1(role.formPage)));
         QCOMPARE(f.fieldText(QStringLiteral("daysField")), QStringLiteral("2"));
@@ -178,7 +178,7 @@ private Q_SLOTS:
     {
         LeaveApp f(kTherapist);
         QVERIFY(f.openForm());
-        f.app->router()->navigate(QStringLiteral("LeaveStatusRoute"));
+        f.app->router()->navigate(LeaveStatusRouteArgs{});
         QCoreApplication::processEvents();
         QCOMPARE(f.app->page(), QStringLiteral("LeaveStatusScreen"));
         QVERIFY(!f.app->routeStack()->property("busy").toBool());

@@ -19,7 +19,7 @@ struct ProfileApp : ScriptedApp {
 
     bool openProfile()
     {
-        app->router()->navigate(QStringLiteral("ProfileRoute"));
+        app->router()->navigate(ProfileRouteArgs{});
         return app->waitForPage(QStringLiteral("ProfileScreen"));
     }
     bool openChangePassword()

@@ -38,7 +38,7 @@ private Q_SLOTS:
         QVERIFY(app.start());
         QVERIFY(app.waitForPage(QStringLiteral("DashboardScreen")));
 
-        app.router()->navigate(QStringLiteral("ProfileRoute"));
+        app.router()->navigate(ProfileRouteArgs{});
         QVERIFY(app.waitForPage(QStringLiteral("ProfileScreen")));
         QVERIFY(app.click(QStringLiteral("changePasswordTile")));
         QVERIFY(app.waitForPage(QStringLiteral("ChangePasswordScreen")));

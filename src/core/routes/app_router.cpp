@@ -11,32 +11,33 @@ const state::Provider<std::shared_ptr<AppRouter>> appRouterProvider{
 
 AppRouter::AppRouter(QObject *parent) : QObject(parent)
 {
-    m_stack.push_back({m_nextId++, QStringLiteral("SplashRoute"), {}});
+    m_stack.push_back({m_nextId++, QString::fromLatin1(SplashRouteArgs::route), {}});
 }
 
-const RouteDefinition *AppRouter::checkedRoute(const QString &name, const QVariantMap &args) const
+const RouteDefinition *AppRouter::knownRoute(const RouteDefinition *row, const char *name)
 {
-    const RouteDefinition *definition = findRoute(name);
-    if (!definition) {
-        qCCritical(lcRouter) << "no route named" << name;
-        return nullptr;
-    }
-    const QStringList missing = missingRouteArgs(*definition, args);
-    if (!missing.isEmpty()) {
-        // A programming error: refuse the navigation instead of building a broken page.
-        qCCritical(lcRouter) << "route" << name << "opened without its required arguments" << missing;
-        return nullptr;
-    }
-    return definition;
+    if (!row)
+        qCCritical(lcRouter) << "no route named" << QString::fromLatin1(name);
+    return row;
 }
 
-void AppRouter::navigate(const QString &name, const QVariantMap &args)
+bool AppRouter::complete(const RouteDefinition &route, const QVariantMap &args)
 {
-    const RouteDefinition *definition = checkedRoute(name, args);
-    if (!definition)
+    const QStringList missing = missingRouteArgs(route, args);
+    if (missing.isEmpty())
+        return true;
+    // A programming error (a required field given a null): refuse the navigation instead of
+    // building a broken page.
+    qCCritical(lcRouter) << "route" << route.name << "opened without its required arguments" << missing;
+    return false;
+}
+
+void AppRouter::navigateTo(const RouteDefinition &route, const QVariantMap &args)
+{
+    if (!complete(route, args))
         return;
     for (size_t i = 0; i < m_stack.size(); ++i) {
-        if (m_stack[i].name == name) {
+        if (m_stack[i].name == route.name) {
             const int above = int(m_stack.size() - i - 1);
             if (above > 0) {
                 const int transition = topTransition();
@@ -47,22 +48,25 @@ void AppRouter::navigate(const QString &name, const QVariantMap &args)
             return;
         }
     }
-    m_stack.push_back({m_nextId++, name, args});
-    Q_EMIT pushed(m_stack.back().id, name, definition->pageUrl(), pageProperties(*definition, args),
-                  int(definition->transition));
+    m_stack.push_back({m_nextId++, route.name, args});
+    Q_EMIT pushed(m_stack.back().id, route.name, route.pageUrl(), pageProperties(route, args), int(route.transition));
     Q_EMIT depthChanged();
 }
 
-void AppRouter::replaceAll(const QString &name, const QVariantMap &args)
+void AppRouter::replaceAllWith(const RouteDefinition &route, const QVariantMap &args)
 {
-    const RouteDefinition *definition = checkedRoute(name, args);
-    if (!definition)
+    if (!complete(route, args))
         return;
     m_stack.clear();
-    m_stack.push_back({m_nextId++, name, args});
-    Q_EMIT replacedAll(m_stack.back().id, name, definition->pageUrl(), pageProperties(*definition, args),
-                       int(definition->transition));
+    m_stack.push_back({m_nextId++, route.name, args});
+    Q_EMIT replacedAll(m_stack.back().id, route.name, route.pageUrl(), pageProperties(route, args),
+                       int(route.transition));
     Q_EMIT depthChanged();
+}
+
+void AppRouter::goHome()
+{
+    replaceAll(DashboardRouteArgs{});
 }
 
 void AppRouter::back()
@@ -92,6 +96,12 @@ int AppRouter::topTransition() const
 {
     const RouteDefinition *definition = m_stack.empty() ? nullptr : findRoute(m_stack.back().name);
     return int(definition ? definition->transition : RouteTransition::Slide);
+}
+
+QUrl AppRouter::startPage() const
+{
+    const RouteDefinition *route = routeOf<SplashRouteArgs>();
+    return route ? route->pageUrl() : QUrl();
 }
 
 QUrl AppRouter::pageUrl(const QString &name) const

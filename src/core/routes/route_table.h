@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/routes/route_args.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -45,5 +47,19 @@ const RouteDefinition *findPage(const QString &name);
 QString routeArgsText(const RouteDefinition &route, const QVariantMap &args);
 // The fields a required record lacks (empty when the arguments are complete).
 QStringList missingRouteArgs(const RouteDefinition &route, const QVariantMap &args);
+
+// The row of a record's route; null only for a record the table lacks.
+template<RouteArgs A>
+const RouteDefinition *routeOf()
+{
+    return findRoute(QString::fromLatin1(A::route));
+}
+
+template<RouteArgs A>
+QString routeArgsText(const A &args)
+{
+    const RouteDefinition *route = routeOf<A>();
+    return route ? routeArgsText(*route, routeArgsMap(args)) : QString();
+}
 
 } // namespace solvanta

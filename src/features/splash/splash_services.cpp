@@ -13,8 +13,13 @@ void SplashServices::isLogin(state::ProviderContainer &container, const std::sha
     const bool signedIn = stored && stored->isLogin;
     std::weak_ptr<AppRouter> weak = router;
     container.time().singleShot(Durations::splash, [weak, signedIn] {
-        if (auto target = weak.lock())
-            target->replaceAll(signedIn ? QStringLiteral("DashboardRoute") : QStringLiteral("UserTypeRoute"));
+        auto target = weak.lock();
+        if (!target)
+            return;
+        if (signedIn)
+            target->replaceAll(DashboardRouteArgs{});
+        else
+            target->replaceAll(UserTypeRouteArgs{});
     });
 }
 

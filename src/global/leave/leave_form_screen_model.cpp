@@ -64,10 +64,10 @@ void LeaveFormScreenModel::attach(state::ProviderContainer &container)
     const auto readApplicant = [this] { m_applicant->setText(user::staffName(this->container().read(userProvider))); };
     watch(userProvider, readApplicant);
     readApplicant();
-    const QString statusRoute = m_declaration.statusRoute;
+    const RouteLink statusRoute = m_declaration.statusRoute;
     watchAction(container, {.onLoaded = [&container, statusRoute] {
                     container.read(toasterProvider)->show(QStringLiteral("Your application submitted sucessfully"));
-                    container.read(appRouterProvider)->navigate(statusRoute);
+                    statusRoute.open(*container.read(appRouterProvider));
                 }});
 }
 

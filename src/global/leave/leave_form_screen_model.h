@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routes/app_router.h"
 #include "core/state/screen_model.h"
 #include "global/action/action_button_model.h"
 #include "global/form/choice_field.h"
@@ -90,7 +91,7 @@ protected:
         bool applicantInField = false;
         int columnGap = 0;
         // Opened after a successful application.
-        QString statusRoute;
+        RouteLink statusRoute;
     };
     LeaveFormScreenModel(Declaration declaration, QObject *parent);
 

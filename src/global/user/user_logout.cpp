@@ -15,7 +15,7 @@ void userLogout(QQuickItem *screen, const QString &title)
     ConfirmationModel::starting(screen, {title, QStringLiteral("Are you sure want to logout ")},
                                 ConfirmationModel::instant([](state::ProviderContainer &c) {
                                     if (c.notifier(userProvider)->clearUser())
-                                        c.read(appRouterProvider)->replaceAll(QStringLiteral("UserTypeRoute"));
+                                        c.read(appRouterProvider)->replaceAll(UserTypeRouteArgs{});
                                 }));
 }
 

@@ -44,7 +44,7 @@ AppBar {
             visible: bar.homeAction
             label: "Home"
             iconName: "home"
-            onClicked: AppScope.router.replaceAll("DashboardRoute")
+            onClicked: AppScope.router.goHome()
         }
     }
 }

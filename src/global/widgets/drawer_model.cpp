@@ -10,24 +10,22 @@ std::vector<DrawerModel::Entry> DrawerModel::entriesFor(const QString &userType)
 {
     if (userType == QStringLiteral("T")) {
         return {
-            {QStringLiteral("Dashboard"), QStringLiteral("dashboard"), QStringLiteral("DashboardRoute")},
-            {QStringLiteral("Profile"), QStringLiteral("person"), QStringLiteral("ProfileRoute")},
-            {QStringLiteral("Tomorrow Session"), QStringLiteral("calendar_month"),
-             QStringLiteral("TomorrowSessionRoute")},
-            {QStringLiteral("Apply Leave"), QStringLiteral("holiday_village"), QStringLiteral("ApplyLeaveRoute")},
-            {QStringLiteral("Leave Status"), QStringLiteral("check_circle"), QStringLiteral("LeaveStatusRoute")},
-            {QStringLiteral("Session Report"), QStringLiteral("report"), QStringLiteral("SessionReportRoute")},
-            {QStringLiteral("Logout"), QStringLiteral("logout"), QString()},
+            {QStringLiteral("Dashboard"), QStringLiteral("dashboard"), linkTo<DashboardRouteArgs>()},
+            {QStringLiteral("Profile"), QStringLiteral("person"), linkTo<ProfileRouteArgs>()},
+            {QStringLiteral("Tomorrow Session"), QStringLiteral("calendar_month"), linkTo<TomorrowSessionRouteArgs>()},
+            {QStringLiteral("Apply Leave"), QStringLiteral("holiday_village"), linkTo<ApplyLeaveRouteArgs>()},
+            {QStringLiteral("Leave Status"), QStringLiteral("check_circle"), linkTo<LeaveStatusRouteArgs>()},
+            {QStringLiteral("Session Report"), QStringLiteral("report"), linkTo<SessionReportRouteArgs>()},
+            {QStringLiteral("Logout"), QStringLiteral("logout"), std::nullopt},
         };
     }
     return {
-        {QStringLiteral("Dashboard"), QStringLiteral("dashboard"), QStringLiteral("DashboardRoute")},
-        {QStringLiteral("Profile"), QStringLiteral("person"), QStringLiteral("ProfileRoute")},
-        {QStringLiteral("Apply Leave"), QStringLiteral("holiday_village"), QStringLiteral("ExeApplyLeaveRoute")},
-        {QStringLiteral("Tomorrow Session"), QStringLiteral("calendar_month"),
-         QStringLiteral("ExeTomorrowSessionRoute")},
-        {QStringLiteral("leave Status"), QStringLiteral("check_circle"), QStringLiteral("ExeLeaveStatusRoute")},
-        {QStringLiteral("Logout"), QStringLiteral("logout"), QString()},
+        {QStringLiteral("Dashboard"), QStringLiteral("dashboard"), linkTo<DashboardRouteArgs>()},
+        {QStringLiteral("Profile"), QStringLiteral("person"), linkTo<ProfileRouteArgs>()},
+        {QStringLiteral("Apply Leave"), QStringLiteral("holiday_village"), linkTo<ExeApplyLeaveRouteArgs>()},
+        {QStringLiteral("Tomorrow Session"), QStringLiteral("calendar_month"), linkTo<ExeTomorrowSessionRouteArgs>()},
+        {QStringLiteral("leave Status"), QStringLiteral("check_circle"), linkTo<ExeLeaveStatusRouteArgs>()},
+        {QStringLiteral("Logout"), QStringLiteral("logout"), std::nullopt},
     };
 }
 
@@ -44,7 +42,7 @@ QVariantList DrawerModel::entries() const
 {
     QVariantList list;
     for (const Entry &entry : entriesFor(m_userType)) {
-        const bool marked = !entry.route.isEmpty() && entry.route == m_currentRoute;
+        const bool marked = entry.route && QLatin1String(entry.route->name) == m_currentRoute;
         list << QVariantMap{{QStringLiteral("title"), entry.title},
                             {QStringLiteral("icon"), entry.icon},
                             {QStringLiteral("selected"), marked}};
@@ -58,13 +56,13 @@ bool DrawerModel::tap(int index, QQuickItem *menu)
     if (index < 0 || size_t(index) >= all.size())
         return false;
     const Entry &entry = all[size_t(index)];
-    if (entry.route.isEmpty()) {
+    if (!entry.route) {
         userLogout(menu);
         return false;
     }
-    if (entry.route == m_currentRoute || !isAttached())
+    if (QLatin1String(entry.route->name) == m_currentRoute || !isAttached())
         return false;
-    container().read(appRouterProvider)->navigate(entry.route);
+    entry.route->open(*container().read(appRouterProvider));
     return true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/routes/app_router.h"
 #include "core/state/screen_model.h"
 
 #include <QQuickItem>
 #include <QVariantList>
+
+#include <optional>
 
 namespace solvanta {
 
@@ -20,7 +23,8 @@ public:
     struct Entry {
         QString title;
         QString icon;
-        QString route; // empty for "Logout"
+        // No route for "Logout".
+        std::optional<RouteLink> route;
     };
     // "T" gets the therapist's seven entries, any other type the executive's six.
     static std::vector<Entry> entriesFor(const QString &userType);

@@ -5,6 +5,7 @@
 #include "global/action/exit_confirmation.h"
 #include "global/data/executive_list_providers.h"
 #include "global/data/therapist_list_providers.h"
+#include "global/routes/slot_route_args.h"
 #include "global/user/user_notifier.h"
 #include "global/widgets/slot_card_rules.h"
 #include "global/widgets/slot_list_model.h"
@@ -23,12 +24,21 @@ const std::array<const ListProvider *, 5> &watchedLists()
     return lists;
 }
 
+// Opens a search page over the slots a board holds.
+using SearchOpener = void (*)(AppRouter &router, const std::vector<AllotSlots> &list);
+
+template<typename Search>
+void openSearchPage(AppRouter &router, const std::vector<AllotSlots> &list)
+{
+    router.navigate(Search{.slotList = list});
+}
+
 struct Tab {
     SlotCardRules::DashboardTab kind;
     const ListProvider *list;
     const char *page;
     // The executive's search page over this tab's list.
-    const char *searchPage;
+    SearchOpener search;
 };
 
 // The tabs of each user type, in order: what each counts and the page it shows.
@@ -41,10 +51,11 @@ const std::vector<Tab> &tabsOf(bool therapist)
     };
     static const std::vector<Tab> executiveTabs{
         {DashboardTab::Ongoing, &allotedSlotAllTherapistProvider, "ExecutiveOngoingSessionRoute",
-         "CustomOngoingSearch"},
+         openSearchPage<CustomOngoingSearchArgs>},
         {DashboardTab::Completed, &completedSlotAllTherapistProvider, "ExecutiveCompletedSessionRoute",
-         "CustomCompletedSearch"},
-        {DashboardTab::Cancelled, &cancelledSlotProvider, "ExecutiveCancelledSessionRoute", "CustomCancelledSearch"},
+         openSearchPage<CustomCompletedSearchArgs>},
+        {DashboardTab::Cancelled, &cancelledSlotProvider, "ExecutiveCancelledSessionRoute",
+         openSearchPage<CustomCancelledSearchArgs>},
     };
     return therapist ? therapistTabs : executiveTabs;
 }
@@ -108,19 +119,13 @@ void DashboardModel::confirmExit()
 void DashboardModel::openSearch()
 {
     const auto &tabs = tabsOf(m_isTherapist);
-    if (!isAttached() || tabs.empty() || !tabs.front().searchPage)
+    if (!isAttached() || tabs.empty() || !tabs.front().search)
         return;
     auto &c = container();
     const Tab &tab = tabs[size_t(std::clamp(m_selectedTab, 0, int(tabs.size()) - 1))];
     // The list as it is at the press; while loading or failed, none.
-    QVariantList shown;
-    if (c.exists(*tab.list)) {
-        if (const auto *data = ListProvider::valueOf(*c.element(*tab.list)).shownData()) {
-            for (const AllotSlots &slot : data->slotList())
-                shown << QVariant::fromValue(slot);
-        }
-    }
-    c.read(appRouterProvider)->navigate(QString::fromLatin1(tab.searchPage), {{QStringLiteral("slots"), shown}});
+    const auto *data = c.exists(*tab.list) ? ListProvider::valueOf(*c.element(*tab.list)).shownData() : nullptr;
+    tab.search(*c.read(appRouterProvider), data ? data->slotList() : std::vector<AllotSlots>());
 }
 
 } // namespace solvanta

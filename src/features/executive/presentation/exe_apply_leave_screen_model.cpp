@@ -9,7 +9,7 @@ ExeApplyLeaveScreenModel::ExeApplyLeaveScreenModel(QObject *parent)
                             .buttonText = QStringLiteral("APPLY"),
                             .applicantInField = true,
                             .columnGap = 12,
-                            .statusRoute = QStringLiteral("ExeLeaveStatusRoute")},
+                            .statusRoute = linkTo<ExeLeaveStatusRouteArgs>()},
                            parent)
 {}
 

@@ -5,6 +5,7 @@
 #include "features/executive/application/start_rules.h"
 #include "features/executive/presentation/controller/e_dashboard_controller.h"
 #include "global/action/confirmation_model.h"
+#include "global/routes/slot_route_args.h"
 #include "global/widgets/slot_card_layouts.h"
 
 namespace solvanta {
@@ -32,27 +33,26 @@ ExecutiveSlotMenu::Action ExecutiveSlotMenu::actionFor(const AllotSlots &slot, i
 }
 
 ExecutiveSlotMenu::ExecutiveSlotMenu(state::ProviderContainer &container, QQuickItem *screen, StartRule mayStart)
-    : m_container(container), m_screen(screen), m_mayStart(mayStart), m_controller(new EDashboardController(screen))
-{
-}
+    : m_container(container),
+      m_screen(screen),
+      m_mayStart(mayStart),
+      m_controller(new EDashboardController(screen))
+{}
 
 void ExecutiveSlotMenu::choose(const AllotSlots &slot, int entry, QQuickItem *source)
 {
-    const auto open = [&](const char *route) {
-        m_container.read(appRouterProvider)
-            ->navigate(QString::fromLatin1(route), {{QStringLiteral("allotSlots"), QVariant::fromValue(slot)}});
-    };
+    const auto router = [this] { return m_container.read(appRouterProvider); };
     // The current time is the clock's latest tick.
     const QString clockText = StartRules::clockText(m_container.read(clockProvider));
     switch (actionFor(slot, entry, clockText, m_mayStart)) {
     case Reschedule:
-        open("SessionRescheduleRoute");
+        router()->navigate(SessionRescheduleRouteArgs{.allotSlots = slot});
         break;
     case ChangeTherapist:
-        open("ChangeTherapistRoute");
+        router()->navigate(ChangeTherapistRouteArgs{.allotSlots = slot});
         break;
     case Cancel:
-        open("CancelSessionRoute");
+        router()->navigate(CancelSessionRouteArgs{.allotSlots = slot});
         break;
     case Start:
         m_controller->exeStartSession(source, slot.slotId());
@@ -61,9 +61,10 @@ void ExecutiveSlotMenu::choose(const AllotSlots &slot, int entry, QQuickItem *so
         m_controller->exeCompleteSession(source, slot.slotId());
         break;
     case Warn:
-        ConfirmationModel::alert(m_screen, {QStringLiteral("Warning !"),
-                                            QStringLiteral("You will start the session before 10 minutes"),
-                                            {QStringLiteral("OK")}});
+        ConfirmationModel::alert(m_screen,
+                                 {QStringLiteral("Warning !"),
+                                  QStringLiteral("You will start the session before 10 minutes"),
+                                  {QStringLiteral("OK")}});
         break;
     case Nothing:
         break;

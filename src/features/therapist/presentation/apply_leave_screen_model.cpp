@@ -9,7 +9,7 @@ ApplyLeaveScreenModel::ApplyLeaveScreenModel(QObject *parent)
                             .buttonText = QStringLiteral("SUBMIT"),
                             .applicantInField = false,
                             .columnGap = 8,
-                            .statusRoute = QStringLiteral("LeaveStatusRoute")},
+                            .statusRoute = linkTo<LeaveStatusRouteArgs>()},
                            parent)
 {}
 

@@ -17,7 +17,7 @@ void LoginScreenModel::attach(state::ProviderContainer &container)
 {
     // The action's state lives as long as the screen.
     m_signinAction->watch(container, signinProvider, screenItem(), {.onLoaded = [&container] {
-                              container.read(appRouterProvider)->replaceAll(QStringLiteral("DashboardRoute"));
+                              container.read(appRouterProvider)->replaceAll(DashboardRouteArgs{});
                           }});
 }
 
@@ -48,9 +48,7 @@ bool LoginScreenModel::submit()
 void LoginScreenModel::openMobileNumber()
 {
     if (isAttached())
-        container()
-            .read(appRouterProvider)
-            ->navigate(QStringLiteral("MobileNumberRoute"), {{QStringLiteral("userType"), m_userType}});
+        container().read(appRouterProvider)->navigate(MobileNumberRouteArgs{.userType = m_userType});
 }
 
 } // namespace solvanta

@@ -2,6 +2,7 @@
 
 #include "core/routes/app_router.h"
 #include "features/authentication/application/send_otp_notifier.h"
+#include "features/authentication/presentation/screen/verify_otp_route_args.h"
 #include "global/helper/toaster.h"
 
 namespace solvanta {
@@ -17,14 +18,12 @@ void MobileNumberScreenModel::attach(state::ProviderContainer &container)
 {
     // The code request's state lives while this screen is in the stack, also under the code screen,
     // where a resend's failure shows through this button.
-    m_sendOtpAction->watch(container, sendOtpProvider, screenItem(), {.onLoaded = [this, &container] {
-                               // Opening it again while the code screen is on top (a resend) returns to that same page.
-                               container.read(appRouterProvider)
-                                   ->navigate(QStringLiteral("VerifyOtpRoute"),
-                                              {{QStringLiteral("mobileNoController"),
-                                                QVariant::fromValue<QObject *>(m_mobileNoController)},
-                                               {QStringLiteral("userType"), m_userType}});
-                           }});
+    m_sendOtpAction->watch(
+        container, sendOtpProvider, screenItem(), {.onLoaded = [this, &container] {
+            // Opening it again while the code screen is on top (a resend) returns to that same page.
+            container.read(appRouterProvider)
+                ->navigate(VerifyOtpRouteArgs{.mobileNoController = m_mobileNoController, .userType = m_userType});
+        }});
 }
 
 void MobileNumberScreenModel::setUserType(const QString &userType)

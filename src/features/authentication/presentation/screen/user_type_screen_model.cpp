@@ -17,9 +17,7 @@ void UserTypeScreenModel::chooseTherapist()
 void UserTypeScreenModel::openLogin(const QString &userType)
 {
     if (isAttached())
-        container()
-            .read(appRouterProvider)
-            ->navigate(QStringLiteral("LoginRoute"), {{QStringLiteral("userType"), userType}});
+        container().read(appRouterProvider)->navigate(LoginRouteArgs{.userType = userType});
 }
 
 } // namespace solvanta

@@ -22,7 +22,7 @@ void VerifyOtpScreenModel::attach(state::ProviderContainer &container)
 {
     m_verifyOtpAction->watch(
         container, verifyOtpProvider, screenItem(),
-        {.onLoaded = [&container] { container.read(appRouterProvider)->replaceAll(QStringLiteral("DashboardRoute")); },
+        {.onLoaded = [&container] { container.read(appRouterProvider)->replaceAll(DashboardRouteArgs{}); },
          .disabledWhenLoaded = true});
     // Watching the countdown starts it; releasing it (the screen is gone) stops it.
     watch(timerProvider, [this, &container] { countChanged(container.read(timerProvider)); });

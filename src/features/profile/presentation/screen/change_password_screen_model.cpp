@@ -51,7 +51,7 @@ void ChangePasswordScreenModel::changed()
         c.read(toasterProvider)->show(data->loaded().message);
     // A changed password ends the session on this device.
     if (c.notifier(userProvider)->clearUser())
-        c.read(appRouterProvider)->replaceAll(QStringLiteral("UserTypeRoute"));
+        c.read(appRouterProvider)->replaceAll(UserTypeRouteArgs{});
 }
 
 } // namespace solvanta

@@ -8,7 +8,7 @@ namespace solvanta {
 void ProfileMenuModel::changePassword()
 {
     if (isAttached())
-        container().read(appRouterProvider)->navigate(QStringLiteral("ChangePasswordRoute"));
+        container().read(appRouterProvider)->navigate(ChangePasswordRouteArgs{});
 }
 
 void ProfileMenuModel::logout(QQuickItem *menu)
