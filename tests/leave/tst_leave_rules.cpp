@@ -2,13 +2,12 @@
 // path each role sends, the days filter, and the range key.
 
 #include "core/time/time_source.h"
-#include "features/executive/presentation/exe_apply_leave_screen_model.h"
-#include "features/therapist/presentation/apply_leave_screen_model.h"
 #include "global/api_client/http_client.h"
 #include "global/api_client/http_client_provider.h"
 #include "global/helper/box_store.h"
 #include "global/helper/toaster.h"
 #include "global/leave/days_input_filter.h"
+#include "global/leave/leave_form_screen_model.h"
 #include "global/model/date_range.h"
 #include "global/user/user_notifier.h"
 #include "test_main.h"
@@ -122,11 +121,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         Signed f(executive ? QStringLiteral("S7") : QStringLiteral("S1"),
                  executive ? QStringLiteral("E") : QStringLiteral("T"));
-        std::unique_ptr<LeaveFormScreenModel> form;
-        if (executive)
-            form = std::make_unique<ExeApplyLeaveScreenModel>();
-        else
-            form = std::make_unique<ApplyLeaveScreenModel>();
+        auto form = std::make_unique<LeaveFormScreenModel>();
+        form->setRole(executive ? StaffRole::Executive : StaffRole::Therapist);
         form->attachTo(*f.container);
 
         form->days()->edit(days);

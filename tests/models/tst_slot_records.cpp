@@ -207,7 +207,7 @@ private Q_SLOTS:
         const QByteArray reasons = "{\"Reasons\":[{\"Reason_Code\":\"R2\",\"Reason_Name\":\"Patient ill\"},{}]}";
         const auto reasonModel = ReasonModel::fromJson(reasons);
         QVERIFY(reasonModel);
-        QCOMPARE(reasonModel->entries().front().reasonCode, QStringLiteral("R2"));
+        QCOMPARE(reasonModel->entries().front().code, QStringLiteral("R2"));
         QCOMPARE(reasonModel->toJson().toJson(),
                  QByteArray("{\"Reasons\":[{\"Reason_Code\":\"R2\",\"Reason_Name\":\"Patient ill\"},"
                             "{\"Reason_Code\":null,\"Reason_Name\":null}]}"));
@@ -216,7 +216,7 @@ private Q_SLOTS:
         const auto times =
             SlotTimeModel::fromJson(QByteArray("{\"AllSlotTime\":[{\"Slot_Code\":\"ST4\",\"Slot_Name\":\"11:00\"}]}"));
         QVERIFY(times);
-        QCOMPARE(times->entries().front().slotCode, QStringLiteral("ST4"));
+        QCOMPARE(times->entries().front().code, QStringLiteral("ST4"));
         QVERIFY(!SlotTimeModel::fromJson(QByteArray("{\"AllSlotTime\":[{\"Slot_Name\":11}]}")));
         QVERIFY(SlotTimeModel::fromJson(QByteArray("{}"))->entries().empty());
         QVERIFY(!TherapistNameModel::fromJson(QByteArray("{\"AllStaffs\":[{\"Staff_Code\":9}]}")));

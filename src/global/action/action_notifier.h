@@ -2,6 +2,7 @@
 
 #include "core/state/providers.h"
 #include "global/exception/service_result.h"
+#include "global/user/user_notifier.h"
 
 #include <QCoroTask>
 
@@ -53,11 +54,24 @@ protected:
         if (this->mounted())
             this->setState(State::data(loaded(*result.value())));
     }
-    // An action whose data carries nothing.
+    // An action whose data carries nothing: Unit, or the state's loaded variant.
     template<class Call>
     QCoro::Task<> run(Call call)
     {
-        return run(std::move(call), [](const auto &) { return state::Unit{}; });
+        if constexpr (std::is_same_v<S, state::Unit>)
+            return run(std::move(call), [](const auto &) { return state::Unit{}; });
+        else
+            return run(std::move(call), [](const auto &) { return typename S::LoadedVariant{}; });
+    }
+
+    // The call of a staff action: `method` of the repository that `repo` provides, with `args`
+    // and then the signed-in user's staff code and type.
+    template<class Repo, class Method, class... Args>
+    auto asUser(const state::Provider<std::shared_ptr<Repo>> &repo, Method method, Args... args)
+    {
+        return [repository = this->ref().read(repo), method, args..., user = user::codeAndType(this->ref())] {
+            return ((*repository).*method)(args..., user.first, user.second);
+        };
     }
 
 private:
@@ -80,6 +94,15 @@ QCoro::Task<> runNotifier(state::ProviderContainer &container, const state::Noti
     const state::ProviderSubscription keep = container.listen(provider, [] {});
     const std::shared_ptr<N> notifier = container.notifier(provider);
     co_await ((*notifier).*method)(args...);
+}
+
+// runNotifier put off: what a confirmation runs once the user confirms.
+template<class N, class Method, class... Args>
+auto notifierRun(const state::NotifierProvider<N> &provider, Method method, Args... args)
+{
+    return [&provider, method, args...](state::ProviderContainer &container) {
+        return runNotifier(container, provider, method, args...);
+    };
 }
 
 } // namespace solvanta

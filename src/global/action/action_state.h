@@ -1,20 +1,13 @@
 #pragma once
 
+#include "global/model/fixed_name.h"
+
 #include <QLatin1StringView>
 #include <QString>
 
-#include <algorithm>
 #include <optional>
 
 namespace solvanta {
-
-// A name fixed at compile time, so that a variant of an action's state is one line:
-// `using SigninLoaded = Variant<"SigninLoaded">;`
-template<std::size_t N>
-struct FixedName {
-    constexpr FixedName(const char (&text)[N]) { std::copy_n(text, N, chars); }
-    char chars[N];
-};
 
 // A variant of an action's state that carries nothing; its text form is "SigninLoaded()".
 template<FixedName Name>
@@ -30,6 +23,7 @@ class ActionState
 {
 public:
     using InitialVariant = Initial;
+    using LoadedVariant = Loaded;
 
     ActionState(Initial) {}
     ActionState(Loaded loaded) : m_loaded(std::move(loaded)) {}

@@ -29,4 +29,10 @@ const state::FutureProvider<List> cancelledSlotProvider{
                                      Durations::cacheDefault);
     }};
 
+const state::FutureFamily<LeaveDetailsModel, Date> therapistLeaveStatusProvider{
+    QStringLiteral("therapistLeaveStatusProvider"), [](Ref ref, Date range) -> QCoro::Task<Outcome<LeaveDetailsModel>> {
+        auto repo = ref.watch(executiveRepoProvider);
+        co_return co_await fetchList(ref, repo->getAllTherapistLeaveDetail(range.from, range.to));
+    }};
+
 } // namespace solvanta

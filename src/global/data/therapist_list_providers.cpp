@@ -27,4 +27,12 @@ const state::FutureProvider<List> completedSessionProvider{
                                      Durations::cacheDefault);
     }};
 
+const state::FutureFamily<LeaveDetailsModel, Date> leaveStatusProvider{
+    QStringLiteral("leaveStatusProvider"), [](Ref ref, Date range) -> QCoro::Task<Outcome<LeaveDetailsModel>> {
+        const QString staffCode = user::selectStaffCode(ref);
+        auto repo = ref.watch(therapistRepoProvider);
+        co_return co_await fetchList(ref, repo->getleaveStatus(range.from, range.to, staffCode),
+                                     Durations::cacheDefault);
+    }};
+
 } // namespace solvanta

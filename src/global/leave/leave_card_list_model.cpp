@@ -17,6 +17,14 @@ LeaveCardListModel::LeaveCardListModel(bool showsStaffName, QObject *parent)
       m_showsStaffName(showsStaffName)
 {}
 
+void LeaveCardListModel::setShowsStaffName(bool shows)
+{
+    if (shows == m_showsStaffName)
+        return;
+    m_showsStaffName = shows;
+    Q_EMIT showsStaffNameChanged();
+}
+
 QColor LeaveCardListModel::colourOf(const std::optional<QString> &leaveStatus)
 {
     if (leaveStatus == QStringLiteral("Approved"))

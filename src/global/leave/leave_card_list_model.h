@@ -16,7 +16,7 @@ class LeaveCardListModel : public QAbstractListModel
     QML_UNCREATABLE("Leave cards come from their screen models")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // The executive's cards name the applicant in a row of their own.
-    Q_PROPERTY(bool showsStaffName READ showsStaffName CONSTANT)
+    Q_PROPERTY(bool showsStaffName READ showsStaffName NOTIFY showsStaffNameChanged)
 
 public:
     enum Role {
@@ -39,12 +39,14 @@ public:
     void setEntries(const std::vector<LeaveDtls> &entries);
     [[nodiscard]] int count() const { return int(m_entries.size()); }
     [[nodiscard]] bool showsStaffName() const { return m_showsStaffName; }
+    void setShowsStaffName(bool shows);
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
     void countChanged();
+    void showsStaffNameChanged();
 
 private:
     bool m_showsStaffName;

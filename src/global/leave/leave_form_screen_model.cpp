@@ -3,6 +3,7 @@
 #include "core/routes/app_router.h"
 #include "core/time/time_source.h"
 #include "global/helper/toaster.h"
+#include "global/leave/leave_notifiers.h"
 #include "global/user/user_notifier.h"
 #include "utils/constants/form_validators.h"
 #include "utils/extensions/date_patterns.h"
@@ -33,20 +34,42 @@ FormField *daysField(QObject *parent)
 }
 } // namespace
 
-LeaveFormScreenModel::LeaveFormScreenModel(Declaration declaration, QObject *parent)
+LeaveFormScreenModel::LeaveFormScreenModel(QObject *parent)
     : ScreenModel(parent),
-      m_declaration(std::move(declaration)),
       m_days(daysField(this)),
       m_daysFilter(new DaysInputFilter(this)),
       m_from(requiredField(QStringLiteral("Date is required"), this)),
       m_to(requiredField(QStringLiteral("Date is required"), this)),
-      m_leaveType(new ChoiceField(m_declaration.leaveTypeHint, QStringLiteral("leave type is required"), this)),
+      m_leaveType(new ChoiceField(declaration().leaveTypeHint, QStringLiteral("leave type is required"), this)),
       m_reason(requiredField(QStringLiteral("Reason required"), this)),
       m_action(new ActionButtonModel(this)),
       m_applicant(new FormField(this))
 {
     m_leaveType->setPlainChoices(leaveTypes);
     connect(m_days, &FormField::textChanged, this, &LeaveFormScreenModel::daysChanged);
+}
+
+const LeaveFormScreenModel::Declaration &LeaveFormScreenModel::declaration() const
+{
+    static const Declaration therapist{.leaveTypeHint = QStringLiteral("Select"),
+                                       .buttonText = QStringLiteral("SUBMIT"),
+                                       .applicantInField = false,
+                                       .columnGap = 8,
+                                       .statusRoute = linkTo<LeaveStatusRouteArgs>()};
+    static const Declaration executive{.leaveTypeHint = QStringLiteral("Select Reason"),
+                                       .buttonText = QStringLiteral("APPLY"),
+                                       .applicantInField = true,
+                                       .columnGap = 12,
+                                       .statusRoute = linkTo<ExeLeaveStatusRouteArgs>()};
+    return m_role == StaffRole::Executive ? executive : therapist;
+}
+
+void LeaveFormScreenModel::setRole(StaffRole::Value role)
+{
+    if (!takeRole(m_role, role, isAttached()))
+        return;
+    m_leaveType->setHint(declaration().leaveTypeHint);
+    Q_EMIT roleChanged();
 }
 
 QString LeaveFormScreenModel::fromLabel() const
@@ -64,11 +87,26 @@ void LeaveFormScreenModel::attach(state::ProviderContainer &container)
     const auto readApplicant = [this] { m_applicant->setText(user::staffName(this->container().read(userProvider))); };
     watch(userProvider, readApplicant);
     readApplicant();
-    const RouteLink statusRoute = m_declaration.statusRoute;
+    const RouteLink statusRoute = declaration().statusRoute;
     watchAction(container, {.onLoaded = [&container, statusRoute] {
                     container.read(toasterProvider)->show(QStringLiteral("Your application submitted sucessfully"));
                     statusRoute.open(*container.read(appRouterProvider));
                 }});
+}
+
+void LeaveFormScreenModel::watchAction(state::ProviderContainer &container, ActionButtonModel::Reactions reactions)
+{
+    if (m_role == StaffRole::Executive)
+        m_action->watch(container, exeApplyLeaveProvider, screenItem(), std::move(reactions));
+    else
+        m_action->watch(container, applyLeaveProvider, screenItem(), std::move(reactions));
+}
+
+bool LeaveFormScreenModel::send(const LeaveApplication &a)
+{
+    if (m_role == StaffRole::Executive)
+        return m_exeController.exeApplyLeave(a.from, a.leaveType, a.daysText, a.reason, container(), a.to);
+    return m_userController.applyLeave(a.from, a.leaveType, a.daysText, a.reason, container(), a.to);
 }
 
 void LeaveFormScreenModel::daysChanged()

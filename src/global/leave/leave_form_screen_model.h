@@ -6,6 +6,8 @@
 #include "global/form/choice_field.h"
 #include "global/form/form_field.h"
 #include "global/leave/days_input_filter.h"
+#include "global/leave/leave_controllers.h"
+#include "global/leave/staff_role.h"
 
 #include <QDateTime>
 
@@ -25,16 +27,17 @@ struct LeaveApplication {
 // single-day form: one "Date :" field that edits the From date, the To field hidden and out of
 // the checks. Picking the From date of a longer leave computes the To date from the days.
 // Success toasts and opens the role's leave status; the form keeps its values either way.
-// Each role declares its looks, its request and where success leads.
+// The role, set where the screen declares the model, decides the looks, the request and where
+// success leads.
 class LeaveFormScreenModel : public solvanta::ScreenModel
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Use the therapist's or the executive's leave form")
+    Q_PROPERTY(solvanta::StaffRole::Value role READ role WRITE setRole NOTIFY roleChanged)
     // The signed-in user's name (empty when absent), never checked.
     Q_PROPERTY(solvanta::FormField *applicant READ applicant CONSTANT)
     // The executive's name stands in a read-only text field, the therapist's in a filled box.
-    Q_PROPERTY(bool applicantInField READ applicantInField CONSTANT)
+    Q_PROPERTY(bool applicantInField READ applicantInField NOTIFY roleChanged)
     Q_PROPERTY(solvanta::FormField *days READ days CONSTANT)
     Q_PROPERTY(solvanta::DaysInputFilter *daysFilter READ daysFilter CONSTANT)
     Q_PROPERTY(solvanta::FormField *fromDate READ fromDate CONSTANT)
@@ -43,8 +46,8 @@ class LeaveFormScreenModel : public solvanta::ScreenModel
     Q_PROPERTY(solvanta::FormField *reason READ reason CONSTANT)
     Q_PROPERTY(bool singleDay READ singleDay NOTIFY singleDayChanged)
     Q_PROPERTY(QString fromLabel READ fromLabel NOTIFY singleDayChanged)
-    Q_PROPERTY(int columnGap READ columnGap CONSTANT)
-    Q_PROPERTY(QString buttonText READ buttonText CONSTANT)
+    Q_PROPERTY(int columnGap READ columnGap NOTIFY roleChanged)
+    Q_PROPERTY(QString buttonText READ buttonText NOTIFY roleChanged)
     Q_PROPERTY(solvanta::ActionButtonModel *action READ action CONSTANT)
     // What the date picker offers: 1 January of the previous year to 1 January of the next, today first.
     Q_PROPERTY(QDateTime firstDate READ firstDate NOTIFY rangeChanged)
@@ -52,10 +55,14 @@ class LeaveFormScreenModel : public solvanta::ScreenModel
     Q_PROPERTY(QDateTime lastDate READ lastDate NOTIFY rangeChanged)
 
 public:
+    explicit LeaveFormScreenModel(QObject *parent = nullptr);
+
     static const QStringList leaveTypes;
 
+    [[nodiscard]] StaffRole::Value role() const { return m_role; }
+    void setRole(StaffRole::Value role);
     [[nodiscard]] FormField *applicant() const { return m_applicant; }
-    [[nodiscard]] bool applicantInField() const { return m_declaration.applicantInField; }
+    [[nodiscard]] bool applicantInField() const { return declaration().applicantInField; }
     [[nodiscard]] FormField *days() const { return m_days; }
     [[nodiscard]] DaysInputFilter *daysFilter() const { return m_daysFilter; }
     [[nodiscard]] FormField *fromDate() const { return m_from; }
@@ -64,8 +71,8 @@ public:
     [[nodiscard]] FormField *reason() const { return m_reason; }
     [[nodiscard]] bool singleDay() const { return m_singleDay; }
     [[nodiscard]] QString fromLabel() const;
-    [[nodiscard]] int columnGap() const { return m_declaration.columnGap; }
-    [[nodiscard]] QString buttonText() const { return m_declaration.buttonText; }
+    [[nodiscard]] int columnGap() const { return declaration().columnGap; }
+    [[nodiscard]] QString buttonText() const { return declaration().buttonText; }
     [[nodiscard]] ActionButtonModel *action() const { return m_action; }
     [[nodiscard]] QDateTime firstDate() const { return m_first.startOfDay(); }
     [[nodiscard]] QDateTime initialDate() const { return m_initial.startOfDay(); }
@@ -81,10 +88,14 @@ public:
     Q_INVOKABLE bool submit();
 
 Q_SIGNALS:
+    void roleChanged();
     void singleDayChanged();
     void rangeChanged();
 
 protected:
+    void attach(state::ProviderContainer &container) override;
+
+private:
     struct Declaration {
         QString leaveTypeHint;
         QString buttonText;
@@ -93,19 +104,16 @@ protected:
         // Opened after a successful application.
         RouteLink statusRoute;
     };
-    LeaveFormScreenModel(Declaration declaration, QObject *parent);
-
+    [[nodiscard]] const Declaration &declaration() const;
     // The role's notifier, watched by the button.
-    virtual void watchAction(state::ProviderContainer &container, ActionButtonModel::Reactions reactions) = 0;
+    void watchAction(state::ProviderContainer &container, ActionButtonModel::Reactions reactions);
     // Hands the application to the role's controller; false when it sent nothing.
-    virtual bool send(const LeaveApplication &application) = 0;
-
-    void attach(state::ProviderContainer &container) override;
-
-private:
+    bool send(const LeaveApplication &application);
     void daysChanged();
 
-    Declaration m_declaration;
+    StaffRole::Value m_role = StaffRole::Therapist;
+    UserController m_userController;
+    ExeController m_exeController;
     FormField *m_days;
     DaysInputFilter *m_daysFilter;
     FormField *m_from;

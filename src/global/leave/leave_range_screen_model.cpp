@@ -1,6 +1,8 @@
 #include "global/leave/leave_range_screen_model.h"
 
 #include "core/time/time_source.h"
+#include "global/data/executive_list_providers.h"
+#include "global/data/therapist_list_providers.h"
 #include "utils/extensions/date_patterns.h"
 #include "utils/extensions/date_picker.h"
 
@@ -12,14 +14,39 @@ const QDate firstDay{1600, 1, 1};
 const QDate lastDay{250000, 1, 1};
 } // namespace
 
-LeaveRangeScreenModel::LeaveRangeScreenModel(Declaration declaration, const void *family, QObject *parent)
+LeaveRangeScreenModel::LeaveRangeScreenModel(QObject *parent)
     : AsyncListScreenModel(parent),
-      m_declaration(std::move(declaration)),
       m_from(new FormField(this)),
       m_to(new FormField(this)),
-      m_cards(new LeaveCardListModel(m_declaration.showsStaffName, this))
+      m_cards(new LeaveCardListModel(declaration().showsStaffName, this))
 {
-    refreshFamily(family);
+    refreshFamily(declaration().list);
+}
+
+// The therapist's own applications, each range kept a while after it was shown; the executive's
+// view of everyone's, with the applicant's name, only the shown range kept.
+const LeaveRangeScreenModel::Declaration &LeaveRangeScreenModel::declaration() const
+{
+    static const Declaration therapist{.searchText = QStringLiteral("Search"),
+                                       .searchElevation = 1,
+                                       .searchAsWideAsBox = false,
+                                       .showsStaffName = false,
+                                       .list = &leaveStatusProvider};
+    static const Declaration executive{.searchText = QStringLiteral("SEARCH"),
+                                       .searchElevation = 2,
+                                       .searchAsWideAsBox = true,
+                                       .showsStaffName = true,
+                                       .list = &therapistLeaveStatusProvider};
+    return m_role == StaffRole::Executive ? executive : therapist;
+}
+
+void LeaveRangeScreenModel::setRole(StaffRole::Value role)
+{
+    if (!takeRole(m_role, role, isAttached()))
+        return;
+    m_cards->setShowsStaffName(declaration().showsStaffName);
+    refreshFamily(declaration().list);
+    Q_EMIT roleChanged();
 }
 
 QDateTime LeaveRangeScreenModel::firstDate() const
@@ -65,13 +92,12 @@ void LeaveRangeScreenModel::refresh()
 void LeaveRangeScreenModel::showRange(const Date &range, bool keepShown)
 {
     m_shown = range;
-    show(
-        listOf(range),
-        [this](const LeaveDetailsModel &data) {
-            m_cards->setEntries(data.entries());
-            return !data.entries().empty();
-        },
-        keepShown);
+    show((*declaration().list)(range),
+         [this](const LeaveDetailsModel &data) {
+             m_cards->setEntries(data.entries());
+             return !data.entries().empty();
+         },
+         keepShown);
 }
 
 } // namespace solvanta

@@ -6,7 +6,12 @@ namespace solvanta {
 
 QString jsonKindName(const QJsonValue &value)
 {
-    switch (value.type()) {
+    return jsonKindName(value.type());
+}
+
+QString jsonKindName(QJsonValue::Type type)
+{
+    switch (type) {
     case QJsonValue::Null:
         return QStringLiteral("null");
     case QJsonValue::Bool:

@@ -43,6 +43,7 @@ private:
 
 // Kind names as the failure descriptions use them.
 QString jsonKindName(const QJsonValue &value);
+QString jsonKindName(QJsonValue::Type type);
 
 template<class T>
 std::optional<std::vector<T>> JsonReader::list(const QString &key,

@@ -1,5 +1,7 @@
 #include "global/model/json_scanner.h"
 
+#include "global/model/json_reader.h"
+
 #include <charconv>
 #include <utility>
 
@@ -62,23 +64,7 @@ void JsonScanner::fail(const QString &description)
 
 QString JsonScanner::kindName(Kind kind)
 {
-    switch (kind) {
-    case Kind::Null:
-        return QStringLiteral("null");
-    case Kind::Bool:
-        return QStringLiteral("a boolean");
-    case Kind::Number:
-        return QStringLiteral("a number");
-    case Kind::String:
-        return QStringLiteral("a string");
-    case Kind::Array:
-        return QStringLiteral("a list");
-    case Kind::Object:
-        return QStringLiteral("an object");
-    case Kind::Invalid:
-        break;
-    }
-    return QStringLiteral("not JSON");
+    return kind == Kind::Invalid ? QStringLiteral("not JSON") : jsonKindName(QJsonValue::Type(kind));
 }
 
 void JsonScanner::skipBlanks()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QJsonValue>
 #include <QString>
 
 #include <optional>
@@ -13,7 +14,16 @@ namespace solvanta {
 class JsonScanner
 {
 public:
-    enum class Kind { Null, Bool, Number, String, Array, Object, Invalid };
+    // QJsonValue's kinds, so that both readers name them alike.
+    enum class Kind {
+        Null = QJsonValue::Null,
+        Bool = QJsonValue::Bool,
+        Number = QJsonValue::Double,
+        String = QJsonValue::String,
+        Array = QJsonValue::Array,
+        Object = QJsonValue::Object,
+        Invalid = QJsonValue::Undefined,
+    };
 
     explicit JsonScanner(QByteArrayView text) : m_text(text) {}
 

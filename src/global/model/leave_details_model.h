@@ -1,17 +1,12 @@
 #pragma once
 
+#include "global/model/json_record.h"
 #include "global/model/list_record.h"
-
-#include <QJsonObject>
-#include <QString>
-
-#include <optional>
-#include <vector>
 
 namespace solvanta {
 
 // One leave application. The response spells "Leave_From" with a capital F.
-struct LeaveDtls {
+struct LeaveDtls : JsonRecord<LeaveDtls> {
     std::optional<qint64> lId;
     std::optional<QString> staffCode;
     std::optional<QString> staffName;
@@ -24,9 +19,23 @@ struct LeaveDtls {
     std::optional<QString> leaveStatus;
     std::optional<QString> remarks;
 
-    static std::optional<LeaveDtls> read(JsonReader &reader);
-    // All eleven keys in order, absent fields as null.
-    [[nodiscard]] OrderedJsonObject toJson() const;
+    static const auto &fields()
+    {
+        static const std::tuple list{
+            jsonField("L_Id", &LeaveDtls::lId),
+            jsonField("Staff_Code", &LeaveDtls::staffCode),
+            jsonField("Staff_Name", &LeaveDtls::staffName),
+            jsonField("Leave_Type", &LeaveDtls::leaveType),
+            jsonField("Leave_Applied_On", &LeaveDtls::leaveAppliedOn),
+            jsonField("Leave_From", &LeaveDtls::leaveFrom),
+            jsonField("Leave_To", &LeaveDtls::leaveTo),
+            jsonField("No_Of_Days", &LeaveDtls::noOfDays),
+            jsonField("Reason", &LeaveDtls::reason),
+            jsonField("Leave_Status", &LeaveDtls::leaveStatus),
+            jsonField("Remarks", &LeaveDtls::remarks),
+        };
+        return list;
+    }
 
     friend bool operator==(const LeaveDtls &, const LeaveDtls &) = default;
 };

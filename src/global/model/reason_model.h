@@ -1,25 +1,12 @@
 #pragma once
 
+#include "global/model/json_record.h"
 #include "global/model/list_record.h"
-
-#include <QJsonObject>
-#include <QString>
-
-#include <optional>
-#include <vector>
 
 namespace solvanta {
 
 // One reason: its code is sent back as "Reason_Id".
-struct Reasons {
-    std::optional<QString> reasonCode;
-    std::optional<QString> reasonName;
-
-    static std::optional<Reasons> read(JsonReader &reader);
-    [[nodiscard]] OrderedJsonObject toJson() const;
-
-    friend bool operator==(const Reasons &, const Reasons &) = default;
-};
+using Reasons = ChoiceEntry<"Reason_Code", "Reason_Name">;
 
 // The reasons an executive may give, in display order.
 struct ReasonModel : ListRecord<ReasonModel, Reasons> {

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "global/model/json_record.h"
 #include "global/model/list_record.h"
-
-#include <QJsonObject>
-#include <QString>
-
-#include <optional>
-#include <vector>
 
 namespace solvanta {
 
 // One day of the month's table.
-struct SessionDtl {
+struct SessionDtl : JsonRecord<SessionDtl> {
     std::optional<QString> allotDay;
     std::optional<QString> isSunday;
     std::optional<qint64> allotted;
@@ -19,8 +14,15 @@ struct SessionDtl {
     std::optional<qint64> cancelled;
     std::optional<qint64> assessment;
 
-    static std::optional<SessionDtl> read(JsonReader &reader);
-    [[nodiscard]] OrderedJsonObject toJson() const;
+    static const auto &fields()
+    {
+        static const std::tuple list{
+            jsonField("Allot_Day", &SessionDtl::allotDay),  jsonField("Is_Sunday", &SessionDtl::isSunday),
+            jsonField("Allotted", &SessionDtl::allotted),   jsonField("Taken", &SessionDtl::taken),
+            jsonField("Cancelled", &SessionDtl::cancelled), jsonField("Assessment", &SessionDtl::assessment),
+        };
+        return list;
+    }
 
     // Only an exact "Y" marks a Sunday, the red row of the table.
     [[nodiscard]] bool sunday() const;

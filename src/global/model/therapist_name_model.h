@@ -1,25 +1,12 @@
 #pragma once
 
+#include "global/model/json_record.h"
 #include "global/model/list_record.h"
-
-#include <QJsonObject>
-#include <QString>
-
-#include <optional>
-#include <vector>
 
 namespace solvanta {
 
 // One therapist: its code is sent as "Staff_Code".
-struct AllStaffs {
-    std::optional<QString> staffCode;
-    std::optional<QString> staffName;
-
-    static std::optional<AllStaffs> read(JsonReader &reader);
-    [[nodiscard]] OrderedJsonObject toJson() const;
-
-    friend bool operator==(const AllStaffs &, const AllStaffs &) = default;
-};
+using AllStaffs = ChoiceEntry<"Staff_Code", "Staff_Name">;
 
 // The therapists a slot can be handed to, in display order.
 struct TherapistNameModel : ListRecord<TherapistNameModel, AllStaffs> {

@@ -3,11 +3,13 @@
 #include "global/api_client/completed_response.h"
 #include "global/exception/service_result.h"
 
+#include <QCoroTask>
 #include <QJsonObject>
 #include <QString>
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -101,7 +103,26 @@ auto recordWith(std::optional<T> (*fromMap)(const QJsonObject &, QString *))
 {
     return [fromMap](const QByteArray &body) { return record<T>(body, fromMap); };
 }
+
+// A list record read from the whole body with its own `fromJson(body, &error)`.
+template<class T>
+Parsed<T> listRecord(const QByteArray &body)
+{
+    QString error;
+    auto read = T::fromJson(body, &error);
+    return read ? Parsed<T>::ok(std::move(*read)) : Parsed<T>::fail(error);
+}
 } // namespace parse
+
+// A repository's method: awaits the API's call, then reads the answer as successErrorHandler
+// does. The API rides along in this frame, since the repository may be dropped mid-request.
+template<class T, class Api, class Parse>
+QCoro::Task<ServiceResult<T>> answerOf([[maybe_unused]] std::shared_ptr<Api> api, QCoro::Task<CompletedResponse> call,
+                                       Parse parse)
+{
+    const CompletedResponse response = co_await std::move(call);
+    co_return successErrorHandler<T>(response, std::move(parse));
+}
 
 } // namespace ResponseHandler
 

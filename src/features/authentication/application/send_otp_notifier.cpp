@@ -1,6 +1,5 @@
 #include "features/authentication/application/send_otp_notifier.h"
 
-#include "features/authentication/application/sign_in_result.h"
 #include "features/authentication/data/repo/auth_repo_provider.h"
 
 namespace solvanta {
@@ -9,8 +8,7 @@ const state::NotifierProvider<SendOtpNotifier> sendOtpProvider{QStringLiteral("s
 
 QCoro::Task<> SendOtpNotifier::sendOtp(QString mobileNo, QString userType)
 {
-    return run([repo = ref().read(authRepoProvider), mobileNo, userType] { return repo->sendOtp(mobileNo, userType); },
-               [](const QString &) { return SendOtpLoaded{}; });
+    return run([repo = ref().read(authRepoProvider), mobileNo, userType] { return repo->sendOtp(mobileNo, userType); });
 }
 
 } // namespace solvanta

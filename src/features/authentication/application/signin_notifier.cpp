@@ -11,10 +11,7 @@ QCoro::Task<> SigninNotifier::signin(QString userName, QString password, QString
 {
     return run([repo = ref().read(authRepoProvider), userName, password,
                 userType] { return repo->signin(userName, password, userType); },
-               [this, userType](const UserModel &user) {
-                   signin_result::storeSignedIn(ref(), user, userType);
-                   return SigninLoaded{};
-               });
+               signin_result::signedIn<SigninLoaded>(ref(), userType));
 }
 
 } // namespace solvanta

@@ -11,10 +11,7 @@ QCoro::Task<> VerifyOtpNotifier::verifyOtp(QString mobileNo, QString otp, QStrin
 {
     return run([repo = ref().read(authRepoProvider), mobileNo, otp,
                 userType] { return repo->verifyOtp(mobileNo, otp, userType); },
-               [this, userType](const UserModel &user) {
-                   signin_result::storeSignedIn(ref(), user, userType);
-                   return VerifyOtpLoaded{};
-               });
+               signin_result::signedIn<VerifyOtpLoaded>(ref(), userType));
 }
 
 } // namespace solvanta

@@ -1,29 +1,22 @@
 #include "features/executive/application/exe_session_notifiers.h"
 
 #include "global/data/repo/executive_repo_provider.h"
-#include "global/user/user_notifier.h"
 
 namespace solvanta {
 
 QCoro::Task<> ExeSessionStartNotifier::exeStartSession(qint64 slotId)
 {
-    return run([repo = ref().read(executiveRepoProvider), slotId, user = user::codeAndType(ref())] {
-        return repo->exeStartSession(slotId, user.first, user.second);
-    });
+    return run(asUser(executiveRepoProvider, &IExecutiveRepo::exeStartSession, slotId));
 }
 
 QCoro::Task<> ExeCompleteSessionNotifier::exeCompleteSession(qint64 slotId)
 {
-    return run([repo = ref().read(executiveRepoProvider), slotId, user = user::codeAndType(ref())] {
-        return repo->exeCompleteSession(slotId, user.first, user.second);
-    });
+    return run(asUser(executiveRepoProvider, &IExecutiveRepo::exeCompleteSession, slotId));
 }
 
 QCoro::Task<> ResumeCancelledSessionNotifier::resumeCancelledSession(qint64 slotId)
 {
-    return run([repo = ref().read(executiveRepoProvider), slotId, user = user::codeAndType(ref())] {
-        return repo->resumeCancelledSession(slotId, user.first, user.second);
-    });
+    return run(asUser(executiveRepoProvider, &IExecutiveRepo::resumeCancelledSession, slotId));
 }
 
 const state::NotifierProvider<ExeSessionStartNotifier> exeStartSessionProvider{

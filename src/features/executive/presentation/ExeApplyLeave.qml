@@ -5,5 +5,8 @@ import Solvanta
 LeaveFormScreen {
     objectName: "ExeApplyLeave"
     model: screenModel
-    ExeApplyLeaveScreenModel { id: screenModel }
+    LeaveFormScreenModel {
+        id: screenModel
+        role: StaffRole.Executive
+    }
 }

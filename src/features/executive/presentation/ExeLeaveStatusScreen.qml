@@ -5,5 +5,8 @@ import Solvanta
 LeaveRangeScreen {
     objectName: "ExeLeaveStatusScreen"
     model: screenModel
-    ExeLeaveStatusScreenModel { id: screenModel }
+    LeaveRangeScreenModel {
+        id: screenModel
+        role: StaffRole.Executive
+    }
 }

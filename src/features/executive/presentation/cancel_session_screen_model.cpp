@@ -7,19 +7,20 @@
 namespace solvanta {
 
 CancelSessionScreenModel::CancelSessionScreenModel(QObject *parent)
-    : SlotActionScreenModel({QStringLiteral("Cancel Session"), QStringLiteral("CANCEL SESSION"),
-                             ActionButtonModel::OnError::SnackBar},
-                            parent),
+    : SlotActionScreenModel(
+          {QStringLiteral("Cancel Session"), QStringLiteral("CANCEL SESSION"), ActionButtonModel::OnError::SnackBar},
+          parent),
       m_adjustable(addChoice(QStringLiteral("Is Session Adjustable ?"), QStringLiteral("Select"),
                              QStringLiteral("Is session adjustable required"))),
-      m_reason(addChoice(QStringLiteral("Reason"), QStringLiteral("Select Reason"), QStringLiteral("Reason is required")))
+      m_reason(
+          addChoice(QStringLiteral("Reason"), QStringLiteral("Select Reason"), QStringLiteral("Reason is required")))
 {
     m_adjustable->setPlainChoices({QStringLiteral("Yes"), QStringLiteral("No")});
 }
 
 void CancelSessionScreenModel::feedChoices()
 {
-    feed(m_reason, reasonProvider, &Reasons::reasonName, &Reasons::reasonCode);
+    feed(m_reason, reasonProvider);
 }
 
 void CancelSessionScreenModel::watchAction(state::ProviderContainer &container, ActionButtonModel::Reactions reactions)
@@ -29,13 +30,8 @@ void CancelSessionScreenModel::watchAction(state::ProviderContainer &container, 
 
 void CancelSessionScreenModel::send()
 {
-    const auto answer = codeOf(m_adjustable);
-    const auto reason = codeOf(m_reason);
-    if (!answer || !reason) {
-        somethingIsWrong();
-        return;
-    }
-    controller()->cancelSession(*answer, *reason, slotId());
+    if (const auto codes = codesOf({m_adjustable, m_reason}))
+        controller()->cancelSession(codes->at(0), codes->at(1), slotId());
 }
 
 } // namespace solvanta

@@ -7,19 +7,19 @@
 namespace solvanta {
 
 ChangeTherapistScreenModel::ChangeTherapistScreenModel(QObject *parent)
-    : SlotActionScreenModel({QStringLiteral("Change Therapist"), QStringLiteral("CHANGE"),
-                             ActionButtonModel::OnError::WarningDialog},
-                            parent),
+    : SlotActionScreenModel(
+          {QStringLiteral("Change Therapist"), QStringLiteral("CHANGE"), ActionButtonModel::OnError::WarningDialog},
+          parent),
       m_therapist(addChoice(QStringLiteral("Therapist"), QStringLiteral("Select Therapist"),
                             QStringLiteral("Therapist is required"))),
-      m_reason(addChoice(QStringLiteral("Reason"), QStringLiteral("Select Reason"), QStringLiteral("Reason is required")))
-{
-}
+      m_reason(
+          addChoice(QStringLiteral("Reason"), QStringLiteral("Select Reason"), QStringLiteral("Reason is required")))
+{}
 
 void ChangeTherapistScreenModel::feedChoices()
 {
-    feed(m_therapist, therapistNameProvider, &AllStaffs::staffName, &AllStaffs::staffCode);
-    feed(m_reason, reasonProvider, &Reasons::reasonName, &Reasons::reasonCode);
+    feed(m_therapist, therapistNameProvider);
+    feed(m_reason, reasonProvider);
 }
 
 void ChangeTherapistScreenModel::watchAction(state::ProviderContainer &container,
@@ -30,13 +30,8 @@ void ChangeTherapistScreenModel::watchAction(state::ProviderContainer &container
 
 void ChangeTherapistScreenModel::send()
 {
-    const auto therapist = codeOf(m_therapist);
-    const auto reason = codeOf(m_reason);
-    if (!therapist || !reason) {
-        somethingIsWrong();
-        return;
-    }
-    controller()->changeTherapist(*reason, slotId(), *therapist);
+    if (const auto codes = codesOf({m_therapist, m_reason}))
+        controller()->changeTherapist(codes->at(1), slotId(), codes->at(0));
 }
 
 } // namespace solvanta

@@ -14,15 +14,15 @@ SessionRescheduleScreenModel::SessionRescheduleScreenModel(QObject *parent)
                            QStringLiteral("Slot Time is required"))),
       m_therapist(addChoice(QStringLiteral("Therapist"), QStringLiteral("Select Therapist"),
                             QStringLiteral("Therapist is required"))),
-      m_reason(addChoice(QStringLiteral("Reason"), QStringLiteral("Select Reason"), QStringLiteral("Reason is required")))
-{
-}
+      m_reason(
+          addChoice(QStringLiteral("Reason"), QStringLiteral("Select Reason"), QStringLiteral("Reason is required")))
+{}
 
 void SessionRescheduleScreenModel::feedChoices()
 {
-    feed(m_slotTime, slotTimeProvider, &AllSlotTime::slotName, &AllSlotTime::slotCode);
-    feed(m_therapist, therapistNameProvider, &AllStaffs::staffName, &AllStaffs::staffCode);
-    feed(m_reason, reasonProvider, &Reasons::reasonName, &Reasons::reasonCode);
+    feed(m_slotTime, slotTimeProvider);
+    feed(m_therapist, therapistNameProvider);
+    feed(m_reason, reasonProvider);
 }
 
 // The therapists first shown start on the slot's own therapist, when listed.
@@ -31,8 +31,8 @@ void SessionRescheduleScreenModel::choicesArrived(ChoiceField *field)
     if (field != m_therapist || m_therapistShown || field->choices().empty())
         return;
     m_therapistShown = true;
-    const auto &therapists = state::FutureProvider<TherapistNameModel>::valueOf(
-        *container().element(therapistNameProvider));
+    const auto &therapists =
+        state::FutureProvider<TherapistNameModel>::valueOf(*container().element(therapistNameProvider));
     if (const auto *list = therapists.shownData()) {
         if (const auto index = list->indexOfName(allotSlots().rsDoctorName))
             field->select(int(*index));
@@ -47,14 +47,8 @@ void SessionRescheduleScreenModel::watchAction(state::ProviderContainer &contain
 
 void SessionRescheduleScreenModel::send()
 {
-    const auto slotTime = codeOf(m_slotTime);
-    const auto therapist = codeOf(m_therapist);
-    const auto reason = codeOf(m_reason);
-    if (!slotTime || !therapist || !reason) {
-        somethingIsWrong();
-        return;
-    }
-    controller()->sessionRescdule(*reason, slotId(), *slotTime, *therapist);
+    if (const auto codes = codesOf({m_slotTime, m_therapist, m_reason}))
+        controller()->sessionRescdule(codes->at(2), slotId(), codes->at(0), codes->at(1));
 }
 
 } // namespace solvanta

@@ -69,15 +69,18 @@ bool SlotActionScreenModel::submit()
     return true;
 }
 
-std::optional<QString> SlotActionScreenModel::codeOf(const ChoiceField *field)
+std::optional<QStringList> SlotActionScreenModel::codesOf(std::initializer_list<const ChoiceField *> fields)
 {
-    const ChoiceField::Choice *choice = field->chosen();
-    return choice ? choice->value : std::nullopt;
-}
-
-void SlotActionScreenModel::somethingIsWrong()
-{
-    container().read(toasterProvider)->show(QStringLiteral("Something is wrong"));
+    QStringList codes;
+    for (const ChoiceField *field : fields) {
+        const ChoiceField::Choice *choice = field->chosen();
+        if (!choice || !choice->value) {
+            container().read(toasterProvider)->show(QStringLiteral("Something is wrong"));
+            return std::nullopt;
+        }
+        codes.append(*choice->value);
+    }
+    return codes;
 }
 
 } // namespace solvanta

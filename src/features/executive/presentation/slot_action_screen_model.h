@@ -8,7 +8,11 @@
 
 #include <QList>
 #include <QQmlListProperty>
+#include <QStringList>
 #include <QVariantList>
+
+#include <initializer_list>
+#include <optional>
 
 namespace solvanta {
 
@@ -58,16 +62,15 @@ protected:
 
     ChoiceField *addChoice(const QString &label, const QString &hint, const QString &requiredMessage);
     // Offers the entries of a cached list in a choice: none while it loads or failed.
-    template<class Record, class Entry>
-    void feed(ChoiceField *field, const state::FutureProvider<Record> &provider, std::optional<QString> Entry::*text,
-              std::optional<QString> Entry::*code)
+    template<class Record>
+    void feed(ChoiceField *field, const state::FutureProvider<Record> &provider)
     {
-        const auto update = [this, field, &provider, text, code] {
+        const auto update = [this, field, &provider] {
             const auto &value = state::FutureProvider<Record>::valueOf(*container().element(provider));
             std::vector<ChoiceField::Choice> entries;
             if (const Record *list = value.shownData()) {
-                for (const Entry &entry : list->entries())
-                    entries.push_back({(entry.*text).value_or(QString()), entry.*code});
+                for (const auto &entry : list->entries())
+                    entries.push_back({entry.name.value_or(QString()), entry.code});
             }
             field->setChoices(std::move(entries));
             choicesArrived(field);
@@ -81,16 +84,15 @@ protected:
     virtual void choicesArrived(ChoiceField *) {}
     // The provider of this screen's action notifier, watched by its button.
     virtual void watchAction(state::ProviderContainer &container, ActionButtonModel::Reactions reactions) = 0;
-    // Sends the chosen codes through the controller; a chosen entry without its code sends
-    // nothing and says "Something is wrong".
+    // Sends the chosen codes (codesOf) through the controller.
     virtual void send() = 0;
 
     void attach(state::ProviderContainer &container) override;
     [[nodiscard]] EDashboardController *controller() const { return m_controller; }
     [[nodiscard]] qint64 slotId() const { return m_slot.slotId(); }
-    // The code of a choice, or none (nothing chosen, or an entry without its code).
-    static std::optional<QString> codeOf(const ChoiceField *field);
-    void somethingIsWrong();
+    // The codes of the choices, in their order; none when a choice has no code (nothing chosen,
+    // or an entry without its code), and then "Something is wrong" shows.
+    std::optional<QStringList> codesOf(std::initializer_list<const ChoiceField *> fields);
 
 private:
     // The screen shows the fields; it never adds or removes one.

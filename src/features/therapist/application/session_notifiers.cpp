@@ -1,22 +1,17 @@
 #include "features/therapist/application/session_notifiers.h"
 
 #include "global/data/repo/therapist_repo_provider.h"
-#include "global/user/user_notifier.h"
 
 namespace solvanta {
 
 QCoro::Task<> StartSessionNotifier::startSession(qint64 slotId)
 {
-    return run([repo = ref().read(therapistRepoProvider), slotId, user = user::codeAndType(ref())] {
-        return repo->startSession(slotId, user.first, user.second);
-    });
+    return run(asUser(therapistRepoProvider, &ITherapistRepo::startSession, slotId));
 }
 
 QCoro::Task<> CompleteSessionNotifier::completeSession(qint64 slotId)
 {
-    return run([repo = ref().read(therapistRepoProvider), slotId, user = user::codeAndType(ref())] {
-        return repo->completeSession(slotId, user.first, user.second);
-    });
+    return run(asUser(therapistRepoProvider, &ITherapistRepo::completeSession, slotId));
 }
 
 const state::NotifierProvider<StartSessionNotifier> startSessionProvider{QStringLiteral("startSessionProvider")};

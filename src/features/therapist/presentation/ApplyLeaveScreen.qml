@@ -5,5 +5,8 @@ import Solvanta
 LeaveFormScreen {
     objectName: "ApplyLeaveScreen"
     model: screenModel
-    ApplyLeaveScreenModel { id: screenModel }
+    LeaveFormScreenModel {
+        id: screenModel
+        role: StaffRole.Therapist
+    }
 }

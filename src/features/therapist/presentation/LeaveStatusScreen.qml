@@ -5,5 +5,8 @@ import Solvanta
 LeaveRangeScreen {
     objectName: "LeaveStatusScreen"
     model: screenModel
-    LeaveStatusScreenModel { id: screenModel }
+    LeaveRangeScreenModel {
+        id: screenModel
+        role: StaffRole.Therapist
+    }
 }

@@ -27,15 +27,10 @@ void DashboardController::session(QQuickItem *context, qint64 slotId, const QStr
     if (action == SessionAction::None)
         return;
     ConfirmationModel::Action run;
-    if (action == SessionAction::Start) {
-        run = [slotId](state::ProviderContainer &c) {
-            return runNotifier(c, startSessionProvider, &StartSessionNotifier::startSession, slotId);
-        };
-    } else {
-        run = [slotId](state::ProviderContainer &c) {
-            return runNotifier(c, completeSessionProvider, &CompleteSessionNotifier::completeSession, slotId);
-        };
-    }
+    if (action == SessionAction::Start)
+        run = notifierRun(startSessionProvider, &StartSessionNotifier::startSession, slotId);
+    else
+        run = notifierRun(completeSessionProvider, &CompleteSessionNotifier::completeSession, slotId);
     ConfirmationModel::awaiting(qobject_cast<QQuickItem *>(parent()), context, confirmationFor(action), std::move(run),
                                 [](state::ProviderContainer &c) { c.invalidate(onGoingProvider); });
 }

@@ -4,15 +4,35 @@
 
 namespace solvanta {
 
+// Each request holds the client in its frame: a request outlives the provider that made this API.
+QCoro::Task<CompletedResponse> ExecutiveApi::get(QString path, QueryString query)
+{
+    auto client = m_client;
+    co_return co_await client->get(path, query);
+}
+
+QCoro::Task<CompletedResponse> ExecutiveApi::post(QString path, OrderedJsonObject body)
+{
+    auto client = m_client;
+    co_return co_await client->postJson(path, body);
+}
+
 QCoro::Task<CompletedResponse> ExecutiveApi::session(QString path, qint64 slotId, QString staffCode, QString userType)
 {
-    // The client is held by the frame: a request outlives the provider that made this API.
     auto client = m_client;
     QueryString query;
     query.add(QStringLiteral("Id"), slotId)
         .add(QStringLiteral("Type"), userType)
         .add(QStringLiteral("UserId"), staffCode);
     co_return co_await client->postQuery(path, query);
+}
+
+// Every action on a slot names who acts and the slot first.
+OrderedJsonObject ExecutiveApi::slotBody(const QString &userType, const QString &staffCode, qint64 slotId)
+{
+    return {{QStringLiteral("User_Type"), userType},
+            {QStringLiteral("User_Id"), staffCode},
+            {QStringLiteral("Slot_Id"), slotId}};
 }
 
 QCoro::Task<CompletedResponse> ExecutiveApi::exeStartSession(qint64 slotId, QString staffCode, QString userType)
@@ -27,10 +47,8 @@ QCoro::Task<CompletedResponse> ExecutiveApi::exeCompleteSession(qint64 slotId, Q
 
 QCoro::Task<CompletedResponse> ExecutiveApi::allTherapists(QString status, QString date)
 {
-    auto client = m_client;
-    QueryString query;
-    query.add(QStringLiteral("Session_Status"), status).add(QStringLiteral("Session_Date"), date);
-    co_return co_await client->get(QStringLiteral("/GetAllotedSlotDetailsForAllTherapist"), query);
+    return get(QStringLiteral("/GetAllotedSlotDetailsForAllTherapist"),
+               {{QStringLiteral("Session_Status"), status}, {QStringLiteral("Session_Date"), date}});
 }
 
 QCoro::Task<CompletedResponse> ExecutiveApi::getAllotedSlotAllTherapist(QString date)
@@ -50,78 +68,56 @@ QCoro::Task<CompletedResponse> ExecutiveApi::getCancelledSessionAllTherapist(QSt
 
 QCoro::Task<CompletedResponse> ExecutiveApi::getTomorrowSession(QString date)
 {
-    auto client = m_client;
-    QueryString query;
-    query.add(QStringLiteral("Session_Date"), date);
-    co_return co_await client->get(QStringLiteral("/GetNextDayAllotedSlots"), query);
+    return get(QStringLiteral("/GetNextDayAllotedSlots"), {{QStringLiteral("Session_Date"), date}});
 }
 
 QCoro::Task<CompletedResponse> ExecutiveApi::resumeCancelledSession(qint64 slotId, QString staffCode, QString userType)
 {
-    auto client = m_client;
-    const OrderedJsonObject body{{QStringLiteral("User_Type"), userType},
-                                 {QStringLiteral("User_Id"), staffCode},
-                                 {QStringLiteral("Slot_Id"), slotId}};
-    co_return co_await client->postJson(QStringLiteral("/ResumeCancelledSession"), body);
-}
-
-QCoro::Task<CompletedResponse> ExecutiveApi::list(QString path)
-{
-    auto client = m_client;
-    co_return co_await client->get(path);
-}
-
-QCoro::Task<CompletedResponse> ExecutiveApi::post(QString path, OrderedJsonObject body)
-{
-    auto client = m_client;
-    co_return co_await client->postJson(path, body);
+    return post(QStringLiteral("/ResumeCancelledSession"), slotBody(userType, staffCode, slotId));
 }
 
 QCoro::Task<CompletedResponse> ExecutiveApi::getReason()
 {
-    return list(QStringLiteral("/GetAllReasons"));
+    return get(QStringLiteral("/GetAllReasons"));
 }
 
 QCoro::Task<CompletedResponse> ExecutiveApi::getTherapistName()
 {
-    return list(QStringLiteral("/GetAllTherapist"));
+    return get(QStringLiteral("/GetAllTherapist"));
 }
 
 QCoro::Task<CompletedResponse> ExecutiveApi::getSlotTime()
 {
-    return list(QStringLiteral("/GetAllSlotTimes"));
+    return get(QStringLiteral("/GetAllSlotTimes"));
 }
 
 QCoro::Task<CompletedResponse> ExecutiveApi::cancelSession(QString isAdjustable, QString reasonCode, qint64 slotId,
                                                            QString staffCode, QString userType)
 {
-    return post(QStringLiteral("/SessionCancelled"), {{QStringLiteral("User_Type"), userType},
-                                                      {QStringLiteral("User_Id"), staffCode},
-                                                      {QStringLiteral("Slot_Id"), slotId},
-                                                      {QStringLiteral("Is_Adjustable"), isAdjustable},
-                                                      {QStringLiteral("Reason_Id"), reasonCode}});
+    return post(QStringLiteral("/SessionCancelled"),
+                slotBody(userType, staffCode, slotId)
+                    .insert(QStringLiteral("Is_Adjustable"), isAdjustable)
+                    .insert(QStringLiteral("Reason_Id"), reasonCode));
 }
 
 QCoro::Task<CompletedResponse> ExecutiveApi::changeTherapist(QString reasonCode, qint64 slotId, QString therapistCode,
                                                              QString staffCode, QString userType)
 {
-    return post(QStringLiteral("/ChangeTherapist"), {{QStringLiteral("User_Type"), userType},
-                                                     {QStringLiteral("User_Id"), staffCode},
-                                                     {QStringLiteral("Slot_Id"), slotId},
-                                                     {QStringLiteral("Staff_Code"), therapistCode},
-                                                     {QStringLiteral("Reason_Id"), reasonCode}});
+    return post(QStringLiteral("/ChangeTherapist"),
+                slotBody(userType, staffCode, slotId)
+                    .insert(QStringLiteral("Staff_Code"), therapistCode)
+                    .insert(QStringLiteral("Reason_Id"), reasonCode));
 }
 
-QCoro::Task<CompletedResponse> ExecutiveApi::sessionReschedule(QString reasonCode, qint64 slotId,
-                                                               QString slotTimeCode, QString therapistCode,
-                                                               QString staffCode, QString userType)
+QCoro::Task<CompletedResponse> ExecutiveApi::sessionReschedule(QString reasonCode, qint64 slotId, QString slotTimeCode,
+                                                               QString therapistCode, QString staffCode,
+                                                               QString userType)
 {
-    return post(QStringLiteral("/SessionReschedule"), {{QStringLiteral("User_Type"), userType},
-                                                       {QStringLiteral("User_Id"), staffCode},
-                                                       {QStringLiteral("Slot_Id"), slotId},
-                                                       {QStringLiteral("Slot_Time_Code"), slotTimeCode},
-                                                       {QStringLiteral("Staff_Code"), therapistCode},
-                                                       {QStringLiteral("Reason_Id"), reasonCode}});
+    return post(QStringLiteral("/SessionReschedule"),
+                slotBody(userType, staffCode, slotId)
+                    .insert(QStringLiteral("Slot_Time_Code"), slotTimeCode)
+                    .insert(QStringLiteral("Staff_Code"), therapistCode)
+                    .insert(QStringLiteral("Reason_Id"), reasonCode));
 }
 
 QCoro::Task<CompletedResponse> ExecutiveApi::exeApplyLeave(QString from, QString leaveType, double days, QString reason,
@@ -139,10 +135,8 @@ QCoro::Task<CompletedResponse> ExecutiveApi::exeApplyLeave(QString from, QString
 
 QCoro::Task<CompletedResponse> ExecutiveApi::getAllTherapistLeaveDetail(QString from, QString to)
 {
-    auto client = m_client;
-    QueryString query;
-    query.add(QStringLiteral("From_Date"), from).add(QStringLiteral("To_Date"), to);
-    co_return co_await client->get(QStringLiteral("/GetAppliedLeaveDetails"), query);
+    return get(QStringLiteral("/GetAppliedLeaveDetails"),
+               {{QStringLiteral("From_Date"), from}, {QStringLiteral("To_Date"), to}});
 }
 
 } // namespace solvanta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "global/api_client/request_builder.h"
 #include "global/data/apis/i_executive_api.h"
 #include "global/model/ordered_json.h"
 
@@ -36,10 +37,11 @@ public:
     QCoro::Task<CompletedResponse> getAllTherapistLeaveDetail(QString from, QString to) override;
 
 private:
+    QCoro::Task<CompletedResponse> get(QString path, QueryString query = {});
+    QCoro::Task<CompletedResponse> post(QString path, OrderedJsonObject body);
     QCoro::Task<CompletedResponse> allTherapists(QString status, QString date);
     QCoro::Task<CompletedResponse> session(QString path, qint64 slotId, QString staffCode, QString userType);
-    QCoro::Task<CompletedResponse> list(QString path);
-    QCoro::Task<CompletedResponse> post(QString path, OrderedJsonObject body);
+    static OrderedJsonObject slotBody(const QString &userType, const QString &staffCode, qint64 slotId);
 
     std::shared_ptr<HttpClient> m_client;
 };

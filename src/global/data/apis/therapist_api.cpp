@@ -6,12 +6,16 @@ namespace solvanta {
 
 TherapistApi::TherapistApi(std::shared_ptr<HttpClient> client) : m_client(client), m_sessions(std::move(client)) {}
 
-QCoro::Task<CompletedResponse> TherapistApi::monthReport(QString path, QString code, QString staffCode)
+// Each request holds the client in its frame: a request outlives the provider that made this API.
+QCoro::Task<CompletedResponse> TherapistApi::get(QString path, QueryString query)
 {
     auto client = m_client;
-    QueryString query;
-    query.add(QStringLiteral("Month"), code).add(QStringLiteral("User_Id"), staffCode);
     co_return co_await client->get(path, query);
+}
+
+QCoro::Task<CompletedResponse> TherapistApi::monthReport(QString path, QString code, QString staffCode)
+{
+    return get(path, {{QStringLiteral("Month"), code}, {QStringLiteral("User_Id"), staffCode}});
 }
 
 QCoro::Task<CompletedResponse> TherapistApi::getSessionSummary(QString code, QString staffCode)
@@ -26,12 +30,10 @@ QCoro::Task<CompletedResponse> TherapistApi::getSessionSummaryDetail(QString cod
 
 QCoro::Task<CompletedResponse> TherapistApi::slotDetails(QString status, QString date, QString staffCode)
 {
-    auto client = m_client;
-    QueryString query;
-    query.add(QStringLiteral("User_Id"), staffCode)
-        .add(QStringLiteral("Session_Status"), status)
-        .add(QStringLiteral("Session_Date"), date);
-    co_return co_await client->get(QStringLiteral("/GetAllotedSlotDetails"), query);
+    return get(QStringLiteral("/GetAllotedSlotDetails"),
+               {{QStringLiteral("User_Id"), staffCode},
+                {QStringLiteral("Session_Status"), status},
+                {QStringLiteral("Session_Date"), date}});
 }
 
 QCoro::Task<CompletedResponse> TherapistApi::getAllotedSlotDetails(QString date, QString staffCode)
@@ -66,12 +68,9 @@ QCoro::Task<CompletedResponse> TherapistApi::userApplyLeave(QString from, QStrin
 
 QCoro::Task<CompletedResponse> TherapistApi::getleaveStatus(QString from, QString to, QString staffCode)
 {
-    auto client = m_client;
-    QueryString query;
-    query.add(QStringLiteral("User_Id"), staffCode)
-        .add(QStringLiteral("From_Date"), from)
-        .add(QStringLiteral("To_Date"), to);
-    co_return co_await client->get(QStringLiteral("/GetAppliedLeaveDetails"), query);
+    return get(
+        QStringLiteral("/GetAppliedLeaveDetails"),
+        {{QStringLiteral("User_Id"), staffCode}, {QStringLiteral("From_Date"), from}, {QStringLiteral("To_Date"), to}});
 }
 
 } // namespace solvanta

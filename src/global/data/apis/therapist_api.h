@@ -30,6 +30,7 @@ protected:
     [[nodiscard]] const std::shared_ptr<HttpClient> &client() const { return m_client; }
 
 private:
+    QCoro::Task<CompletedResponse> get(QString path, QueryString query);
     QCoro::Task<CompletedResponse> monthReport(QString path, QString code, QString staffCode);
     QCoro::Task<CompletedResponse> slotDetails(QString status, QString date, QString staffCode);
 

@@ -4,157 +4,108 @@
 
 namespace solvanta {
 
+using ResponseHandler::answerOf;
+using ResponseHandler::parse::listRecord;
+using ResponseHandler::parse::text;
+
 ServiceResult<AllotedSlotResponseModel> ExecutiveRepo::slotList(const CompletedResponse &response)
 {
-    return ResponseHandler::successErrorHandler<AllotedSlotResponseModel>(response, [](const QByteArray &body) {
-        QString error;
-        auto record = AllotedSlotResponseModel::fromJson(body, &error);
-        return record ? Parsed<AllotedSlotResponseModel>::ok(std::move(*record))
-                      : Parsed<AllotedSlotResponseModel>::fail(error);
-    });
+    return ResponseHandler::successErrorHandler<AllotedSlotResponseModel>(response,
+                                                                          &listRecord<AllotedSlotResponseModel>);
 }
 
-namespace {
-ServiceResult<QString> textResult(const CompletedResponse &response)
+QCoro::Task<ServiceResult<AllotedSlotResponseModel>>
+ExecutiveRepo::slotListOf(QCoro::Task<CompletedResponse> call) const
 {
-    return ResponseHandler::successErrorHandler<QString>(response, &ResponseHandler::parse::text);
+    return answerOf<AllotedSlotResponseModel>(m_api, std::move(call), &listRecord<AllotedSlotResponseModel>);
 }
-} // namespace
 
-// Each method keeps the API alive in its frame, since the repository may be dropped mid-request.
 QCoro::Task<ServiceResult<QString>> ExecutiveRepo::exeStartSession(qint64 slotId, QString staffCode, QString userType)
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->exeStartSession(slotId, staffCode, userType);
-    co_return textResult(response);
+    return answerOf<QString>(m_api, m_api->exeStartSession(slotId, staffCode, userType), &text);
 }
 
 QCoro::Task<ServiceResult<QString>> ExecutiveRepo::exeCompleteSession(qint64 slotId, QString staffCode,
                                                                       QString userType)
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->exeCompleteSession(slotId, staffCode, userType);
-    co_return textResult(response);
+    return answerOf<QString>(m_api, m_api->exeCompleteSession(slotId, staffCode, userType), &text);
 }
 
 QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getAllotedSlotAllTherapist(QString date)
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->getAllotedSlotAllTherapist(date);
-    co_return slotList(response);
+    return slotListOf(m_api->getAllotedSlotAllTherapist(date));
 }
 
 QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getCompletedSlotAllTherapist(QString date)
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->getCompletedSlotAllTherapist(date);
-    co_return slotList(response);
+    return slotListOf(m_api->getCompletedSlotAllTherapist(date));
 }
 
 QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getCancelledSessionAllTherapist(QString date)
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->getCancelledSessionAllTherapist(date);
-    co_return slotList(response);
+    return slotListOf(m_api->getCancelledSessionAllTherapist(date));
 }
 
 QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getTomorrowSession(QString date)
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->getTomorrowSession(date);
-    co_return slotList(response);
+    return slotListOf(m_api->getTomorrowSession(date));
 }
 
 QCoro::Task<ServiceResult<QString>> ExecutiveRepo::resumeCancelledSession(qint64 slotId, QString staffCode,
                                                                           QString userType)
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->resumeCancelledSession(slotId, staffCode, userType);
-    co_return textResult(response);
+    return answerOf<QString>(m_api, m_api->resumeCancelledSession(slotId, staffCode, userType), &text);
 }
-
-namespace {
-// A list response read with its record's own reader.
-template<class Record>
-ServiceResult<Record> record(const CompletedResponse &response)
-{
-    return ResponseHandler::successErrorHandler<Record>(response, [](const QByteArray &body) {
-        QString error;
-        auto read = Record::fromJson(body, &error);
-        return read ? Parsed<Record>::ok(std::move(*read)) : Parsed<Record>::fail(error);
-    });
-}
-} // namespace
 
 QCoro::Task<ServiceResult<ReasonModel>> ExecutiveRepo::getReason()
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->getReason();
-    co_return record<ReasonModel>(response);
+    return answerOf<ReasonModel>(m_api, m_api->getReason(), &listRecord<ReasonModel>);
 }
 
 QCoro::Task<ServiceResult<TherapistNameModel>> ExecutiveRepo::getTherapistName()
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->getTherapistName();
-    co_return record<TherapistNameModel>(response);
+    return answerOf<TherapistNameModel>(m_api, m_api->getTherapistName(), &listRecord<TherapistNameModel>);
 }
 
 QCoro::Task<ServiceResult<SlotTimeModel>> ExecutiveRepo::getSlotTime()
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->getSlotTime();
-    co_return record<SlotTimeModel>(response);
+    return answerOf<SlotTimeModel>(m_api, m_api->getSlotTime(), &listRecord<SlotTimeModel>);
 }
 
 QCoro::Task<ServiceResult<QString>> ExecutiveRepo::cancelSession(QString isAdjustable, QString reasonCode,
                                                                  qint64 slotId, QString staffCode, QString userType)
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->cancelSession(isAdjustable, reasonCode, slotId, staffCode, userType);
-    co_return textResult(response);
+    return answerOf<QString>(m_api, m_api->cancelSession(isAdjustable, reasonCode, slotId, staffCode, userType), &text);
 }
 
 QCoro::Task<ServiceResult<QString>> ExecutiveRepo::changeTherapist(QString reasonCode, qint64 slotId,
                                                                    QString therapistCode, QString staffCode,
                                                                    QString userType)
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->changeTherapist(reasonCode, slotId, therapistCode, staffCode,
-                                                                      userType);
-    co_return textResult(response);
+    return answerOf<QString>(m_api, m_api->changeTherapist(reasonCode, slotId, therapistCode, staffCode, userType),
+                             &text);
 }
 
 QCoro::Task<ServiceResult<QString>> ExecutiveRepo::sessionReschedule(QString reasonCode, qint64 slotId,
                                                                      QString slotTimeCode, QString therapistCode,
                                                                      QString staffCode, QString userType)
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->sessionReschedule(reasonCode, slotId, slotTimeCode,
-                                                                        therapistCode, staffCode, userType);
-    co_return textResult(response);
-}
-
-ServiceResult<LeaveDetailsModel> ExecutiveRepo::leaveList(const CompletedResponse &response)
-{
-    return record<LeaveDetailsModel>(response);
+    return answerOf<QString>(
+        m_api, m_api->sessionReschedule(reasonCode, slotId, slotTimeCode, therapistCode, staffCode, userType), &text);
 }
 
 QCoro::Task<ServiceResult<QString>> ExecutiveRepo::exeApplyLeave(QString from, QString leaveType, double days,
                                                                  QString reason, QString to, QString staffCode,
                                                                  QString userType)
 {
-    auto api = m_api;
-    const CompletedResponse response =
-        co_await api->exeApplyLeave(from, leaveType, days, reason, to, staffCode, userType);
-    co_return textResult(response);
+    return answerOf<QString>(m_api, m_api->exeApplyLeave(from, leaveType, days, reason, to, staffCode, userType),
+                             &text);
 }
 
 QCoro::Task<ServiceResult<LeaveDetailsModel>> ExecutiveRepo::getAllTherapistLeaveDetail(QString from, QString to)
 {
-    auto api = m_api;
-    const CompletedResponse response = co_await api->getAllTherapistLeaveDetail(from, to);
-    co_return leaveList(response);
+    return answerOf<LeaveDetailsModel>(m_api, m_api->getAllTherapistLeaveDetail(from, to),
+                                       &listRecord<LeaveDetailsModel>);
 }
 
 } // namespace solvanta

@@ -36,11 +36,13 @@ public:
                                                       QString to, QString staffCode, QString userType) override;
     QCoro::Task<ServiceResult<LeaveDetailsModel>> getAllTherapistLeaveDetail(QString from, QString to) override;
 
+    // How a slot list answer is read.
     static ServiceResult<AllotedSlotResponseModel> slotList(const CompletedResponse &response);
-    // The leave list of both roles.
-    static ServiceResult<LeaveDetailsModel> leaveList(const CompletedResponse &response);
 
 private:
+    // A slot list call of the API, read as one.
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> slotListOf(QCoro::Task<CompletedResponse> call) const;
+
     std::shared_ptr<IExecutiveApi> m_api;
 };
 

@@ -5,28 +5,22 @@
 
 namespace solvanta {
 
+using ResponseHandler::answerOf;
+using ResponseHandler::parse::recordWith;
+
 QCoro::Task<ServiceResult<UserModel>> AuthRepo::signin(QString userName, QString password, QString userType)
 {
-    // The api lives on in this frame even if the provider that made it is disposed meanwhile.
-    const auto api = m_api;
-    const CompletedResponse response = co_await api->signin(userName, password, userType);
-    co_return ResponseHandler::successErrorHandler<UserModel>(response,
-                                                              ResponseHandler::parse::recordWith(&UserModel::fromMap));
+    return answerOf<UserModel>(m_api, m_api->signin(userName, password, userType), recordWith(&UserModel::fromMap));
 }
 
 QCoro::Task<ServiceResult<QString>> AuthRepo::sendOtp(QString mobileNo, QString userType)
 {
-    const auto api = m_api;
-    const CompletedResponse response = co_await api->sendOtp(mobileNo, userType);
-    co_return ResponseHandler::successErrorHandler<QString>(response, &ResponseHandler::parse::text);
+    return answerOf<QString>(m_api, m_api->sendOtp(mobileNo, userType), &ResponseHandler::parse::text);
 }
 
 QCoro::Task<ServiceResult<UserModel>> AuthRepo::verifyOtp(QString mobileNo, QString otp, QString userType)
 {
-    const auto api = m_api;
-    const CompletedResponse response = co_await api->verifyOtp(mobileNo, otp, userType);
-    co_return ResponseHandler::successErrorHandler<UserModel>(response,
-                                                              ResponseHandler::parse::recordWith(&UserModel::fromMap));
+    return answerOf<UserModel>(m_api, m_api->verifyOtp(mobileNo, otp, userType), recordWith(&UserModel::fromMap));
 }
 
 } // namespace solvanta

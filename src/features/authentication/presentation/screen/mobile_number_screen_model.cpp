@@ -36,11 +36,7 @@ void MobileNumberScreenModel::setUserType(const QString &userType)
 
 QString MobileNumberScreenModel::numberProblem(const QString &number)
 {
-    if (number.isEmpty())
-        return emptyNumberMessage;
-    if (number.size() < numberLength)
-        return shortNumberMessage;
-    return {};
+    return digitsProblem(number, numberLength, emptyNumberMessage, shortNumberMessage);
 }
 
 bool MobileNumberScreenModel::isValidated()

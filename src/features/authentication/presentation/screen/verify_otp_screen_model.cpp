@@ -106,11 +106,7 @@ void VerifyOtpScreenModel::countChanged(int count)
 
 QString VerifyOtpScreenModel::codeProblem(const QString &code)
 {
-    if (code.isEmpty())
-        return emptyCodeMessage;
-    if (code.size() < otpLength)
-        return shortCodeMessage;
-    return {};
+    return digitsProblem(code, otpLength, emptyCodeMessage, shortCodeMessage);
 }
 
 bool VerifyOtpScreenModel::isValidated()

@@ -14,4 +14,13 @@ QValidator::State DigitsInputFilter::validate(QString &input, int &) const
     return Acceptable;
 }
 
+QString digitsProblem(const QString &digits, int length, const QString &empty, const QString &tooShort)
+{
+    if (digits.isEmpty())
+        return empty;
+    if (digits.size() < length)
+        return tooShort;
+    return {};
+}
+
 } // namespace solvanta

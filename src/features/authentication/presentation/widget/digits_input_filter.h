@@ -25,4 +25,8 @@ private:
     int m_maxDigits;
 };
 
+// What keeps an entry of `length` digits from being complete: `empty` when there are none,
+// `tooShort` when there are fewer; nothing when it is complete.
+QString digitsProblem(const QString &digits, int length, const QString &empty, const QString &tooShort);
+
 } // namespace solvanta

@@ -54,7 +54,7 @@ void EDashboardController::changeTherapist(const QString &reasonCode, qint64 slo
 }
 
 void EDashboardController::sessionRescdule(const QString &reasonCode, qint64 slotId, const QString &slotTimeCode,
-                                          const QString &therapistCode)
+                                           const QString &therapistCode)
 {
     start(rescheduleConfirmation(), [=](state::ProviderContainer &c) {
         return runNotifier(c, sessionRescheduleProvider, &SessionRescheduleNotifier::sessionReschedule, reasonCode,
@@ -78,32 +78,23 @@ void EDashboardController::confirm(QQuickItem *context, DialogTexts texts, Confi
 
 void EDashboardController::exeStartSession(QQuickItem *context, qint64 slotId)
 {
-    confirm(
-        context, startConfirmation(),
-        [slotId](state::ProviderContainer &c) {
-            return runNotifier(c, exeStartSessionProvider, &ExeSessionStartNotifier::exeStartSession, slotId);
-        },
-        [](state::ProviderContainer &c) { c.invalidate(allotedSlotAllTherapistProvider); });
+    confirm(context, startConfirmation(),
+            notifierRun(exeStartSessionProvider, &ExeSessionStartNotifier::exeStartSession, slotId),
+            [](state::ProviderContainer &c) { c.invalidate(allotedSlotAllTherapistProvider); });
 }
 
 void EDashboardController::exeCompleteSession(QQuickItem *context, qint64 slotId)
 {
-    confirm(
-        context, completeConfirmation(),
-        [slotId](state::ProviderContainer &c) {
-            return runNotifier(c, exeCompleteSessionProvider, &ExeCompleteSessionNotifier::exeCompleteSession, slotId);
-        },
-        [](state::ProviderContainer &c) { c.invalidate(allotedSlotAllTherapistProvider); });
+    confirm(context, completeConfirmation(),
+            notifierRun(exeCompleteSessionProvider, &ExeCompleteSessionNotifier::exeCompleteSession, slotId),
+            [](state::ProviderContainer &c) { c.invalidate(allotedSlotAllTherapistProvider); });
 }
 
 void EDashboardController::resumeCancelledSession(QQuickItem *context, qint64 slotId)
 {
     confirm(
         context, resumeConfirmation(),
-        [slotId](state::ProviderContainer &c) {
-            return runNotifier(c, resumeCancelledSessionProvider,
-                               &ResumeCancelledSessionNotifier::resumeCancelledSession, slotId);
-        },
+        notifierRun(resumeCancelledSessionProvider, &ResumeCancelledSessionNotifier::resumeCancelledSession, slotId),
         [](state::ProviderContainer &c) { c.invalidate(cancelledSlotProvider); });
 }
 

@@ -1,5 +1,6 @@
-#include "features/therapist/application/apply_leave_notifier.h"
+#include "global/leave/leave_notifiers.h"
 
+#include "global/data/repo/executive_repo_provider.h"
 #include "global/data/repo/therapist_repo_provider.h"
 #include "global/user/user_notifier.h"
 
@@ -14,6 +15,13 @@ QCoro::Task<> ApplyleaveNotifier::userApplyLeave(QString from, QString leaveType
                [](const QString &) { return ApplyLeaveLoaded{}; });
 }
 
+QCoro::Task<> ExeApplyleaveNotifier::exeApplyLeave(QString from, QString leaveType, double days, QString reason,
+                                                   QString to)
+{
+    return run(asUser(executiveRepoProvider, &IExecutiveRepo::exeApplyLeave, from, leaveType, days, reason, to));
+}
+
 const state::NotifierProvider<ApplyleaveNotifier> applyLeaveProvider{QStringLiteral("applyLeaveProvider")};
+const state::NotifierProvider<ExeApplyleaveNotifier> exeApplyLeaveProvider{QStringLiteral("exeApplyLeaveProvider")};
 
 } // namespace solvanta

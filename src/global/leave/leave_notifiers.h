@@ -9,6 +9,10 @@ using ApplyLeaveInitial = Variant<"ApplyLeaveInitial">;
 using ApplyLeaveLoaded = Variant<"ApplyLeaveLoaded">;
 using ApplyLeaveState = ActionState<ApplyLeaveInitial, ApplyLeaveLoaded>;
 
+using ExeApplyLeaveInitial = Variant<"ExeApplyLeaveInitial">;
+using ExeApplyLeaveLoaded = Variant<"ExeApplyLeaveLoaded">;
+using ExeApplyLeaveState = ActionState<ExeApplyLeaveInitial, ExeApplyLeaveLoaded>;
+
 // A therapist applies for leave.
 class ApplyleaveNotifier : public ActionNotifier<ApplyleaveNotifier, ApplyLeaveState>
 {
@@ -16,7 +20,15 @@ public:
     QCoro::Task<> userApplyLeave(QString from, QString leaveType, double days, QString reason, QString to);
 };
 
-// Disposed with the form, so every visit starts from ApplyLeaveInitial.
+// An executive applies for their own leave.
+class ExeApplyleaveNotifier : public ActionNotifier<ExeApplyleaveNotifier, ExeApplyLeaveState>
+{
+public:
+    QCoro::Task<> exeApplyLeave(QString from, QString leaveType, double days, QString reason, QString to);
+};
+
+// Each is disposed with its form, so every visit starts from its initial state.
 extern const state::NotifierProvider<ApplyleaveNotifier> applyLeaveProvider;
+extern const state::NotifierProvider<ExeApplyleaveNotifier> exeApplyLeaveProvider;
 
 } // namespace solvanta
