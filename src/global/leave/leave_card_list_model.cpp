@@ -1,16 +1,10 @@
 #include "global/leave/leave_card_list_model.h"
 
 #include "core/theme/app_colors.h"
+#include "global/model/alloted_slot_response_model.h"
 #include "global/model/ordered_json.h"
 
 namespace solvanta {
-
-namespace {
-QString textOr(const std::optional<QString> &value)
-{
-    return value.value_or(QStringLiteral("null"));
-}
-} // namespace
 
 LeaveCardListModel::LeaveCardListModel(bool showsStaffName, QObject *parent)
     : QAbstractListModel(parent),
