@@ -10,6 +10,7 @@
 #include "global/data/repo/executive_repo_provider.h"
 
 #include <QQuickStyle>
+#include <QRegularExpression>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(SolvantaPlugin)
@@ -59,6 +60,7 @@ class ExecutiveBoardsTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop detected"))); }
 
     // --- rules -----------------------------------------------------------------------------------
 
@@ -71,8 +73,10 @@ private Q_SLOTS:
         QTest::newRow("started completes without a time check")
             << slotWith(QStringLiteral("Started")) << QStringLiteral("garbage") << int(ExecutiveSlotMenu::Complete);
         QTest::newRow("started adjustment completes")
-            << slotWith(QStringLiteral("Started"), QStringLiteral("Adjustment")) << at10 << int(ExecutiveSlotMenu::Complete);
-        QTest::newRow("5 min ahead starts") << slotWith(QStringLiteral("Yet To Start")) << at10 << int(ExecutiveSlotMenu::Start);
+            << slotWith(QStringLiteral("Started"), QStringLiteral("Adjustment")) << at10
+            << int(ExecutiveSlotMenu::Complete);
+        QTest::newRow("5 min ahead starts")
+            << slotWith(QStringLiteral("Yet To Start")) << at10 << int(ExecutiveSlotMenu::Start);
         QTest::newRow("too early warns") << slotWith(QStringLiteral("Yet To Start"))
                                          << QStringLiteral("2025-05-01 09:50") << int(ExecutiveSlotMenu::Warn);
         AllotSlots noStart = slotWith(QStringLiteral("Yet To Start"));
