@@ -6,6 +6,8 @@
 #include "test_main.h"
 
 #include "features/executive/presentation/exe_tomorrow_session_screen_model.h"
+#include "features/executive/presentation/executive_cancelled_session_screen_model.h"
+#include "features/executive/presentation/executive_ongoing_session_screen_model.h"
 #include "global/widgets/slot_list_screen_model.h"
 #include "live_service.h"
 
@@ -15,6 +17,9 @@ using namespace solvanta;
 using namespace solvanta::testing;
 
 namespace {
+using Ongoing = ExecutiveOngoingSessionScreenModel;
+using Cancelled = ExecutiveCancelledSessionScreenModel;
+
 struct Live {
     // The app's clock once it exists; until then the moment it starts at.
     LiveService reference{[this] { return app ? app->time.now() : QDateTime(QDate(2025, 1, 5), QTime(10, 0)); }};
@@ -31,31 +36,31 @@ struct Live {
         app->storeUser(meera);
     }
 
-    [[nodiscard]] SlotListScreenModel *board(SlotList::Kind kind) const
+    // The screen model of a board, by its type.
+    template<class Board>
+    [[nodiscard]] Board *board() const
     {
-        for (auto *model : app->held<SlotListScreenModel>()) {
-            if (model->list() == kind && !qobject_cast<LookAheadScreenModel *>(model))
-                return model;
-        }
-        return nullptr;
-    }
-    [[nodiscard]] SlotListScreenModel *tomorrowBoard() const
-    {
-        const auto found = app->held<ExeTomorrowSessionScreenModel>();
+        const auto found = app->held<Board>();
         return found.isEmpty() ? nullptr : found.first();
     }
+    [[nodiscard]] SlotListScreenModel *tomorrowBoard() const { return board<ExeTomorrowSessionScreenModel>(); }
     // The first slot of the board that the test may act on, and its row.
+    template<class Board>
     [[nodiscard]] std::optional<std::pair<int, AllotSlots>>
-    pick(SlotList::Kind kind, const std::function<bool(const AllotSlots &)> &fits) const
+    pick(const std::function<bool(const AllotSlots &)> &fits) const
     {
-        auto *model = board(kind);
+        auto *model = board<Board>();
         for (int row = 0; model && row < model->cards()->count(); ++row) {
             if (fits(*model->cards()->slotAt(row)))
                 return std::pair{row, *model->cards()->slotAt(row)};
         }
         return std::nullopt;
     }
-    [[nodiscard]] int rowOf(SlotList::Kind kind, qint64 slotId) const { return rowIn(board(kind), slotId); }
+    template<class Board>
+    [[nodiscard]] int rowOf(qint64 slotId) const
+    {
+        return rowIn(board<Board>(), slotId);
+    }
     [[nodiscard]] static int rowIn(SlotListScreenModel *model, qint64 slotId)
     {
         for (int row = 0; model && row < model->cards()->count(); ++row) {
@@ -113,7 +118,7 @@ struct Live {
     }
     [[nodiscard]] QColor colourOf(qint64 slotId, SlotListScreenModel *model = nullptr) const
     {
-        model = model ? model : board(SlotList::AllOngoing);
+        model = model ? model : board<Ongoing>();
         const int row = rowIn(model, slotId);
         return row < 0 ? QColor()
                        : model->cards()->data(model->cards()->index(row), SlotListModel::CardColorRole).value<QColor>();
@@ -138,10 +143,10 @@ private Q_SLOTS:
         Live f;
         QVERIFY(f.app->start());
         QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
-        QTRY_VERIFY_WITH_TIMEOUT(f.pick(SlotList::AllOngoing, plannable), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.pick<Ongoing>(plannable), 10000);
 
         // Cancel: the slot leaves the ongoing board and the cancelled board lists it with its reason.
-        const auto [cancelRow, cancelled] = *f.pick(SlotList::AllOngoing, plannable);
+        const auto [cancelRow, cancelled] = *f.pick<Ongoing>(plannable);
         QVERIFY(f.choose(cancelRow, 2));
         QVERIFY(f.app->waitForPage(QStringLiteral("CancelSessionScreen")));
         QVERIFY(f.pickChoice(0, QStringLiteral("Yes")));
@@ -149,21 +154,20 @@ private Q_SLOTS:
         QVERIFY(!reason.isEmpty());
         QVERIFY(f.pickChoice(1, reason));
         QVERIFY(f.confirmAndReturn());
-        QTRY_COMPARE(f.rowOf(SlotList::AllOngoing, cancelled.slotId()), -1);
+        QTRY_COMPARE(f.rowOf<Ongoing>(cancelled.slotId()), -1);
         // A board is made when its tab is first shown.
         QVERIFY(f.app->click(QStringLiteral("tab_2")));
         QTRY_COMPARE(f.app->onPage(QStringLiteral("dashboardPages"))->property("currentIndex").toInt(), 2);
-        QTRY_VERIFY(f.rowOf(SlotList::AllCancelled, cancelled.slotId()) >= 0);
-        auto *cancelledBoard = f.board(SlotList::AllCancelled);
-        const AllotSlots *listed = cancelledBoard->cards()->slotAt(f.rowOf(SlotList::AllCancelled, cancelled.slotId()));
+        QTRY_VERIFY(f.rowOf<Cancelled>(cancelled.slotId()) >= 0);
+        auto *cancelledBoard = f.board<Cancelled>();
+        const AllotSlots *listed = cancelledBoard->cards()->slotAt(f.rowOf<Cancelled>(cancelled.slotId()));
         QCOMPARE(listed->rsReason, std::optional<QString>(reason));
         QVERIFY(f.app->click(QStringLiteral("tab_0")));
         QTRY_COMPARE(f.app->onPage(QStringLiteral("dashboardPages"))->property("currentIndex").toInt(), 0);
 
         // Change the therapist: the card turns orange.
-        const auto [changeRow, changed] = *f.pick(SlotList::AllOngoing, [&](const AllotSlots &s) {
-            return plannable(s) && s.rsActionStatus != QLatin1String("Rescheduled");
-        });
+        const auto [changeRow, changed] = *f.pick<Ongoing>(
+            [&](const AllotSlots &s) { return plannable(s) && s.rsActionStatus != QLatin1String("Rescheduled"); });
         QVERIFY(f.choose(changeRow, 1));
         QVERIFY(f.app->waitForPage(QStringLiteral("ChangeTherapistScreen")));
         QString other = f.firstChoice(0);
@@ -175,8 +179,8 @@ private Q_SLOTS:
         QTRY_COMPARE(f.colourOf(changed.slotId()).rgba(), 0xFFFF9800);
 
         // Reschedule: purple, at the new time.
-        const auto [moveRow, moved] = *f.pick(
-            SlotList::AllOngoing, [&](const AllotSlots &s) { return plannable(s) && s.slotId() != changed.slotId(); });
+        const auto [moveRow, moved] =
+            *f.pick<Ongoing>([&](const AllotSlots &s) { return plannable(s) && s.slotId() != changed.slotId(); });
         QVERIFY(f.choose(moveRow, 0));
         QVERIFY(f.app->waitForPage(QStringLiteral("SessionRescheduleScreen")));
         // A slot time reads "09:00 AM - 09:45 AM"; the slot shows its start.
@@ -187,17 +191,17 @@ private Q_SLOTS:
         QVERIFY(f.pickChoice(2, reason));
         QVERIFY(f.confirmAndReturn());
         QTRY_COMPARE(f.colourOf(moved.slotId()).rgba(), 0xFFB467ED);
-        auto *ongoing = f.board(SlotList::AllOngoing);
-        QCOMPARE(ongoing->cards()->slotAt(f.rowOf(SlotList::AllOngoing, moved.slotId()))->rsStartTime,
+        auto *ongoing = f.board<Ongoing>();
+        QCOMPARE(ongoing->cards()->slotAt(f.rowOf<Ongoing>(moved.slotId()))->rsStartTime,
                  std::optional<QString>(time.section(QStringLiteral(" - "), 0, 0)));
 
         // Resume the cancelled one from the cancelled board.
         QVERIFY(f.app->click(QStringLiteral("tab_2")));
         QTRY_COMPARE(f.app->onPage(QStringLiteral("dashboardPages"))->property("currentIndex").toInt(), 2);
         QVERIFY(f.app->dialogsGone());
-        QVERIFY(f.choose(f.rowOf(SlotList::AllCancelled, cancelled.slotId()), 0));
+        QVERIFY(f.choose(f.rowOf<Cancelled>(cancelled.slotId()), 0));
         QVERIFY(f.app->answer(QStringLiteral("Yes")));
-        QTRY_COMPARE(f.rowOf(SlotList::AllCancelled, cancelled.slotId()), -1);
+        QTRY_COMPARE(f.rowOf<Cancelled>(cancelled.slotId()), -1);
     }
 
     void executiveCancelsFromTheTomorrowBoard()

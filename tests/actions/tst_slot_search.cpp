@@ -227,6 +227,52 @@ private Q_SLOTS:
         f.app->shot(page);
     }
 
+    // Every page pads its list 12 on each side (the cancelled cards keep 10 more clear at their
+    // sides) and lets it be dragged however few cards it holds.
+    void searchListIsPaddedAndAlwaysDrags_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<qreal>("inset");
+        QTest::newRow("ongoing") << 0 << "CustomOngoingSearch" << 0.0;
+        QTest::newRow("completed") << 1 << "CustomCompletedSearch" << 0.0;
+        QTest::newRow("cancelled") << 2 << "CustomCancelledSearch" << 10.0;
+    }
+    void searchListIsPaddedAndAlwaysDrags()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, page);
+        QFETCH(qreal, inset);
+        Search f;
+        QVERIFY(f.start());
+        QVERIFY(f.openSearch(tab, page.toLatin1().constData()));
+        QTRY_VERIFY(!f.titles().isEmpty());
+        auto *card = f.app->onPage(QStringLiteral("slotCard_0"));
+        // The list view that lays the cards out.
+        auto *list = card->parentItem()->parentItem();
+        QVERIFY(list->inherits("QQuickListView"));
+        for (const char *margin : {"topMargin", "bottomMargin", "leftMargin", "rightMargin"})
+            QCOMPARE(list->property(margin).toReal(), 12.0);
+        const QRectF shown = card->mapRectToItem(
+            list,
+            QRectF(card->property("leftInset").toReal(), 0,
+                   card->width() - card->property("leftInset").toReal() - card->property("rightInset").toReal(),
+                   card->height()));
+        QCOMPARE(shown.left(), 12.0 + inset);
+        QCOMPARE(shown.right(), list->width() - 12.0 - inset);
+
+        // Far shorter than the page, the list still follows the mouse past its top.
+        QVERIFY(list->property("contentHeight").toReal() < list->height());
+        const qreal rest = list->property("contentY").toReal();
+        const QPoint start = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
+        QTest::mousePress(f.app->window(), Qt::LeftButton, Qt::NoModifier, start);
+        for (int dy = 10; dy <= 100; dy += 10)
+            QTest::mouseMove(f.app->window(), start + QPoint(0, dy), 5);
+        QVERIFY(list->property("contentY").toReal() < rest);
+        QTest::mouseRelease(f.app->window(), Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 100), 5);
+        QTRY_COMPARE(list->property("contentY").toReal(), rest);
+    }
+
     void resumeFromTheCancelledSearch()
     {
         Search f;

@@ -11,6 +11,7 @@
 #include "global/data/repo/executive_repo_provider.h"
 
 #include <QQuickStyle>
+#include <QRegularExpression>
 
 using namespace std::chrono_literals;
 using namespace solvanta;
@@ -57,6 +58,7 @@ class ExecutiveBoardsTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop detected"))); }
 
     // --- rules -----------------------------------------------------------------------------------
 
@@ -69,8 +71,10 @@ private Q_SLOTS:
         QTest::newRow("started completes without a time check")
             << slotWith(QStringLiteral("Started")) << QStringLiteral("garbage") << int(ExecutiveSlotMenu::Complete);
         QTest::newRow("started adjustment completes")
-            << slotWith(QStringLiteral("Started"), QStringLiteral("Adjustment")) << at10 << int(ExecutiveSlotMenu::Complete);
-        QTest::newRow("5 min ahead starts") << slotWith(QStringLiteral("Yet To Start")) << at10 << int(ExecutiveSlotMenu::Start);
+            << slotWith(QStringLiteral("Started"), QStringLiteral("Adjustment")) << at10
+            << int(ExecutiveSlotMenu::Complete);
+        QTest::newRow("5 min ahead starts")
+            << slotWith(QStringLiteral("Yet To Start")) << at10 << int(ExecutiveSlotMenu::Start);
         QTest::newRow("too early warns") << slotWith(QStringLiteral("Yet To Start"))
                                          << QStringLiteral("2025-05-01 09:50") << int(ExecutiveSlotMenu::Warn);
         AllotSlots noStart = slotWith(QStringLiteral("Yet To Start"));

@@ -5,7 +5,10 @@
 #include "test_main.h"
 
 #include "features/executive/application/start_rules.h"
+#include "features/executive/presentation/executive_cancelled_session_screen_model.h"
 #include "features/executive/presentation/executive_ongoing_session_screen_model.h"
+#include "features/therapist/presentation/completed_session_screen_model.h"
+#include "features/therapist/presentation/on_going_session_screen_model.h"
 #include "global/data/executive_list_providers.h"
 #include "global/data/therapist_list_providers.h"
 #include "live_service.h"
@@ -29,15 +32,6 @@ struct Live : ListsFixture {
     M *model() const
     {
         return window->findChild<M *>();
-    }
-    // The model of the shown list of that kind.
-    SlotListScreenModel *list(SlotList::Kind kind) const
-    {
-        for (auto *model : window->findChildren<SlotListScreenModel *>()) {
-            if (model->list() == kind)
-                return model;
-        }
-        return nullptr;
     }
     // The row of a slot in a shown list, scrolled into view; -1 when it is not listed.
     int rowOf(SlotListModel *cards, qint64 slotId) const
@@ -67,7 +61,7 @@ private Q_SLOTS:
         auto keepCompleted = f.container->listen(completedSessionProvider, [] {});
         QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY_WITH_TIMEOUT(f.cardPart(0, QStringLiteral("slotAction")), 10000);
-        auto *cards = f.list(SlotList::OnGoing)->cards();
+        auto *cards = f.model<OnGoingSessionScreenModel>()->cards();
 
         // The first slot may already run; start it when it does not.
         const qint64 first = cards->slotIdAt(0);
@@ -91,11 +85,11 @@ private Q_SLOTS:
 
         // The completed tab keeps its old list until it is refreshed.
         QVERIFY(f.show(QStringLiteral("CompletedSessionRoute")));
-        QTRY_VERIFY(f.list(SlotList::Completed));
-        auto *done = f.list(SlotList::Completed)->cards();
-        QTRY_VERIFY(f.list(SlotList::Completed)->shown() == AsyncShown::Data);
+        QTRY_VERIFY(f.model<CompletedSessionScreenModel>());
+        auto *done = f.model<CompletedSessionScreenModel>()->cards();
+        QTRY_VERIFY(f.model<CompletedSessionScreenModel>()->shown() == AsyncShown::Data);
         QCOMPARE(f.rowOf(done, first), -1);
-        f.list(SlotList::Completed)->refresh();
+        f.model<CompletedSessionScreenModel>()->refresh();
         QTRY_VERIFY(f.rowOf(done, first) >= 0);
         f.shot(QStringLiteral("therapist_completed"));
     }
@@ -142,7 +136,7 @@ private Q_SLOTS:
         // Resume the first cancelled slot: it leaves the cancelled board and returns to the ongoing one.
         QVERIFY(f.show(QStringLiteral("ExecutiveCancelledSessionRoute")));
         QTRY_VERIFY_WITH_TIMEOUT(f.item(QStringLiteral("slotCard_0")), 10000);
-        auto *cancelled = f.list(SlotList::AllCancelled)->cards();
+        auto *cancelled = f.model<ExecutiveCancelledSessionScreenModel>()->cards();
         const qint64 resumed = cancelled->slotIdAt(0);
         f.shot(QStringLiteral("board_cancelled"));
         QVERIFY(f.choose(0, 0));

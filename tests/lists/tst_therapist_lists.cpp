@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QQuickStyle>
+#include <QRegularExpression>
 
 using namespace std::chrono_literals;
 using namespace solvanta;
@@ -35,6 +36,7 @@ class TherapistListsTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop detected"))); }
 
     // --- rules -----------------------------------------------------------------------------------
 
@@ -339,6 +341,8 @@ private Q_SLOTS:
         QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
         auto *list = f.item(QStringLiteral("slotList"));
+        // Cards scrolled away are kept for the ones scrolled in.
+        QVERIFY(list->property("reuseItems").toBool());
         const QPoint start = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
         QTest::mousePress(f.window, Qt::LeftButton, Qt::NoModifier, start);
         for (int dy = 10; dy <= 300; dy += 10)

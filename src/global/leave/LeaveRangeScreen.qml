@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -90,11 +91,22 @@ AppPage {
                 Keys.onEnterPressed: clicked()
             }
         }
-        LeaveListView {
+        // Every refresh takes over the boxes' dates.
+        ListFrame {
+            id: leaves
             objectName: "leaveListView"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            model: page.model
+            source: page.model
+            listName: "leaveList"
+            model: page.model?.cards ?? null
+            spacing: 8
+            margins: 8
+            topMargin: 4
+            delegate: LeaveCard {
+                width: leaves.rowWidth
+                showsStaffName: page.model?.cards.showsStaffName ?? false
+            }
         }
     }
 }

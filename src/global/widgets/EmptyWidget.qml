@@ -23,10 +23,11 @@ Flickable {
 
         Image {
             objectName: "emptyImage"
-            // Decoded at the size shown (the picture is larger), once the layout has given it.
+            // Decoded at the size shown (the picture is larger), once the layout has given it. The
+            // source waits on the size, not on sourceSize, which a finished load changes.
             sourceSize.width: width
             sourceSize.height: height
-            source: sourceSize.width > 0 && sourceSize.height > 0 ? "qrc:/assets/images/empty_img.png" : ""
+            source: width > 0 && height > 0 ? "qrc:/assets/images/empty_img.png" : ""
             fillMode: Image.PreserveAspectFit
             Layout.preferredHeight: (empty.Window.height > 0 ? empty.Window.height : empty.height) / 2
             Layout.preferredWidth: empty.width

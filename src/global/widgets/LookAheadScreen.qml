@@ -74,11 +74,12 @@ AppPage {
                 Keys.onEnterPressed: clicked()
             }
         }
-        SlotListView {
+        SlotCardList {
             objectName: "lookAheadList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            model: page.model
+            source: page.model
+            cards: page.model?.cards ?? null
             onMenuTriggered: (index, entry, source) => page.menuTriggered(index, entry, source)
         }
     }

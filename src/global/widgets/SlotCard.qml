@@ -24,6 +24,8 @@ Pane {
     property int cardElevation: 4
     property int rowSpacing: 8
     property int cardPadding: 12
+    // Space kept clear at either side of the card within its width.
+    property int sideInset: 0
     property Menu menu: null
 
     signal actionClicked(int index, Item source)
@@ -31,6 +33,10 @@ Pane {
 
     objectName: "slotCard_" + index
     padding: card.cardPadding
+    leftPadding: card.cardPadding + card.sideInset
+    rightPadding: card.cardPadding + card.sideInset
+    leftInset: card.sideInset
+    rightInset: card.sideInset
     background: Rectangle {
         color: card.cardColor
         radius: 2

@@ -1,47 +1,30 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Solvanta
 
-// The cards of a slot list, laid out as its SlotListModel says; a pull past the top asks for a
-// refresh when the list takes one (a mouse drag pulls too).
-ListView {
-    id: list
-    objectName: "slotList"
+// The list frame with slot cards, laid out as their SlotListModel says. A screen gives the cards
+// and, for a fetched list, their screen model; the cards' action and menu come back as signals.
+ListFrame {
+    id: slots
     required property SlotListModel cards
-    property bool pullEnabled: false
 
-    signal pulledToRefresh()
     signal actionClicked(int index, Item source)
     signal menuTriggered(int index, int entry, Item source)
 
-    model: list.cards
-    spacing: list.cards.spacing
-    topMargin: 4
-    bottomMargin: 8
-    leftMargin: list.cards.sideMargin
-    rightMargin: list.cards.sideMargin
-    boundsBehavior: list.pullEnabled ? Flickable.DragOverBounds : Flickable.StopAtBounds
+    listName: "slotList"
+    model: slots.cards
+    spacing: slots.cards?.spacing ?? 0
     reuseItems: true
-    readonly property bool pulled: contentY < -(topMargin + 64)
-    onDragEnded: if (list.pullEnabled && list.pulled) list.pulledToRefresh()
-
-    BusyIndicator {
-        objectName: "pullIndicator"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -list.contentY - list.topMargin - height
-        visible: list.pullEnabled && list.contentY < -list.topMargin - 8
-        running: visible
-        width: 32
-        height: 32
-    }
+    margins: 4
+    bottomMargin: 8
 
     delegate: SlotCard {
-        width: ListView.view.width - 2 * list.cards.sideMargin
-        cardElevation: list.cards.elevation
-        rowSpacing: list.cards.rowSpacing
-        cardPadding: list.cards.padding
-        onActionClicked: (index, source) => list.actionClicked(index, source)
-        onMenuTriggered: (index, entry, source) => list.menuTriggered(index, entry, source)
+        width: slots.rowWidth
+        sideInset: slots.cards.cardInset
+        cardElevation: slots.cards.elevation
+        rowSpacing: slots.cards.rowSpacing
+        cardPadding: slots.cards.padding
+        onActionClicked: (index, source) => slots.actionClicked(index, source)
+        onMenuTriggered: (index, entry, source) => slots.menuTriggered(index, entry, source)
     }
 }

@@ -11,7 +11,11 @@ LookAheadScreenModel::LookAheadScreenModel(SlotCardLayout layout, bool keepShown
     : SlotListScreenModel(std::move(layout), parent),
       m_date(new FormField(FormValidators::requiredWithMessage(QStringLiteral("Date is required")), this)),
       m_keepShownOnNewDate(keepShownOnNewDate)
+{}
+
+const SlotListScreenModel::ListProvider &LookAheadScreenModel::shownList() const
 {
+    return listOf(m_date->text().trimmed());
 }
 
 void LookAheadScreenModel::attach(state::ProviderContainer &container)
@@ -22,7 +26,7 @@ void LookAheadScreenModel::attach(state::ProviderContainer &container)
     m_last = range.last;
     Q_EMIT rangeChanged();
     m_date->setText(DatePatterns::tomorrowText(now));
-    showDate(false);
+    SlotListScreenModel::attach(container);
 }
 
 void LookAheadScreenModel::pick(const QDateTime &day)
@@ -30,18 +34,13 @@ void LookAheadScreenModel::pick(const QDateTime &day)
     if (!day.isValid() || !isAttached())
         return;
     m_date->setText(writeFieldDate(day.date()));
-    showDate(m_keepShownOnNewDate);
+    showCurrentList(m_keepShownOnNewDate);
 }
 
 void LookAheadScreenModel::search()
 {
     if (isAttached() && m_date->validate())
-        showDate(m_keepShownOnNewDate);
-}
-
-void LookAheadScreenModel::showDate(bool keepShown)
-{
-    showSlots(listOf(m_date->text().trimmed()), keepShown);
+        showCurrentList(m_keepShownOnNewDate);
 }
 
 } // namespace solvanta

@@ -37,11 +37,10 @@ protected:
     LookAheadScreenModel(SlotCardLayout layout, bool keepShownOnNewDate, QObject *parent);
     // The list of a day, keyed by its text.
     [[nodiscard]] virtual const ListProvider &listOf(const QString &dateText) const = 0;
+    [[nodiscard]] const ListProvider &shownList() const override;
     void attach(state::ProviderContainer &container) override;
 
 private:
-    void showDate(bool keepShown);
-
     FormField *m_date;
     QDate m_first;
     QDate m_last;

@@ -109,7 +109,6 @@ SlotCardLayout ongoingSearch(bool results)
     SlotCardLayout layout = board();
     layout.elevation = 8;
     layout.spacing = results ? 16 : 8;
-    layout.sideMargin = 12;
     return layout;
 }
 
@@ -117,7 +116,6 @@ SlotCardLayout completedSearch()
 {
     SlotCardLayout layout = completedListView();
     layout.spacing = 0;
-    layout.sideMargin = 12;
     return layout;
 }
 
@@ -129,8 +127,9 @@ SlotCardLayout cancelledSearch()
                    {cell(&AllotSlots::rsStartTime, 12), cell(&AllotSlots::rsDoctorName, 12)},
                    {cell(&AllotSlots::rsReason, 12), std::nullopt}};
     layout.elevation = 8;
+    // 10 clear at either side and 5 below each card.
     layout.spacing = 5;
-    layout.sideMargin = 12 + 10;
+    layout.cardInset = 10;
     return layout;
 }
 

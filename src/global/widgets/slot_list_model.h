@@ -45,8 +45,8 @@ struct SlotCardLayout {
     int spacing = 0;
     int rowSpacing = 8;
     int elevation = 4;
-    // The space left and right of the cards, and inside each card.
-    int sideMargin = 4;
+    // The space kept clear left and right of each card within the list's margins, and inside each card.
+    int cardInset = 0;
     int padding = 12;
 
     // A field shown as received, or "null" when absent.
@@ -63,7 +63,7 @@ class SlotListModel : public QAbstractListModel
     Q_PROPERTY(int spacing READ spacing NOTIFY layoutChanged)
     Q_PROPERTY(int rowSpacing READ rowSpacing NOTIFY layoutChanged)
     Q_PROPERTY(int elevation READ elevation NOTIFY layoutChanged)
-    Q_PROPERTY(int sideMargin READ sideMargin NOTIFY layoutChanged)
+    Q_PROPERTY(int cardInset READ cardInset NOTIFY layoutChanged)
     Q_PROPERTY(int padding READ padding NOTIFY layoutChanged)
 
 public:
@@ -97,7 +97,7 @@ public:
     [[nodiscard]] int spacing() const { return m_layout.spacing; }
     [[nodiscard]] int rowSpacing() const { return m_layout.rowSpacing; }
     [[nodiscard]] int elevation() const { return m_layout.elevation; }
-    [[nodiscard]] int sideMargin() const { return m_layout.sideMargin; }
+    [[nodiscard]] int cardInset() const { return m_layout.cardInset; }
     [[nodiscard]] int padding() const { return m_layout.padding; }
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;

@@ -6,51 +6,32 @@
 
 namespace solvanta {
 
-// The slot lists a screen can show by name, each with its provider and its card.
-namespace SlotList {
-Q_NAMESPACE
-QML_ELEMENT
-enum Kind {
-    None,
-    OnGoing,      // the therapist's ongoing tab
-    Completed,    // the therapist's completed tab
-    AllOngoing,   // the executive's ongoing board
-    AllCompleted, // the executive's completed board
-    AllCancelled, // the executive's cancelled board
-};
-Q_ENUM_NS(Kind)
-} // namespace SlotList
-
-// A screen of one slot list: its display state and its cards. A list screen declares which list
-// it shows (`SlotListScreenModel { list: SlotList.OnGoing }`); a screen whose list follows its own
-// inputs (a picked date) subclasses it and shows its provider itself.
+// A screen of one slot list: its display state and its cards. Every slot list screen has its own
+// subclass, which names in shownList() the provider that its inputs point at: always the same one
+// for a tab or a board, the picked day's for a look-ahead. The base shows that provider when the
+// screen is made and again each time the subclass reports new inputs.
 class SlotListScreenModel : public solvanta::AsyncListScreenModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(solvanta::SlotList::Kind list READ list WRITE setList NOTIFY listChanged)
+    QML_UNCREATABLE("Use the screen model of a slot list screen")
     Q_PROPERTY(solvanta::SlotListModel *cards READ cards CONSTANT)
 
 public:
     using ListProvider = state::FutureProvider<AllotedSlotResponseModel>;
 
-    explicit SlotListScreenModel(QObject *parent = nullptr);
-
-    [[nodiscard]] SlotList::Kind list() const { return m_list; }
-    void setList(SlotList::Kind list);
     [[nodiscard]] SlotListModel *cards() const { return m_cards; }
-
-Q_SIGNALS:
-    void listChanged();
 
 protected:
     SlotListScreenModel(SlotCardLayout layout, QObject *parent);
+    // The provider whose slots are the cards, as the screen's inputs say now.
+    [[nodiscard]] virtual const ListProvider &shownList() const = 0;
     void attach(state::ProviderContainer &container) override;
-    // Shows the slots of `provider` as the cards.
-    void showSlots(const ListProvider &provider, bool keepShown = false);
+    // The inputs changed: shows the list they name now. With `keepShown` the cards on screen stay
+    // until that list has arrived.
+    void showCurrentList(bool keepShown);
 
 private:
-    SlotList::Kind m_list = SlotList::None;
     SlotListModel *m_cards;
 };
 

@@ -6,16 +6,14 @@ Item {
     id: screen
     objectName: "executiveCancelledSessionScreen"
 
-    SlotListScreenModel {
-        id: screenModel
-        list: SlotList.AllCancelled
-    }
+    ExecutiveCancelledSessionScreenModel { id: screenModel }
     EDashboardController { id: controller }
 
-    SlotListView {
+    SlotCardList {
         objectName: "executiveCancelledList"
         anchors.fill: parent
-        model: screenModel
+        source: screenModel
+        cards: screenModel.cards
         // The one entry is "Resume Session".
         onMenuTriggered: (index, entry, source) => controller.resumeCancelledSession(source,
                                                                                      screenModel.cards.slotIdAt(index))

@@ -6,14 +6,12 @@ Item {
     id: screen
     objectName: "executiveCompletedSessionScreen"
 
-    SlotListScreenModel {
-        id: screenModel
-        list: SlotList.AllCompleted
-    }
+    ExecutiveCompletedSessionScreenModel { id: screenModel }
 
-    SlotListView {
+    SlotCardList {
         objectName: "executiveCompletedList"
         anchors.fill: parent
-        model: screenModel
+        source: screenModel
+        cards: screenModel.cards
     }
 }

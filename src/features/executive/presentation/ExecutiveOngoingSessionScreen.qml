@@ -8,10 +8,11 @@ Item {
 
     ExecutiveOngoingSessionScreenModel { id: screenModel }
 
-    SlotListView {
+    SlotCardList {
         objectName: "executiveOngoingList"
         anchors.fill: parent
-        model: screenModel
+        source: screenModel
+        cards: screenModel.cards
         onMenuTriggered: (index, entry, source) => screenModel.choose(index, entry, source)
     }
 }

@@ -45,10 +45,14 @@ AppPage {
         }
     }
 
+    // The list it was opened with is never fetched again: nothing to pull.
     SlotCardList {
         objectName: page.model && page.model.showsResults ? "searchResults" : "searchSuggestions"
         anchors.fill: parent
-        cards: page.model.cards
+        cards: page.model?.cards ?? null
+        pullEnabled: false
+        margins: 12
+        bottomMargin: 12
         onMenuTriggered: (index, entry, source) => page.model.choose(index, entry, source)
     }
 

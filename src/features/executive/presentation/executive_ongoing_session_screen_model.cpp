@@ -2,13 +2,18 @@
 
 #include "features/executive/application/clock.h"
 #include "features/executive/application/start_rules.h"
+#include "global/data/executive_list_providers.h"
+#include "global/widgets/slot_card_layouts.h"
 
 namespace solvanta {
 
 ExecutiveOngoingSessionScreenModel::ExecutiveOngoingSessionScreenModel(QObject *parent)
-    : SlotListScreenModel(parent)
+    : SlotListScreenModel(SlotCardLayouts::board(), parent)
+{}
+
+const SlotListScreenModel::ListProvider &ExecutiveOngoingSessionScreenModel::shownList() const
 {
-    setList(SlotList::AllOngoing);
+    return allotedSlotAllTherapistProvider;
 }
 
 void ExecutiveOngoingSessionScreenModel::attach(state::ProviderContainer &container)

@@ -31,6 +31,7 @@ Q_SIGNALS:
     void clockTextChanged();
 
 protected:
+    [[nodiscard]] const ListProvider &shownList() const override;
     void attach(state::ProviderContainer &container) override;
 
 private:

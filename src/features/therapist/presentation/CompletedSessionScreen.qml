@@ -6,14 +6,12 @@ Item {
     id: screen
     objectName: "completedSessionScreen"
 
-    SlotListScreenModel {
-        id: screenModel
-        list: SlotList.Completed
-    }
+    CompletedSessionScreenModel { id: screenModel }
 
-    SlotListView {
+    SlotCardList {
         objectName: "completedList"
         anchors.fill: parent
-        model: screenModel
+        source: screenModel
+        cards: screenModel.cards
     }
 }

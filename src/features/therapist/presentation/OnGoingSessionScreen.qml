@@ -6,16 +6,14 @@ Item {
     id: screen
     objectName: "onGoingSessionScreen"
 
-    SlotListScreenModel {
-        id: screenModel
-        list: SlotList.OnGoing
-    }
+    OnGoingSessionScreenModel { id: screenModel }
     DashboardController { id: controller }
 
-    SlotListView {
+    SlotCardList {
         objectName: "onGoingList"
         anchors.fill: parent
-        model: screenModel
+        source: screenModel
+        cards: screenModel.cards
         onActionClicked: (index, source) => controller.session(source, screenModel.cards.slotIdAt(index),
                                                                 screenModel.cards.slotStatusAt(index))
     }

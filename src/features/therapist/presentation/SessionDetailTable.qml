@@ -1,16 +1,19 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Solvanta
 
 // The month's days: a header row on the primary colour, then one row per day in five equal
 // columns, red on Sundays. An empty month shows the header alone.
-ColumnLayout {
+ListFrame {
     id: table
     required property SessionDetailArea area
 
-    spacing: 0
+    source: table.area
+    listName: "tableRows"
+    model: table.area.rows
+    clipsRows: true
+    emptyViewEnabled: false
 
     // A fifth of its row.
     component Cell: Label {
@@ -26,9 +29,8 @@ ColumnLayout {
         font.pixelSize: 14
     }
 
-    Rectangle {
+    header: Rectangle {
         objectName: "tableHeader"
-        Layout.fillWidth: true
         implicitHeight: 44
         color: AppColors.primary
         Row {
@@ -45,30 +47,23 @@ ColumnLayout {
             }
         }
     }
-    PullRefreshList {
-        objectName: "tableRows"
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        model: table.area.rows
-        onPulledToRefresh: table.area.refresh()
-        delegate: Rectangle {
-            id: row
-            required property var modelData
-            required property int index
-            objectName: "reportRow_" + index
-            width: ListView.view.width
-            height: 40
-            color: row.modelData.sunday ? AppColors.red : AppColors.cardColor
-            Row {
-                anchors.fill: parent
-                Repeater {
-                    model: row.modelData.cells
-                    delegate: Cell {
-                        required property string modelData
-                        required property int index
-                        objectName: "cell_" + index
-                        text: modelData
-                    }
+    delegate: Rectangle {
+        id: row
+        required property var modelData
+        required property int index
+        objectName: "reportRow_" + index
+        width: table.rowWidth
+        height: 40
+        color: row.modelData.sunday ? AppColors.red : AppColors.cardColor
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: row.modelData.cells
+                delegate: Cell {
+                    required property string modelData
+                    required property int index
+                    objectName: "cell_" + index
+                    text: modelData
                 }
             }
         }

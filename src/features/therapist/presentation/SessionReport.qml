@@ -40,28 +40,22 @@ AppPage {
             field: report.month
             accessibleName: "Month"
         }
-        AsyncDisplay {
+        ListFrame {
+            id: summary
             objectName: "summaryArea"
             Layout.fillWidth: true
             Layout.preferredHeight: column.areas / 4
-            shown: report.summary.shown
-            errorText: report.summary.errorText
-            retryEnabled: report.summary.retryEnabled
-            onRetry: report.summary.refresh()
-            RefreshTarget {
-                anchors.fill: parent
-                onRefreshRequested: report.summary.refresh()
-            }
-            dataComponent: PullRefreshList {
-                objectName: "summaryList"
-                model: report.summary.boxes
-                spacing: 8
-                onPulledToRefresh: report.summary.refresh()
-                delegate: SessionSummaryBox {
-                    required property var modelData
-                    width: ListView.view.width
-                    totals: modelData
-                }
+            source: report.summary
+            listName: "summaryList"
+            model: report.summary.boxes
+            spacing: 8
+            clipsRows: true
+            // A month without figures shows no boxes, and no empty view.
+            emptyViewEnabled: false
+            delegate: SessionSummaryBox {
+                required property var modelData
+                width: summary.rowWidth
+                totals: modelData
             }
         }
         Label {
@@ -74,19 +68,11 @@ AppPage {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
-        AsyncDisplay {
+        SessionDetailTable {
             objectName: "tableArea"
             Layout.fillWidth: true
             Layout.preferredHeight: column.areas * 3 / 4
-            shown: report.details.shown
-            errorText: report.details.errorText
-            retryEnabled: report.details.retryEnabled
-            onRetry: report.details.refresh()
-            RefreshTarget {
-                anchors.fill: parent
-                onRefreshRequested: report.details.refresh()
-            }
-            dataComponent: SessionDetailTable { area: report.details }
+            area: report.details
         }
     }
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "global/widgets/slot_list_screen_model.h"
+
+namespace solvanta {
+
+// The executive's completed board: every therapist's completed slots of today.
+class ExecutiveCompletedSessionScreenModel : public solvanta::SlotListScreenModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit ExecutiveCompletedSessionScreenModel(QObject *parent = nullptr);
+
+protected:
+    [[nodiscard]] const ListProvider &shownList() const override;
+};
+
+} // namespace solvanta

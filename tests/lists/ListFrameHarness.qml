@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+import Solvanta
+
+// One list frame over the screen model the test gives, with plain rows.
+ApplicationWindow {
+    id: window
+    width: 420
+    height: 860
+    visible: true
+    property SlotListScreenModel source: null
+    property bool pullEnabled: true
+
+    ListFrame {
+        id: frame
+        objectName: "frame"
+        anchors.fill: parent
+        source: window.source
+        model: window.source ? window.source.cards : null
+        listName: "rows"
+        pullEnabled: window.pullEnabled
+        spacing: 4
+        margins: 8
+        delegate: Rectangle {
+            required property int index
+            required property string title
+            objectName: "row_" + index
+            width: frame.rowWidth
+            height: 48
+            color: "teal"
+            Label {
+                anchors.centerIn: parent
+                text: parent.title
+            }
+        }
+    }
+}

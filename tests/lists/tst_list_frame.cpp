@@ -1,0 +1,233 @@
+// The frame every list screen shows its list in: loading, error with retry, the empty view and
+// the rows, pull-to-refresh with the mouse. Driven over a list whose fetches the test answers.
+
+#include "core/state/provider_container.h"
+#include "core/time/time_source.h"
+#include "global/helper/app_scope.h"
+#include "global/widgets/slot_list_screen_model.h"
+#include "test_main.h"
+#include "ui_driver.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <coroutine>
+
+using namespace solvanta;
+using List = AllotedSlotResponseModel;
+using Outcome = state::Outcome<List>;
+
+namespace {
+
+// Each fetch is counted and waits until the test has an answer; later fetches take it at once.
+struct Script {
+    int fetches = 0;
+    std::optional<Outcome> next;
+    std::vector<std::coroutine_handle<>> waiting;
+
+    void answer(Outcome outcome)
+    {
+        next = std::move(outcome);
+        for (auto handle : std::exchange(waiting, {}))
+            handle.resume();
+    }
+};
+Script script;
+
+struct Pending {
+    bool await_ready() const noexcept { return script.next.has_value(); }
+    void await_suspend(std::coroutine_handle<> handle) const { script.waiting.push_back(handle); }
+    void await_resume() const noexcept {}
+};
+
+QCoro::Task<Outcome> fetch()
+{
+    ++script.fetches;
+    co_await Pending{};
+    co_return *script.next;
+}
+
+const state::FutureProvider<List> scriptedSlots{QStringLiteral("scriptedSlots"), [](state::Ref) { return fetch(); }};
+
+Outcome rows(int count)
+{
+    QByteArray json = "{\"AllotSlots\":[";
+    for (int i = 0; i < count; ++i)
+        json += (i ? "," : "") + QByteArray("{\"RS_Slot_Id\":") + QByteArray::number(i + 1) +
+            ",\"RS_P_Name\":\"Patient " + QByteArray::number(i + 1) + "\"}";
+    return Outcome::ok(*List::fromJson(json + "]}"));
+}
+
+// The first item of that name below `root`, shown or not.
+QQuickItem *made(QQuickItem *root, const QString &name)
+{
+    for (auto *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (auto *found = made(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The slot list screen of the scripted list.
+class ScriptedList : public SlotListScreenModel
+{
+    Q_OBJECT
+public:
+    ScriptedList() : SlotListScreenModel(SlotCardLayout{}, nullptr) {}
+
+protected:
+    [[nodiscard]] const ListProvider &shownList() const override { return scriptedSlots; }
+};
+
+namespace {
+
+struct Frame {
+    ManualTimeSource time{QDateTime(QDate(2025, 1, 5), QTime(10, 0))};
+    state::ProviderContainer container{&time};
+    QQmlApplicationEngine engine;
+    ScriptedList list;
+    QQuickWindow *window = nullptr;
+
+    explicit Frame(bool pullEnabled = true)
+    {
+        script = Script{};
+        AppScope::install(&engine, &container);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.load(QUrl(QStringLiteral("qrc:/lists/ListFrameHarness.qml")));
+        window = testing::appWindow(engine);
+        if (!window || !QTest::qWaitForWindowExposed(window)) {
+            window = nullptr;
+            return;
+        }
+        window->setProperty("pullEnabled", pullEnabled);
+        list.attachTo(container);
+        window->setProperty("source", QVariant::fromValue<QObject *>(&list));
+    }
+
+    [[nodiscard]] QQuickItem *item(const QString &name) const
+    {
+        return testing::findFirstVisible(window->contentItem(), name);
+    }
+    [[nodiscard]] QQuickItem *anyMade(const QString &name) const { return made(window->contentItem(), name); }
+    [[nodiscard]] bool click(const QString &name) const { return testing::click(item(name)); }
+    [[nodiscard]] qreal contentY() const { return item(QStringLiteral("rows"))->property("contentY").toReal(); }
+
+    // Drags the rows down with the mouse; `held` runs before the button is let go.
+    void pull(int by, const std::function<void()> &held = {}) const
+    {
+        auto *rows = item(QStringLiteral("rows"));
+        const QPoint start = rows->mapToScene(QPointF(rows->width() / 2, 40)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        for (int dy = 10; dy <= by; dy += 10)
+            QTest::mouseMove(window, start + QPoint(0, dy), 5);
+        if (held)
+            held();
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, by), 5);
+    }
+};
+
+} // namespace
+
+class TstListFrame : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    // What a frame shows must not need a second evaluation of its own bindings.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop detected"))); }
+
+    void loadingThenErrorThenRetry()
+    {
+        Frame f;
+        QVERIFY(f.window);
+        QTRY_VERIFY(f.item(QStringLiteral("loadingView")));
+        QVERIFY(!f.anyMade(QStringLiteral("rows")));
+
+        script.answer(Outcome::fail(QStringLiteral("Down")));
+        QTRY_VERIFY(f.item(QStringLiteral("errorView")));
+        QVERIFY(!f.item(QStringLiteral("loadingView")));
+
+        script.answer(rows(2));
+        QVERIFY(f.click(QStringLiteral("retryButton")));
+        QTRY_VERIFY(f.item(QStringLiteral("row_1")));
+        QCOMPARE(script.fetches, 2);
+        QVERIFY(!f.item(QStringLiteral("errorView")));
+    }
+
+    void emptyViewOnlyWhenEmpty()
+    {
+        Frame f;
+        QVERIFY(f.window);
+        script.answer(rows(2));
+        QTRY_VERIFY(f.item(QStringLiteral("row_0")));
+        // Not made at all while there are rows: its picture is large.
+        QVERIFY(!f.anyMade(QStringLiteral("emptyView")));
+
+        script.answer(rows(0));
+        f.list.refresh();
+        QTRY_VERIFY(f.item(QStringLiteral("emptyView")));
+        QVERIFY(!f.item(QStringLiteral("rows")));
+        QCOMPARE(f.item(QStringLiteral("refreshButton"))->property("text").toString(), QStringLiteral("REFRESH"));
+        // The picture is decoded at the size it is shown, not larger.
+        auto *image = f.item(QStringLiteral("emptyImage"));
+        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(image->property("sourceSize").toSize(), image->size().toSize());
+        QVERIFY(image->implicitWidth() <= image->width() && image->implicitHeight() <= image->height());
+
+        const int before = script.fetches;
+        script.answer(rows(1));
+        QVERIFY(f.click(QStringLiteral("refreshButton")));
+        QTRY_VERIFY(f.item(QStringLiteral("row_0")));
+        QCOMPARE(script.fetches, before + 1);
+        QTRY_VERIFY(!f.anyMade(QStringLiteral("emptyView")));
+    }
+
+    // A short list can still be dragged; only a pull far enough past its top fetches again, and
+    // only where the frame pulls.
+    void pullPastTheTopRefreshes_data()
+    {
+        QTest::addColumn<bool>("pullEnabled");
+        QTest::addColumn<int>("by");
+        QTest::addColumn<int>("fetches");
+        QTest::newRow("far enough") << true << 300 << 1;
+        QTest::newRow("too short") << true << 40 << 0;
+        QTest::newRow("a list that does not pull") << false << 300 << 0;
+    }
+    void pullPastTheTopRefreshes()
+    {
+        QFETCH(bool, pullEnabled);
+        QFETCH(int, by);
+        QFETCH(int, fetches);
+        Frame f(pullEnabled);
+        QVERIFY(f.window);
+        script.answer(rows(2));
+        QTRY_VERIFY(f.item(QStringLiteral("row_1")));
+        const qreal rest = f.contentY();
+        QCOMPARE(rest, -8.0);
+
+        const int before = script.fetches;
+        bool moved = false;
+        bool indicated = false;
+        f.pull(by, [&] {
+            moved = f.contentY() < rest;
+            indicated = f.item(QStringLiteral("pullIndicator")) != nullptr;
+        });
+        QVERIFY(moved);
+        QCOMPARE(indicated, pullEnabled);
+        QTRY_COMPARE(f.contentY(), rest);
+        QCOMPARE(script.fetches, before + fetches);
+        QVERIFY(f.item(QStringLiteral("row_1")));
+    }
+};
+
+SOLVANTA_TEST(TstListFrame)
+#include "tst_list_frame.moc"
