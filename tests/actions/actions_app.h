@@ -30,6 +30,13 @@ struct ServedApp : ScriptedApp {
         return QTest::qWaitFor([&] { return app->item(entry) != nullptr; }) && testing::click(app->item(entry)) &&
             QTest::qWaitFor([&] { return app->item(entry) == nullptr; });
     }
+    // The texts a choice offers (empty until its list has arrived).
+    [[nodiscard]] QStringList choices(int index) const
+    {
+        auto *field = app->onPage(QStringLiteral("choiceField_%1").arg(index));
+        auto *model = field ? field->property("field").value<QObject *>() : nullptr;
+        return model ? model->property("texts").toStringList() : QStringList();
+    }
     [[nodiscard]] QString message(int index) const
     {
         auto *field = app->onPage(QStringLiteral("choiceField_%1").arg(index));

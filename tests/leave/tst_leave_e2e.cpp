@@ -27,7 +27,8 @@ struct Live {
         options.now = [] { return QDateTime(QDate(2025, 1, 5), QTime(10, 0)); };
         options.passwordIterations = 1000;
         reference = std::make_unique<service::ReferenceService>(options);
-        reference->listen(QHostAddress::LocalHost, 0);
+        if (!reference->isReady() || !reference->listen(QHostAddress::LocalHost, 0))
+            qFatal("the reference service cannot start on a loopback port");
     }
     [[nodiscard]] std::unique_ptr<LeaveDriver> signIn(const LeaveRole &role, const QString &name) const
     {

@@ -71,8 +71,10 @@ private Q_SLOTS:
         QTest::newRow("started completes without a time check")
             << slotWith(QStringLiteral("Started")) << QStringLiteral("garbage") << int(ExecutiveSlotMenu::Complete);
         QTest::newRow("started adjustment completes")
-            << slotWith(QStringLiteral("Started"), QStringLiteral("Adjustment")) << at10 << int(ExecutiveSlotMenu::Complete);
-        QTest::newRow("5 min ahead starts") << slotWith(QStringLiteral("Yet To Start")) << at10 << int(ExecutiveSlotMenu::Start);
+            << slotWith(QStringLiteral("Started"), QStringLiteral("Adjustment")) << at10
+            << int(ExecutiveSlotMenu::Complete);
+        QTest::newRow("5 min ahead starts")
+            << slotWith(QStringLiteral("Yet To Start")) << at10 << int(ExecutiveSlotMenu::Start);
         QTest::newRow("too early warns") << slotWith(QStringLiteral("Yet To Start"))
                                          << QStringLiteral("2025-05-01 09:50") << int(ExecutiveSlotMenu::Warn);
         AllotSlots noStart = slotWith(QStringLiteral("Yet To Start"));
@@ -263,6 +265,7 @@ private Q_SLOTS:
         QTest::keyClick(f.window, Qt::Key_Escape); // dismissed: no answer
         QTRY_COMPARE(answered.size(), 2);
         QVERIFY(!answered.at(1).at(0).isValid());
+        QVERIFY(f.roundTrip());
         QCOMPARE(f.targets("/Session").size(), 0);
         QCOMPARE(f.targets(kOngoing).size(), 1);
 
@@ -305,6 +308,7 @@ private Q_SLOTS:
             QTRY_VERIFY(f.dialog());
             QVERIFY(f.dialogAction(QStringLiteral("No")));
         }
+        QVERIFY(f.roundTrip());
         QCOMPARE(f.targets("/Session").size(), 0);
     }
 
@@ -361,7 +365,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.text(f.item(QStringLiteral("slotMenuEntry_0"))), QStringLiteral("Resume Session"));
         QTest::keyClick(f.window, Qt::Key_Escape);
         f.advance(30s);
-        QTest::qWait(20);
+        QVERIFY(f.roundTrip());
         QCOMPARE(f.targets(kCompleted).size(), 1);
         QCOMPARE(f.targets(kCancelled).size(), 1);
     }
@@ -388,6 +392,7 @@ private Q_SLOTS:
         QCOMPARE(f.text(f.item(QStringLiteral("dialogMessage"))), QStringLiteral("Are you sure resume the session ?"));
         QVERIFY(f.dialogAction(QStringLiteral("No")));
         QTRY_VERIFY(!f.dialog());
+        QVERIFY(f.roundTrip());
         QCOMPARE(f.targets("/Resume").size(), 0);
 
         QVERIFY(f.choose(0, 0));

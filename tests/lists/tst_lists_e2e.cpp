@@ -30,7 +30,8 @@ struct Live : ListsFixture {
         options.now = [this] { return time.now(); };
         options.passwordIterations = 1000;
         reference = std::make_unique<service::ReferenceService>(options);
-        reference->listen(QHostAddress::LocalHost, 0);
+        if (!reference->isReady() || !reference->listen(QHostAddress::LocalHost, 0))
+            qFatal("the reference service cannot start on a loopback port");
         useService(QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(reference->port()));
     }
     ~Live() { drain(); }
