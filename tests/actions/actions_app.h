@@ -31,12 +31,14 @@ struct ServedApp : ScriptedApp {
     bool choose(int index, const QString &text)
     {
         auto *field = app->onPage(QStringLiteral("choiceField_%1").arg(index));
-        auto *combo = field ? field->findChild<QQuickItem *>(QStringLiteral("comboBox")) : nullptr;
-        if (!testing::click(combo))
-            return false;
-        const QString entry = QStringLiteral("choice_") + text;
-        return QTest::qWaitFor([&] { return app->item(entry) != nullptr; }) && testing::click(app->item(entry)) &&
-            QTest::qWaitFor([&] { return app->item(entry) == nullptr; });
+        return testing::chooseIn(field ? field->findChild<QQuickItem *>(QStringLiteral("comboBox")) : nullptr, text);
+    }
+    // The texts a choice offers (empty until its list has arrived).
+    [[nodiscard]] QStringList choices(int index) const
+    {
+        auto *field = app->onPage(QStringLiteral("choiceField_%1").arg(index));
+        auto *model = field ? field->property("field").value<QObject *>() : nullptr;
+        return model ? model->property("texts").toStringList() : QStringList();
     }
     [[nodiscard]] QString message(int index) const
     {

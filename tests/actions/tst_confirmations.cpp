@@ -132,10 +132,9 @@ private Q_SLOTS:
         f.answer(
             "/GetAllSlotTimes",
             Answer::json(200, listBody("AllSlotTime", {slotJson({{"Slot_Code", "ST4"}, {"Slot_Name", "12:00 PM"}})})));
-        Answer held = Answer::json(200, "\"done\"");
-        held.delayMs = 500;
+        // Answered when the test says so, however long the steps before take.
         const QByteArray path = request.left(request.indexOf('?') > 0 ? request.indexOf('?') : request.size());
-        f.answer(path.constData(), held);
+        f.answer(path.constData(), Answer::held(Answer::json(200, "\"done\"")));
         QVERIFY(f.start());
 
         // "No" closes the dialog and sends nothing.
@@ -143,6 +142,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.app->dialogs(), QStringList{title});
         QVERIFY(f.app->answer(QStringLiteral("No")));
         QTRY_VERIFY(f.app->dialogsGone());
+        QVERIFY(f.app->roundTrip());
         QCOMPARE(f.targets(path).size(), 0);
 
         // "Yes" sends one request and keeps the dialog open, waiting, until the answer.
@@ -155,12 +155,15 @@ private Q_SLOTS:
         QVERIFY(f.app->answer(QStringLiteral("Yes")));
         QTRY_COMPARE(f.targets(request), QList<QByteArray>{request});
         QCOMPARE(f.app->dialogs(), QStringList{title});
-        // "Yes" pressed again while the first is pending sends nothing more (checked at the end).
-        if (auto *yes = f.app->item(QStringLiteral("dialogAction_Yes")))
-            testing::click(yes);
         if (awaits)
             QVERIFY(f.app->item(QStringLiteral("dialogBusy")));
+        // "Yes" pressed again while the first is pending sends nothing more.
+        QVERIFY(testing::click(f.app->item(QStringLiteral("dialogAction_Yes"))));
+        QVERIFY(f.app->roundTrip());
+        QCOMPARE(f.targets(request).size(), 1);
+        QCOMPARE(f.app->dialogs(), QStringList{title});
         // The outcome.
+        QCOMPARE(f.server.releaseHeld(), 1);
         QTRY_VERIFY(f.app->dialogs().isEmpty());
         if (awaits)
             QTRY_VERIFY(f.targets(listPath).size() > listFetches);

@@ -56,6 +56,8 @@ struct Screen {
 const Screen kCancel{slotRoute<CancelSessionRouteArgs>, "CancelSessionScreen", "/SessionCancelled"};
 const Screen kChange{slotRoute<ChangeTherapistRouteArgs>, "ChangeTherapistScreen", "/ChangeTherapist"};
 const Screen kReschedule{slotRoute<SessionRescheduleRouteArgs>, "SessionRescheduleScreen", "/SessionReschedule"};
+// Choices as a person makes them: the field's index and the entry's text.
+using Chosen = QList<QPair<int, QString>>;
 
 // Fills a screen's choices as the request rows of the tests expect.
 bool fill(ServedApp &f, const Screen &screen)
@@ -119,6 +121,45 @@ private Q_SLOTS:
             c.notifier(sessionRescheduleProvider)->sessionReschedule(r2, slotId, QStringLiteral("ST4"), t9);
         QTRY_COMPARE(f.bodies(target), QList<QByteArray>{body});
         QCOMPARE(f.targets(target), QList<QByteArray>{target});
+    }
+
+    // What a person chooses on each screen is what the request carries: the adjustable answer as
+    // the text chosen, the therapist and the reason by their codes.
+    void screensSendWhatWasChosen_data()
+    {
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<Chosen>("chosen");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("cancel, adjustable")
+            << kCancel << Chosen{{0, "Yes"}, {1, "Fever"}}
+            << QByteArray(R"({"User_Type":"E","User_Id":"S7","Slot_Id":15,"Is_Adjustable":"Yes","Reason_Id":"R1"})");
+        QTest::newRow("cancel, not adjustable")
+            << kCancel << Chosen{{0, "No"}, {1, "Travel"}}
+            << QByteArray(R"({"User_Type":"E","User_Id":"S7","Slot_Id":15,"Is_Adjustable":"No","Reason_Id":"R2"})");
+        QTest::newRow("change to another therapist")
+            << kChange << Chosen{{0, "Priya Nair"}, {1, "Travel"}}
+            << QByteArray(R"({"User_Type":"E","User_Id":"S7","Slot_Id":15,"Staff_Code":"T8","Reason_Id":"R2"})");
+        QTest::newRow("reschedule")
+            << kReschedule << Chosen{{0, "11:00 AM"}, {1, "Priya Nair"}, {2, "Fever"}}
+            << QByteArray(
+                   R"({"User_Type":"E","User_Id":"S7","Slot_Id":15,"Slot_Time_Code":"ST3","Staff_Code":"T8","Reason_Id":"R1"})");
+    }
+    void screensSendWhatWasChosen()
+    {
+        QFETCH(Screen, screen);
+        QFETCH(Chosen, chosen);
+        QFETCH(QByteArray, body);
+        ServedApp f;
+        serveChoices(f);
+        f.answer(screen.path, Answer::json(200, "\"done\""));
+        QVERIFY(f.start());
+        QVERIFY(f.open(screen.route, screen.name, slot15()));
+        for (const auto &[index, text] : chosen)
+            QVERIFY2(f.choose(index, text), qPrintable(text));
+        QVERIFY(f.app->click(QStringLiteral("actionButton")));
+        QVERIFY(f.app->answer(QStringLiteral("Yes")));
+        QTRY_COMPARE(f.bodies(screen.path), QList<QByteArray>{body});
+        QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
     }
 
     void nothingChosenShowsEveryMessageAndAsksNothing_data()
@@ -285,9 +326,10 @@ private Q_SLOTS:
         AllotSlots slot = slot15();
         slot.rsDoctorName = QStringLiteral("daniel roy"); // the comparison is exact
         QVERIFY(f.open(kReschedule.route, kReschedule.name, slot));
-        QTRY_VERIFY(f.app->onPage(QStringLiteral("choiceField_1")));
-        QTest::qWait(50);
+        // The therapists have arrived, and with them any choice made for the slot.
+        QTRY_COMPARE(f.choices(1), (QStringList{"Priya Nair", "Daniel Roy", "Daniel Roy"}));
         QCOMPARE(f.shown(1), QString());
+        QCOMPARE(f.label(1), QStringLiteral("Select Therapist"));
         QVERIFY(f.choose(0, QStringLiteral("12:00 PM")));
         QVERIFY(f.choose(2, QStringLiteral("Travel")));
         QVERIFY(f.app->click(QStringLiteral("actionButton")));
@@ -306,6 +348,7 @@ private Q_SLOTS:
         QVERIFY(f.app->click(QStringLiteral("actionButton")));
         QTRY_COMPARE(f.app->toast(), QStringLiteral("Something is wrong"));
         QVERIFY(f.app->dialogs().isEmpty());
+        QVERIFY(f.app->roundTrip());
         QCOMPARE(f.targets(kCancel.path).size(), 0);
     }
 

@@ -11,6 +11,12 @@
 #include "global/widgets/slot_list_screen_model.h"
 #include "live_service.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QQuickStyle>
 
 using namespace solvanta;
@@ -125,6 +131,28 @@ struct Live {
     }
 };
 
+// A slot of a day's ongoing board as the service lists it now, asked past the app; empty when
+// the service does not list it.
+QJsonObject serviceSlot(quint16 port, QDate day, qint64 slotId)
+{
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    const QUrl board(QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi/GetAllotedSlotDetailsForAllTherapist/"
+                                    "?Session_Status=A&Session_Date=%2")
+                         .arg(port)
+                         .arg(day.toString(QStringLiteral("MM/dd/yyyy"))));
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(board)));
+    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000))
+        return {};
+    const QJsonArray rows =
+        QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("AllotSlots")).toArray();
+    for (const QJsonValue &row : rows) {
+        if (row.toObject().value(QStringLiteral("RS_Slot_Id")).toInteger() == slotId)
+            return row.toObject();
+    }
+    return {};
+}
+
 bool plannable(const AllotSlots &slot)
 {
     return slot.rsSlotStatus == QLatin1String("Yet To Start") && slot.rsSessionType != QLatin1String("Adjustment");
@@ -177,6 +205,10 @@ private Q_SLOTS:
         QVERIFY(f.pickChoice(1, reason));
         QVERIFY(f.confirmAndReturn());
         QTRY_COMPARE(f.colourOf(changed.slotId()).rgba(), 0xFFFF9800);
+        // The service holds the change: the slot is the other therapist's now.
+        const QJsonObject recorded = serviceSlot(f.reference->port(), f.app->time.now().date(), changed.slotId());
+        QCOMPARE(recorded.value(QStringLiteral("RS_Doctor_Name")).toString(), other);
+        QCOMPARE(recorded.value(QStringLiteral("RS_Action_Status")).toString(), QStringLiteral("Change Therapist"));
 
         // Reschedule: purple, at the new time.
         const auto [moveRow, moved] =

@@ -6,6 +6,7 @@
 
 #include "features/executive/application/start_rules.h"
 #include "features/executive/presentation/executive_slot_menu.h"
+#include "features/executive/presentation/slot_search_screen_model.h"
 
 #include <QQuickStyle>
 
@@ -81,10 +82,22 @@ struct Search : ServedApp {
             shown << title->property("text").toString();
         }
     }
+    // The page's model, once the page is shown.
+    [[nodiscard]] SlotSearchScreenModel *model() const
+    {
+        const auto found = app->held<SlotSearchScreenModel>();
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    // Types into the search field; true when the field and the query both took every key.
     bool type(const QString &text)
     {
-        app->typeInto(app->onPage(QStringLiteral("searchField")), text);
-        return true;
+        auto *field = app->onPage(QStringLiteral("searchField"));
+        auto *page = model();
+        if (!field || !page)
+            return false;
+        const QString expected = page->query() + text;
+        app->typeInto(field, text);
+        return field->property("text").toString() == expected && page->query() == expected;
     }
     bool chooseEntry(int card, int entry)
     {
@@ -180,6 +193,7 @@ private Q_SLOTS:
         QVERIFY(f.app->click(QStringLiteral("backButton")));
         QVERIFY(f.app->waitForPage(QStringLiteral("CustomOngoingSearch")));
         QCOMPARE(f.titles().size(), 3);
+        QVERIFY(f.app->roundTrip());
         QVERIFY(f.targets("/SessionCompleted").isEmpty());
 
         // Escape closes the page like its back arrow.
@@ -187,6 +201,8 @@ private Q_SLOTS:
         QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
     }
 
+    // A board that failed hands its search no slots: a query finds none, and clearing it brings
+    // none back.
     void searchOpenedOnAFailedBoardShowsNothing()
     {
         Search f;
@@ -194,10 +210,29 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QTRY_VERIFY(f.app->onPage(QStringLiteral("errorView")));
         QVERIFY(f.openSearch(0, "CustomOngoingSearch"));
+        QVERIFY(f.model());
+        QCOMPARE(f.model()->slotList(), QVariantList());
         QVERIFY(f.type(QStringLiteral("a")));
+        QCOMPARE(f.model()->cards()->count(), 0);
         QCOMPARE(f.titles(), QStringList());
         QVERIFY(f.app->click(QStringLiteral("searchClear")));
+        QCOMPARE(f.model()->query(), QString());
+        QCOMPARE(f.model()->cards()->count(), 0);
         QCOMPARE(f.titles(), QStringList());
+    }
+
+    // A query that matches nothing empties a full list, and clearing it brings every slot back.
+    void aQueryMatchingNothingEmptiesTheList()
+    {
+        Search f;
+        QVERIFY(f.start());
+        QVERIFY(f.openSearch(0, "CustomOngoingSearch"));
+        QTRY_COMPARE(f.titles(), (QStringList{"Anita", "Bala", "Chitra"}));
+        QVERIFY(f.type(QStringLiteral("zz")));
+        QTRY_COMPARE(f.model()->cards()->count(), 0);
+        QTRY_COMPARE(f.titles(), QStringList());
+        QVERIFY(f.app->click(QStringLiteral("searchClear")));
+        QTRY_COMPARE(f.titles(), (QStringList{"Anita", "Bala", "Chitra"}));
     }
 
     void everySearchFiltersTheListItOpenedWith_data()
@@ -287,6 +322,7 @@ private Q_SLOTS:
         QVERIFY(f.chooseEntry(0, 0));
         QVERIFY(f.app->answer(QStringLiteral("No")));
         QTRY_VERIFY(f.app->dialogsGone());
+        QVERIFY(f.app->roundTrip());
         QVERIFY(f.targets("/ResumeCancelledSession").isEmpty());
 
         const auto boardFetches = f.targets(kCancelled).size();

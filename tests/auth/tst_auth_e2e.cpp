@@ -52,7 +52,7 @@ private Q_SLOTS:
         m_app->typeInto(m_app->input(QStringLiteral("userNameField")), QStringLiteral("anita"));
         m_app->typeInto(m_app->input(QStringLiteral("passwordField")), QStringLiteral("Wrong@123"));
         QVERIFY(m_app->click(QStringLiteral("signinButton")));
-        QTRY_VERIFY(!m_app->snackBar().isEmpty());
+        QTRY_COMPARE(m_app->snackBar(), QStringLiteral("Invalid user name or password"));
         QCOMPARE(m_app->page(), QStringLiteral("LoginScreen"));
         m_app->clearFeedback();
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
         const QString wrong = code == QStringLiteral("0000") ? QStringLiteral("1111") : QStringLiteral("0000");
         m_app->typeInto(input, wrong);
         QVERIFY(m_app->click(QStringLiteral("verifyOtpButton")));
-        QTRY_VERIFY(!m_app->snackBar().isEmpty());
+        QTRY_COMPARE(m_app->snackBar(), QStringLiteral("Your OTP is wrong !"));
         QCOMPARE(m_app->page(), QStringLiteral("VerifyOtpScreen"));
 
         m_app->erase(input, 4);

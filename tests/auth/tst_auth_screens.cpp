@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(userName->property("errorText").toString(), QString());
         QVERIFY(m_app->click(QStringLiteral("signinButton")));
         QCOMPARE(password->property("errorText").toString(), QStringLiteral("Password is required"));
-        QCoreApplication::processEvents();
+        QVERIFY(m_app->roundTrip());
         QVERIFY(m_server->requests().isEmpty());
         QVERIFY(!m_app->container()->read(signinProvider).isLoading());
     }
@@ -273,7 +273,9 @@ private Q_SLOTS:
 
     void refusedConnectionShowsNoInternetAfterTheRetries()
     {
-        STEP(startAt(QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(TestServer::refusedPort())));
+        test::RefusedPort refused;
+        QVERIFY(refused.isValid());
+        STEP(startAt(refused.baseUrl()));
         QSignalSpy toasts(m_app->container()->read(toasterProvider).get(), &Toaster::toastRequested);
         STEP(openLogin("therapistButton"));
         STEP(signin(QStringLiteral("anita"), QStringLiteral("Anita@123")));
@@ -309,7 +311,7 @@ private Q_SLOTS:
         QVERIFY(m_app->click(QStringLiteral("sendOtpButton")));
         QTRY_COMPARE(m_app->toast(), QStringLiteral("Mobile number must be 10 digit"));
         m_app->clearFeedback();
-        QCoreApplication::processEvents();
+        QVERIFY(m_app->roundTrip());
         QVERIFY(m_server->requests().isEmpty());
         QVERIFY(!m_app->container()->read(sendOtpProvider).isLoading());
 

@@ -4,14 +4,15 @@
 #include "global/helper/box_store.h"
 #include "global/pod/internet_checker_pod.h"
 #include "global/user/user_notifier.h"
+#include "probe_target.h"
 #include "test_main.h"
 #include "ui_driver.h"
 #include "utils/extensions/app_toast.h"
 #include "utils/extensions/message_queue.h"
 
 #include <QFontDatabase>
-#include <QQuickItem>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -31,12 +32,15 @@ class TstAppStart : public QObject
     ManualTimeSource *m_time = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Startup> m_startup;
+    test::ProbeTarget m_probe;
 
     void start()
     {
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), m_time});
-        QVERIFY(m_startup->run(*m_engine));
+        m_startup->prepare();
+        m_probe.useIn(*m_startup->container());
+        QVERIFY(m_startup->load(*m_engine));
         QVERIFY(QTest::qWaitForWindowExposed(appWindow(*m_engine)));
     }
     AppRouter *router() { return m_startup->container()->read(appRouterProvider).get(); }
@@ -55,7 +59,11 @@ class TstAppStart : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QVERIFY(m_probe.isListening());
+    }
     void init()
     {
         QVERIFY(m_dir.isValid());
@@ -120,6 +128,7 @@ private Q_SLOTS:
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), m_time});
         m_startup->prepare();
+        m_probe.useIn(*m_startup->container());
         QVERIFY(m_startup->load(*m_engine));
         auto *window = appWindow(*m_engine);
         // Made with the root: the splash with its logo, and the banner's progress bar until the

@@ -5,6 +5,7 @@
 #include "global/data/therapist_list_providers.h"
 #include "global/helper/box_store.h"
 #include "global/user/user_notifier.h"
+#include "probe_target.h"
 #include "test_main.h"
 #include "ui_driver.h"
 #include "utils/extensions/cache_extension.h"
@@ -65,6 +66,7 @@ class TstDashboard : public QObject
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Startup> m_startup;
     std::map<const ListProvider *, FakeList> m_lists;
+    test::ProbeTarget m_probe;
 
     state::ProviderContainer &container() { return *m_startup->container(); }
     AppRouter *router() { return container().read(appRouterProvider).get(); }
@@ -91,6 +93,7 @@ class TstDashboard : public QObject
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), m_time});
         m_startup->prepare();
+        m_probe.useIn(container());
         for (const ListProvider *provider :
              {&onGoingProvider, &completedSessionProvider, &allotedSlotAllTherapistProvider,
               &completedSlotAllTherapistProvider, &cancelledSlotProvider}) {
@@ -122,7 +125,11 @@ class TstDashboard : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QVERIFY(m_probe.isListening());
+    }
     void init()
     {
         QDir(m_dir.path()).removeRecursively();

@@ -1,6 +1,8 @@
-// Every screen of the route table, for both kinds of user, with the side menu and a dialog open
-// too: each control a person can use must tell assistive technology its name.
+// Every screen of the route table, for both kinds of user, with the side menu, a card's menu and a
+// dialog open too: each control a person can use must tell assistive technology its name.
+#include "features/authentication/presentation/widget/text_holder.h"
 #include "features/dashboard/presentation/dashboard_model.h"
+#include "global/model/alloted_slot_response_model.h"
 #include "route_samples.h"
 #include "scripted_app.h"
 #include "test_main.h"
@@ -77,7 +79,10 @@ private Q_SLOTS:
         QAccessible::setActive(true);
 
         QStringList unnamed;
+        QStringList withCards;
         const auto walkScreen = [&](const QString &screen) {
+            if (f.app->onPage(QStringLiteral("slotCard_0")))
+                withCards << screen;
             QStringList found;
             QQuickItem *root = f.app->window()->contentItem();
             while (root->parentItem())
@@ -98,6 +103,10 @@ private Q_SLOTS:
                 boardPages << f.app->router()->pageUrl(board);
             QCOMPARE(dashboards.first()->tabPages(), boardPages);
         }
+        // The screens that list slots show the one the service holds.
+        const QStringList lists{QStringLiteral("DashboardRoute"),          QStringLiteral("TomorrowSessionRoute"),
+                                QStringLiteral("ExeTomorrowSessionRoute"), QStringLiteral("CustomOngoingSearch"),
+                                QStringLiteral("CustomCompletedSearch"),   QStringLiteral("CustomCancelledSearch")};
         auto *number = new TextHolder(this);
         number->setText(QStringLiteral("9800000001"));
         // Every route of the table and every search page, each opened with its record.
@@ -110,19 +119,50 @@ private Q_SLOTS:
                 route.open(*f.app->router());
                 QVERIFY2(f.app->waitForPage(findRoute(route.name)->screen), qPrintable(route.name));
             }
-            QTest::qWait(50); // lists arrive from the loopback service
+            // Walked once what the screen fetches has arrived.
+            if (lists.contains(route.name))
+                QTRY_VERIFY2(f.app->onPage(QStringLiteral("slotCard_0")), qPrintable(route.name));
+            QTRY_VERIFY2(!f.app->item(QStringLiteral("loadingView")), qPrintable(route.name));
             walkScreen(route.name);
         }
+        QCOMPARE(withCards, lists);
 
-        // The side menu and a dialog over the dashboard.
+        // The side menu over the dashboard, once it is fully open.
         f.app->router()->replaceAll(DashboardRouteArgs{});
         QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
+        auto *drawer = f.app->topPage()->findChild<QObject *>(QStringLiteral("drawer"));
+        QVERIFY(drawer);
         QVERIFY(f.app->click(QStringLiteral("menuButton")));
-        QTRY_VERIFY(f.app->item(QStringLiteral("drawerEntry_Profile")));
-        QTest::qWait(300);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QVERIFY(f.app->item(QStringLiteral("drawerEntry_Profile")));
         walkScreen(QStringLiteral("drawer"));
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(!f.app->item(QStringLiteral("drawerEntry_Profile")));
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+
+        // A card's menu: the executive's boards offer the planning actions on each card; the
+        // therapist's cards have no menu.
+        QTRY_VERIFY(f.app->restingList());
+        auto *card = AppFixture::visualChild(f.app->restingList(), QStringLiteral("slotCard_0"));
+        QVERIFY(card);
+        auto *menuButton = AppFixture::visualChild(card, QStringLiteral("slotMenuButton"));
+        if (userType == QStringLiteral("E")) {
+            QVERIFY(testing::click(menuButton));
+            QObject *menu = nullptr;
+            QTRY_VERIFY((menu = card->property("menu").value<QObject *>()) && menu->property("opened").toBool());
+            QStringList entries;
+            for (int i = 0; i < 4; ++i) {
+                auto *entry = f.app->item(QStringLiteral("slotMenuEntry_%1").arg(i));
+                entries << (entry ? entry->property("text").toString() : QStringLiteral("<none>"));
+            }
+            QCOMPARE(entries,
+                     (QStringList{"Session Reschedule", "Change Therapist", " Session Cancellation", "Start Session"}));
+            QVERIFY(!f.app->item(QStringLiteral("slotMenuEntry_4")));
+            walkScreen(QStringLiteral("card menu"));
+            QTest::keyClick(window, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->property("visible").toBool());
+        } else {
+            QVERIFY(!menuButton);
+        }
         QTest::keySequence(window, QKeySequence(QStringLiteral("Ctrl+Q")));
         QTRY_COMPARE(f.app->dialogs(), QStringList{QStringLiteral("Confirm Exit")});
         walkScreen(QStringLiteral("exit dialog"));

@@ -63,26 +63,42 @@ private Q_SLOTS:
         DesktopApp f(QStringLiteral("T"));
         QVERIFY(f.start());
         QTRY_VERIFY(f.app->restingList());
-        QTest::qWait(100); // the first fetches are all in
+        // Both tabs' lists are fetched at the start; whatever else the start sent is in once a
+        // request made after it is answered.
+        QTRY_VERIFY(f.requests("Session_Status=A") >= 1 && f.requests("Session_Status=C") >= 1);
+        QVERIFY(f.app->roundTrip());
         const auto ongoing = f.requests("Session_Status=A");
         const auto completed = f.requests("Session_Status=C");
 
         f.press(QKeySequence(Qt::Key_F5));
         QTRY_COMPARE(f.requests("Session_Status=A"), ongoing + 1);
+        QVERIFY(f.app->roundTrip());
+        QCOMPARE(f.requests("Session_Status=A"), ongoing + 1);
         QCOMPARE(f.requests("Session_Status=C"), completed);
 
         QVERIFY(f.app->click(QStringLiteral("tab_1")));
         QTRY_VERIFY(f.app->restingList());
+        QVERIFY(f.app->roundTrip());
         const auto completedShown = f.requests("Session_Status=C");
         f.press(QKeySequence(QStringLiteral("Ctrl+R")));
         QTRY_COMPARE(f.requests("Session_Status=C"), completedShown + 1);
+        QVERIFY(f.app->roundTrip());
+        QCOMPARE(f.requests("Session_Status=C"), completedShown + 1);
         QCOMPARE(f.requests("Session_Status=A"), ongoing + 1);
 
+        // Behind the dialog the key refreshes nothing; once it is closed, the same key does.
         f.press(QKeySequence(QStringLiteral("Ctrl+Q")));
         QTRY_COMPARE(f.app->dialogs(), QStringList{QStringLiteral("Confirm Exit")});
         f.press(QKeySequence(Qt::Key_F5));
-        QTest::qWait(50);
+        QVERIFY(f.app->roundTrip());
         QCOMPARE(f.requests("Session_Status=C"), completedShown + 1);
+        QVERIFY(f.app->answer(QStringLiteral("No")));
+        QTRY_VERIFY(f.app->dialogsGone());
+        f.press(QKeySequence(Qt::Key_F5));
+        QTRY_COMPARE(f.requests("Session_Status=C"), completedShown + 2);
+        QVERIFY(f.app->roundTrip());
+        QCOMPARE(f.requests("Session_Status=C"), completedShown + 2);
+        QCOMPARE(f.requests("Session_Status=A"), ongoing + 1);
     }
 
     // Ctrl+F opens the executive's search of the selected tab, with the tab's list.
@@ -95,10 +111,12 @@ private Q_SLOTS:
         QTRY_VERIFY(f.app->restingList());
         f.press(QKeySequence(QStringLiteral("Ctrl+F")));
         QVERIFY(f.app->waitForPage(QStringLiteral("CustomCancelledSearch")));
-        // Only the dashboard searches: the key does nothing on the search page itself.
+        // Only the dashboard searches: the key does nothing on the search page itself, so one
+        // step back is the dashboard again.
         f.press(QKeySequence(QStringLiteral("Ctrl+F")));
-        QTest::qWait(50);
-        QCOMPARE(f.app->stack().size(), 2);
+        f.press(QKeySequence(Qt::Key_Escape));
+        QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
+        QCOMPARE(f.app->stack(), QStringList{QStringLiteral("DashboardRoute")});
     }
 
     // Ctrl+Q asks before leaving from any screen: "No" keeps everything, "Yes" leaves the app.

@@ -104,10 +104,7 @@ struct LeaveDriver {
     bool chooseLeaveType(const QString &type) const
     {
         auto *field = app->onPage(QStringLiteral("leaveTypeField"));
-        auto *combo = field ? field->findChild<QQuickItem *>(QStringLiteral("comboBox")) : nullptr;
-        const QString entry = QStringLiteral("choice_") + type;
-        return testing::click(combo) && QTest::qWaitFor([&] { return app->item(entry) != nullptr; }) &&
-            testing::click(app->item(entry)) && QTest::qWaitFor([&] { return app->item(entry) == nullptr; });
+        return testing::chooseIn(field ? field->findChild<QQuickItem *>(QStringLiteral("comboBox")) : nullptr, type);
     }
 
     // Taps `opener` and picks a day in the calendar, paging to its month.

@@ -54,10 +54,14 @@ private Q_SLOTS:
         QCOMPARE(f.app->item(QStringLiteral("pickerMonth"))->property("text").toString(),
                  QStringLiteral("January 2025"));
         QVERIFY(testing::click(f.app->item(QStringLiteral("pickerYearButton"))));
+        // The year list makes its entries as they come into view: its range is read from the list,
+        // and each year is waited for before it is tapped.
+        QTRY_VERIFY(f.app->item(QStringLiteral("pickerYears")));
+        auto *years = f.app->item(QStringLiteral("pickerYears"));
+        QTRY_COMPARE(years->property("count").toInt(), 3);
+        QCOMPARE(years->property("picker").value<QObject *>()->property("firstYear").toInt(), 2024);
         QTRY_VERIFY(f.app->item(QStringLiteral("year_2024")));
-        QVERIFY(!f.app->item(QStringLiteral("year_2023")));
-        QVERIFY(f.app->item(QStringLiteral("year_2026")));
-        QVERIFY(!f.app->item(QStringLiteral("year_2027")));
+        QTRY_VERIFY(f.app->item(QStringLiteral("year_2026")));
         QVERIFY(testing::click(f.app->item(QStringLiteral("year_2026"))));
         QTRY_VERIFY(f.app->item(QStringLiteral("day_2026_1_1")));
         QVERIFY(f.app->item(QStringLiteral("day_2026_1_1"))->isEnabled());
@@ -79,10 +83,14 @@ private Q_SLOTS:
             if (QString::fromLatin1(days) == QStringLiteral("1") || QString::fromLatin1(days) == QStringLiteral("12"))
                 f.shot(QStringLiteral("form_days_") + QString::fromLatin1(days));
         }
-        // Tapping the To field opens nothing.
+        // Tapping the To field opens nothing: the From field's picker, tapped next, is the only one,
+        // and once it is dismissed none is left.
         QVERIFY(testing::click(f.app->input(QStringLiteral("toDateField"))));
-        QCoreApplication::processEvents();
-        QVERIFY(!f.app->item(QStringLiteral("pickerOk")));
+        QVERIFY(testing::click(f.app->input(QStringLiteral("fromDateField"))));
+        QTRY_VERIFY(f.app->item(QStringLiteral("pickerCancel")));
+        QVERIFY(testing::click(f.app->item(QStringLiteral("pickerCancel"))));
+        QTRY_VERIFY(!f.app->item(QStringLiteral("pickerOk")));
+        QCOMPARE(f.fieldText(QStringLiteral("fromDateField")), QStringLiteral("01/20/2025"));
     }
 
     void emptyFormShowsEveryMessage_data() { addRoles(); }
@@ -107,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(f.app->click(QStringLiteral("applyLeaveButton")));
         QVERIFY(!f.shown(QStringLiteral("toDateField")));
         QCOMPARE(f.message(QStringLiteral("reasonField")), QStringLiteral("Reason required"));
-        QCoreApplication::processEvents();
+        QVERIFY(f.app->roundTrip());
         QVERIFY(f.applications().isEmpty());
         f.shot(QStringLiteral("form_single_day_messages"));
     }
@@ -140,7 +148,7 @@ private Q_SLOTS:
         auto *button = f.app->onPage(QStringLiteral("applyLeaveButton"));
         QVERIFY(!button->isEnabled());
         QVERIFY(f.app->click(QStringLiteral("applyLeaveButton")));
-        QCoreApplication::processEvents();
+        QVERIFY(f.app->roundTrip());
         QCOMPARE(f.applications().size(), 1);
 
         // A refusal: the snack bar, the button back, the values kept.

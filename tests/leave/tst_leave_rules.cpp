@@ -33,7 +33,8 @@ struct Signed {
     Signed(const QString &staffCode, const QString &userType)
     {
         server.setFallback(Answer::json(200, "\"Leave applied successfully\""));
-        server.listen();
+        if (!server.listen())
+            qFatal("the test server cannot listen on a loopback port");
         BoxStore store(dir.path());
         store.init();
         container->overrideWithValue(userBoxProvider, store.openBox(QStringLiteral("userBox")));

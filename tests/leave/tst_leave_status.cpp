@@ -62,12 +62,12 @@ private Q_SLOTS:
         // Picking changes only the box; "Search" asks for the new range once.
         QVERIFY(f.pickBox("fromBox", QDate(2024, 12, 1)));
         QCOMPARE(f.box("fromBox"), QStringLiteral("12/01/2024"));
-        QCoreApplication::processEvents();
+        QVERIFY(f.app->roundTrip());
         QCOMPARE(f.statusLists().size(), 1);
         QVERIFY(f.app->click(QStringLiteral("searchButton")));
         QTRY_COMPARE(f.statusLists(), (QList<QByteArray>{today, december}));
         QVERIFY(f.app->click(QStringLiteral("searchButton")));
-        QCoreApplication::processEvents();
+        QVERIFY(f.app->roundTrip());
         QCOMPARE(f.statusLists().size(), 2);
 
         // Back to today's range: the therapist's is still cached, the executive's was dropped.
@@ -77,7 +77,7 @@ private Q_SLOTS:
             QTRY_COMPARE(f.statusLists().size(), 3);
             QCOMPARE(f.statusLists().last(), today);
         } else {
-            QCoreApplication::processEvents();
+            QVERIFY(f.app->roundTrip());
             QCOMPARE(f.statusLists().size(), 2);
         }
     }

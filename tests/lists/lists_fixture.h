@@ -10,6 +10,7 @@
 #include "global/helper/box_store.h"
 #include "global/helper/toaster.h"
 #include "global/user/user_notifier.h"
+#include "round_trip.h"
 #include "scripted_service.h"
 #include "ui_driver.h"
 
@@ -23,6 +24,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace solvanta::test {
@@ -78,6 +80,12 @@ struct ListsFixture : ScriptedService {
         Q_UNUSED(finished);
     }
 
+    // A request of the test's own through the client, answered (see round_trip.h).
+    [[nodiscard]] bool roundTrip() const
+    {
+        const auto made = client.lock();
+        return made && test::roundTrip(*made);
+    }
 
     // The request targets after the service path, in arrival order, optionally only those starting so.
     [[nodiscard]] QList<QByteArray> targets(const QByteArray &prefix = {}) const
@@ -112,6 +120,21 @@ struct ListsFixture : ScriptedService {
     {
         QQuickItem *root = under ? under : (window ? window->contentItem() : nullptr);
         return root ? testing::findFirstVisible(root, name) : nullptr;
+    }
+    // How many visible items of that name the window shows (one "dialogMessage" per open dialog).
+    [[nodiscard]] int shownCount(const QString &name) const
+    {
+        int count = 0;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+            if (!at->isVisible())
+                return;
+            count += at->objectName() == name ? 1 : 0;
+            for (auto *child : at->childItems())
+                walk(child);
+        };
+        if (window)
+            walk(window->contentItem());
+        return count;
     }
     [[nodiscard]] QQuickItem *cardPart(int card, const QString &name) const
     {

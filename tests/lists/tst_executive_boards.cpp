@@ -265,6 +265,7 @@ private Q_SLOTS:
         QTest::keyClick(f.window, Qt::Key_Escape); // dismissed: no answer
         QTRY_COMPARE(answered.size(), 2);
         QVERIFY(!answered.at(1).at(0).isValid());
+        QVERIFY(f.roundTrip());
         QCOMPARE(f.targets("/Session").size(), 0);
         QCOMPARE(f.targets(kOngoing).size(), 1);
 
@@ -307,6 +308,7 @@ private Q_SLOTS:
             QTRY_VERIFY(f.dialog());
             QVERIFY(f.dialogAction(QStringLiteral("No")));
         }
+        QVERIFY(f.roundTrip());
         QCOMPARE(f.targets("/Session").size(), 0);
     }
 
@@ -363,7 +365,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.text(f.item(QStringLiteral("slotMenuEntry_0"))), QStringLiteral("Resume Session"));
         QTest::keyClick(f.window, Qt::Key_Escape);
         f.advance(30s);
-        QTest::qWait(20);
+        QVERIFY(f.roundTrip());
         QCOMPARE(f.targets(kCompleted).size(), 1);
         QCOMPARE(f.targets(kCancelled).size(), 1);
     }
@@ -390,6 +392,7 @@ private Q_SLOTS:
         QCOMPARE(f.text(f.item(QStringLiteral("dialogMessage"))), QStringLiteral("Are you sure resume the session ?"));
         QVERIFY(f.dialogAction(QStringLiteral("No")));
         QTRY_VERIFY(!f.dialog());
+        QVERIFY(f.roundTrip());
         QCOMPARE(f.targets("/Resume").size(), 0);
 
         QVERIFY(f.choose(0, 0));

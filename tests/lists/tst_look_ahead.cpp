@@ -102,7 +102,7 @@ private Q_SLOTS:
 
         // "SEARCH" asks for the date already shown: nothing goes out.
         QVERIFY(f.click(QStringLiteral("searchButton")));
-        QCoreApplication::processEvents();
+        QVERIFY(f.roundTrip());
         QCOMPARE(f.lists().size(), 1);
 
         // The picker opens on tomorrow; a picked day is fetched at once.

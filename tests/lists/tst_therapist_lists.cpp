@@ -177,10 +177,13 @@ private Q_SLOTS:
         QCOMPARE(f.cardPart(0, QStringLiteral("slotAction"))->property("font").value<QFont>().capitalization(),
                  QFont::MixedCase);
 
-        // A disabled button does nothing when clicked.
+        // A disabled button does nothing when clicked: the first card's, clicked next, opens the
+        // only dialog.
         QVERIFY(f.click(f.cardPart(1, QStringLiteral("slotAction"))));
-        QTest::qWait(0);
-        QVERIFY(!f.dialog());
+        QVERIFY(f.click(f.cardPart(0, QStringLiteral("slotAction"))));
+        QTRY_VERIFY(f.dialog());
+        QCOMPARE(f.dialog()->property("title").toString(), QStringLiteral("Complete"));
+        QCOMPARE(f.shownCount(QStringLiteral("dialogMessage")), 1);
     }
 
     void otherFirstStateOffersAnInertStart()
@@ -193,7 +196,8 @@ private Q_SLOTS:
         QCOMPARE(f.text(button), QStringLiteral("Start"));
         QVERIFY(button->isEnabled());
         QVERIFY(f.click(button));
-        QTest::qWait(0);
+        // What the click set going has run by the time a request made after it is answered.
+        QVERIFY(f.roundTrip());
         QVERIFY(!f.dialog());
         QCOMPARE(f.targets("/Session").size(), 0);
     }
@@ -233,6 +237,7 @@ private Q_SLOTS:
         QCOMPARE(f.text(f.item(QStringLiteral("dialogMessage"))), QStringLiteral("Are you want to complete ?"));
         QVERIFY(f.dialogAction(QStringLiteral("No")));
         QTRY_VERIFY(!f.dialog());
+        QVERIFY(f.roundTrip());
         QCOMPARE(f.targets("/Session").size(), 0);
         QCOMPARE(f.targets(kOngoing).size(), 1);
     }
@@ -270,18 +275,21 @@ private Q_SLOTS:
     {
         ListsFixture f;
         f.answer(kOngoing, Answer::json(200, listBody({slot(57, "Anita", "Yet To Start")})));
-        Answer slow = Answer::json(200, "\"ok\"");
-        slow.delayMs = 50;
-        f.answer("/SessionStart", slow);
+        f.answer("/SessionStart", Answer::held(Answer::json(200, "\"ok\"")));
+        // Watched from elsewhere too, as the dashboard does, so its invalidation shows.
+        auto keepList = f.container->listen(onGoingProvider, [] {});
         QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.cardPart(0, QStringLiteral("slotAction")));
         QVERIFY(f.click(f.cardPart(0, QStringLiteral("slotAction"))));
         QTRY_VERIFY(f.dialog());
         QVERIFY(f.dialogAction(QStringLiteral("Yes")));
-        f.window->setProperty("route", QString());
         QTRY_COMPARE(f.targets("/SessionStart").size(), 1);
-        // The flow ends without its screen; the list provider is invalidated and nothing crashes.
-        QTest::qWait(100);
+        f.window->setProperty("route", QString());
+        QTRY_VERIFY(!f.dialog());
+        const auto fetched = f.targets(kOngoing).size();
+        // The flow ends without its screen: its last step invalidates the list, which fetches anew.
+        QCOMPARE(f.server.releaseHeld(), 1);
+        QTRY_COMPARE(f.targets(kOngoing).size(), fetched + 1);
         QVERIFY(!f.dialog());
     }
 
@@ -293,7 +301,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
         for (int i = 2; i <= 4; ++i) {
             f.advance(4999ms);
-            QTest::qWait(20);
+            QVERIFY(f.roundTrip());
             QCOMPARE(f.targets(kOngoing).size(), i - 1);
             f.advance(1ms);
             QVERIFY(!f.item(QStringLiteral("loadingView")));
@@ -376,7 +384,7 @@ private Q_SLOTS:
         QVERIFY(!f.cardPart(0, QStringLiteral("slotAction")));
         // No self-refresh.
         f.advance(30s);
-        QTest::qWait(20);
+        QVERIFY(f.roundTrip());
         QCOMPARE(f.targets(kCompleted).size(), 1);
     }
 };

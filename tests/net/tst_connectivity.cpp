@@ -56,8 +56,10 @@ private Q_SLOTS:
     {
         TestServer probe;
         QVERIFY(probe.listen());
+        RefusedPort refused;
+        QVERIFY(refused.isValid());
         state::ProviderContainer container(&m_time);
-        useProbe(container, {{"127.0.0.1", probe.port()}, {"127.0.0.1", TestServer::refusedPort()}});
+        useProbe(container, {{"127.0.0.1", probe.port()}, {"127.0.0.1", refused.port()}});
 
         const auto checker = container.read(connectivityCheckerPod);
         QSignalSpy rounds(checker.get(), &ConnectivityChecker::roundFinished);
@@ -101,8 +103,15 @@ private Q_SLOTS:
         ConnectivityChecker checker({{"127.0.0.1", stalled.port()}}, m_time);
         std::optional<ConnectivityStatus> result;
         checker.checkOnce([&](ConnectivityStatus status) { result = status; }, [](const QString &) {});
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // A probe started later to a listening port has its answer first: the stalled one is still
+        // waiting, not merely slower.
+        TestServer live;
+        QVERIFY(live.listen());
+        ConnectivityChecker later({{"127.0.0.1", live.port()}}, m_time);
+        std::optional<ConnectivityStatus> laterResult;
+        later.checkOnce([&](ConnectivityStatus status) { laterResult = status; }, [](const QString &) {});
+        QTRY_COMPARE(live.connectionCount(), 1);
+        QTRY_VERIFY(laterResult == ConnectivityStatus::Connected);
         QVERIFY(!result);
         m_time.advance(2999ms);
         QVERIFY(!result);
@@ -119,7 +128,8 @@ private Q_SLOTS:
             model.attachTo(container);
             QCOMPARE(model.shown(), NoInternetModel::Checking);
             QTRY_COMPARE(model.shown(), NoInternetModel::Failed);
-            QCOMPARE(model.message(), QStringLiteral("Unable to check internet due to no probe endpoints are configured"));
+            QCOMPARE(model.message(),
+                     QStringLiteral("Unable to check internet due to no probe endpoints are configured"));
             QCOMPARE(model.actionText(), QStringLiteral("Retry"));
         }
         state::ProviderContainer container(&m_time);
@@ -138,7 +148,11 @@ private Q_SLOTS:
         QQmlApplicationEngine engine;
         AppScope::install(&engine, &container);
         engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.loadData("\n            import QtQuick\n            import QtQuick.Controls\n            import Solvanta\n            Window {\n                width: 400; height: 600; visible: true\n                MonitorConnectionView {\n                    anchors.fill: parent\n                    Button { objectName: \"pageButton\"; text: \"page\"; anchors.fill: parent }\n                }\n            }");
+        engine.loadData(
+            "\n            import QtQuick\n            import QtQuick.Controls\n            import Solvanta\n          "
+            "  Window {\n                width: 400; height: 600; visible: true\n                MonitorConnectionView "
+            "{\n                    anchors.fill: parent\n                    Button { objectName: \"pageButton\"; "
+            "text: \"page\"; anchors.fill: parent }\n                }\n            }");
         QCOMPARE(engine.rootObjects().size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -1,6 +1,7 @@
 // The service client against the loopback test server, on manual time.
 
 #include "net_fixture.h"
+#include "round_trip.h"
 #include "test_main.h"
 #include "test_server.h"
 
@@ -14,6 +15,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -75,16 +77,16 @@ private:
         return std::make_unique<HttpClient>(baseUrl, m_time, m_toaster);
     }
 
-    static QString refusedBaseUrl()
-    {
-        return QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(TestServer::refusedPort());
-    }
+    // Refused for as long as the test object lives.
+    RefusedPort m_refused;
+    QString refusedBaseUrl() const { return m_refused.isValid() ? m_refused.baseUrl() : QString(); }
 
 private Q_SLOTS:
     void init()
     {
         m_toaster = std::make_shared<Toaster>();
         m_toasts = std::make_unique<QSignalSpy>(m_toaster.get(), &Toaster::toastRequested);
+        QVERIFY(m_refused.isValid());
     }
 
     void refusedConnectionIsTriedThreeTimesThenNoInternet()
@@ -166,25 +168,32 @@ private Q_SLOTS:
         QFETCH(bool, drip);
         TestServer server;
         QVERIFY(server.listen());
-        // 20 ms a byte: this answer would take about 20 s of real time to finish.
-        server.setFallback(drip ? Answer::drip(QByteArray(1000, ' ') + "{}", 20) : Answer::neverAnswer());
+        // 5 ms a byte: this answer would take at least 20 s of real time to finish.
+        server.setFallback(drip ? Answer::drip(QByteArray(4000, ' ') + "{}", 5) : Answer::neverAnswer());
         auto client = clientFor(server.baseUrl());
         QSignalSpy sent(client.get(), &HttpClient::requestSent);
         PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
 
         QTRY_COMPARE(sent.count(), 1);
         m_time.advance(5s);
-        QTest::qWait(200); // the drip goes on meanwhile
+        if (drip) {
+            // Bytes of the answer reach the client between the clock's steps.
+            auto *reply = client->findChild<QNetworkReply *>();
+            QVERIFY(reply);
+            QSignalSpy arriving(reply, &QNetworkReply::downloadProgress);
+            QTRY_VERIFY_WITH_TIMEOUT(arriving.count() >= 3, 15000);
+        }
         QVERIFY(!pending.isDone());
         m_time.advance(4999ms);
-        QCoreApplication::processEvents();
         QVERIFY(!pending.isDone());
         m_time.advance(1ms);
         QTRY_VERIFY(pending.isDone());
         QCOMPARE(detailOf(pending.get()), QStringLiteral("receiving data is slow"));
         QVERIFY(!pending.get().statusCode);
+        // No attempt follows, even after every pause of the retries: a request made after them
+        // arrives alone.
         m_time.advance(10s);
-        QCoreApplication::processEvents();
+        QVERIFY(roundTrip(*client));
         QCOMPARE(server.requests().size(), 1);
         QCOMPARE(m_toasts->count(), 0);
     }
@@ -197,8 +206,12 @@ private Q_SLOTS:
         auto client = clientFor(QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(stalled.port()));
         QSignalSpy sent(client.get(), &HttpClient::requestSent);
         PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // A request started later to a listening server goes out and is answered first: this one
+        // is still connecting, not merely slower.
+        TestServer live;
+        QVERIFY(live.listen());
+        auto liveClient = clientFor(live.baseUrl());
+        QVERIFY(roundTrip(*liveClient));
         QCOMPARE(sent.count(), 0);
         m_time.advance(10s);
         QTRY_VERIFY(pending.isDone());

@@ -96,6 +96,7 @@ private Q_SLOTS:
         QVERIFY(f.press());
         QCOMPARE(f.warning(), QString());
         f.shot(QStringLiteral("password_messages"));
+        QVERIFY(f.app->roundTrip());
         QCOMPARE(f.changes(), QList<QByteArray>{});
     }
 
@@ -115,6 +116,7 @@ private Q_SLOTS:
         QTRY_COMPARE(bar->y() + bar->height(), bar->parentItem()->height()); // slid in
         QVERIFY(testing::click(f.app->item(QStringLiteral("warningOk"))));
         QCOMPARE(f.warning(), QString());
+        QVERIFY(f.app->roundTrip());
         QCOMPARE(f.changes(), QList<QByteArray>{});
     }
 
@@ -190,10 +192,7 @@ private Q_SLOTS:
         QVERIFY(button->property("enabled").toBool());
         QVERIFY(f.press());
         QVERIFY(f.press());
-        // Whatever those presses sent is on the wire before a request made after them arrives.
-        auto probe = f.app->container()->read(httpClientProvider)->get(QStringLiteral("/Probe"));
-        QTRY_VERIFY(std::any_of(f.server.requests().cbegin(), f.server.requests().cend(),
-                                [](const RecordedRequest &r) { return r.target.endsWith("/Probe"); }));
+        QVERIFY(f.app->roundTrip());
         QCOMPARE(f.changes().size(), 1);
         // The service never answers: the receive time-out ends the change.
         f.app->time.advance(10s);
@@ -235,8 +234,9 @@ private Q_SLOTS:
         f.app->typeInto(f.app->input(kConfirm), QStringLiteral("New#1234"));
         QTest::keyClick(f.app->window(), Qt::Key_Return);
         QVERIFY(f.app->input(kConfirm)->hasActiveFocus());
-        QTest::qWait(50);
+        QVERIFY(f.app->roundTrip());
         QCOMPARE(f.changes(), QList<QByteArray>{});
+        QVERIFY(!f.busy());
     }
 };
 

@@ -56,7 +56,7 @@ private Q_SLOTS:
         app.typeInto(app.input(QStringLiteral("userNameField")), QStringLiteral("anita"));
         app.typeInto(app.input(QStringLiteral("passwordField")), QStringLiteral("Anita@123"));
         QVERIFY(app.click(QStringLiteral("signinButton")));
-        QTRY_VERIFY(!app.snackBar().isEmpty());
+        QTRY_COMPARE(app.snackBar(), QStringLiteral("Invalid user name or password"));
         QCOMPARE(app.page(), QStringLiteral("LoginScreen"));
         app.clearFeedback();
 

@@ -71,14 +71,12 @@ private Q_SLOTS:
         ProfileApp f;
         QVERIFY(f.start());
         QVERIFY(f.openProfile());
+        // "My Profile" leads nowhere: the next tile's screen is the only one opened over the profile.
         QVERIFY(f.app->click(QStringLiteral("myProfileTile")));
-        QTest::qWait(50);
-        QCOMPARE(f.app->stack(), (QStringList{"DashboardRoute", "ProfileRoute"}));
-        QVERIFY(f.app->dialogs().isEmpty());
-
         QVERIFY(f.app->click(QStringLiteral("changePasswordTile")));
         QVERIFY(f.app->waitForPage(QStringLiteral("ChangePasswordScreen")));
         QCOMPARE(f.app->stack(), (QStringList{"DashboardRoute", "ProfileRoute", "ChangePasswordRoute"}));
+        QVERIFY(f.app->dialogs().isEmpty());
         QVERIFY(f.app->click(QStringLiteral("backButton")));
         QVERIFY(f.app->waitForPage(QStringLiteral("ProfileScreen")));
         QVERIFY(f.app->click(QStringLiteral("backButton")));

@@ -148,11 +148,8 @@ struct Report : ListsFixture {
     }
     bool chooseMonth(const QString &month)
     {
-        auto *combo = item(QStringLiteral("monthField"))->findChild<QQuickItem *>(QStringLiteral("comboBox"));
-        const QString entry = QStringLiteral("choice_") + month;
-        return click(combo) && QTest::qWaitFor([&] { return testing::findItem(window, entry) != nullptr; }) &&
-            click(testing::findItem(window, entry)) &&
-            QTest::qWaitFor([&] { return testing::findItem(window, entry) == nullptr; });
+        auto *field = item(QStringLiteral("monthField"));
+        return testing::chooseIn(field ? field->findChild<QQuickItem *>(QStringLiteral("comboBox")) : nullptr, month);
     }
 };
 } // namespace

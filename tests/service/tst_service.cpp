@@ -1098,13 +1098,13 @@ private Q_SLOTS:
         for (const QByteArray &piece : pieces) {
             for (auto &connection : connections)
                 connection->send(piece);
-            QTest::qWait(50); // let the bytes arrive before the clock moves
+            // The service has read those bytes by the time it answers a request sent after them.
+            RawConnection later(m_service->port(), QHostAddress(u"127.0.0.2"_s));
+            later.send("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nConnection: close\r\n\r\n");
+            QCOMPARE(later.answer().status, 200);
             m_now = m_now.addSecs(secondsBetween);
             m_service->checkConnectionDeadlines();
         }
-        // One more interval, in case a busy machine delivered the first bytes late.
-        m_now = m_now.addSecs(secondsBetween);
-        m_service->checkConnectionDeadlines();
         for (auto &connection : connections) {
             if (closed) {
                 const HttpAnswer answer = connection->answer();

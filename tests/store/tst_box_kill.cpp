@@ -270,8 +270,9 @@ private Q_SLOTS:
         QVERIFY2(forker.isRunning(), "the writer forker did not start");
         // In memory where there is such a folder: a kill needs no disk, and a save that does not
         // wait for the disk leaves more of the run to the saves being killed.
-        QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/solvanta-box-kill-XXXXXX")
-                                                                    : QDir::tempPath() + QStringLiteral("/solvanta-box-kill-XXXXXX"));
+        QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                              ? QStringLiteral("/dev/shm/solvanta-box-kill-XXXXXX")
+                              : QDir::tempPath() + QStringLiteral("/solvanta-box-kill-XXXXXX"));
         QVERIFY(dir.isValid());
         const QString directory = dir.filePath(QStringLiteral("store"));
         {
@@ -325,8 +326,10 @@ private Q_SLOTS:
             leftovers += int(QDir(directory).entryList(QDir::Files).size()) - 1;
             const std::optional<UserModel> user = storedUser(directory);
             QVERIFY2(user, qPrintable(QStringLiteral("no user after kill %1").arg(round)));
-            QVERIFY2(user->id == saved || user->id == saved + 1,
-                     qPrintable(QStringLiteral("kill %1: record %2 read, %3 was saved last").arg(round).arg(user->id).arg(saved)));
+            QVERIFY2(
+                user->id == saved || user->id == saved + 1,
+                qPrintable(
+                    QStringLiteral("kill %1: record %2 read, %3 was saved last").arg(round).arg(user->id).arg(saved)));
             QCOMPARE(*user, recordNumber(int(user->id)));
             (user->id == saved ? sawOld : sawNew) += 1;
 
@@ -341,6 +344,9 @@ private Q_SLOTS:
         qInfo("%d kills in %.1f s: %d read the last saved record, %d the one being saved, %d left a "
               "file beside the box; %d records saved, kills within %.1f ms of a writer's start",
               kills, double(clock.elapsed()) / 1000, sawOld, sawNew, leftovers, expected, double(windowUs) / 1000);
+        // Kills that all fell between saves would prove nothing: some must land while a record is
+        // being saved, which leaves its new file beside the box or puts it in place unreported.
+        QVERIFY2(leftovers + sawNew > 0, "no kill landed inside a save");
 #endif
     }
 };

@@ -11,6 +11,8 @@
 #include "global/helper/box_store.h"
 #include "global/helper/toaster.h"
 #include "global/user/user_notifier.h"
+#include "probe_target.h"
+#include "round_trip.h"
 #include "ui_driver.h"
 #include "utils/extensions/app_snack_bar.h"
 #include "utils/extensions/app_toast.h"
@@ -47,24 +49,24 @@ public:
         scratch.notifier(userProvider)->saveUser(user);
     }
 
-    // Starts the app and lets the splash screen route after its three seconds.
+    // Starts the app and lets the splash screen route after its three seconds. The connectivity
+    // probe goes to the service's own address: the internet is there exactly when the service is.
     bool start()
     {
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), &time});
-        if (!m_startup->run(*m_engine))
-            return false;
+        m_startup->prepare();
         auto *c = container();
-        // Too late to redirect the client once something has made it.
-        if (c->exists(httpClientProvider))
-            return false;
         c->overrideWithValue(httpClientProvider,
                              std::make_shared<HttpClient>(m_baseUrl, time, c->read(toasterProvider)));
-        if (!QTest::qWaitForWindowExposed(window()))
+        const QUrl service(m_baseUrl);
+        test::probeAt(*c, service.host(), quint16(service.port()));
+        if (!m_startup->load(*m_engine) || !QTest::qWaitForWindowExposed(window()))
             return false;
         time.advance(3s);
         return true;
     }
+
     void stop()
     {
         m_engine.reset();
@@ -86,6 +88,8 @@ public:
     }
     [[nodiscard]] QString page() const { return topPage() ? topPage()->objectName() : QString(); }
     [[nodiscard]] std::optional<UserModel> storedUser() const { return container()->read(userProvider); }
+    // A request of the test's own through the app's client, answered (see round_trip.h).
+    [[nodiscard]] bool roundTrip() const { return test::roundTrip(*container()->read(httpClientProvider)); }
 
     [[nodiscard]] QQuickItem *item(const QString &name) const { return findItem(window(), name); }
     // The first visible item of that name on the top page, searched along the visual tree

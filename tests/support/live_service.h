@@ -25,7 +25,8 @@ public:
         options.now = std::move(now);
         options.passwordIterations = 1000;
         m_reference = std::make_unique<service::ReferenceService>(options);
-        m_reference->listen(QHostAddress::LocalHost, 0);
+        if (!m_reference->isReady() || !m_reference->listen(QHostAddress::LocalHost, 0))
+            qFatal("the reference service cannot start on a loopback port");
     }
 
     // The base URL an app under test is configured with.

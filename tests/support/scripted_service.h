@@ -31,7 +31,7 @@ inline QByteArray listBody(const char *key, const QList<QJsonObject> &entries)
 }
 
 // A loopback server answering by path prefix (the longest that matches); anything else gets the
-// fallback answer.
+// fallback answer. It is listening once made (or the test stops there).
 struct ScriptedService {
     TestServer server;
     std::map<QByteArray, Answer, std::greater<>> answers;
@@ -46,7 +46,9 @@ struct ScriptedService {
             }
             return fallback;
         });
-        server.listen();
+        // Nothing a test checks means anything without its service.
+        if (!server.listen())
+            qFatal("the scripted service cannot listen on a loopback port");
     }
     void answer(const char *prefix, Answer a) { answers[QByteArray(prefix)] = std::move(a); }
 

@@ -93,6 +93,12 @@ Answer Answer::closeBeforeHeaders()
     return a;
 }
 
+Answer Answer::held(Answer answer)
+{
+    answer.mode = Mode::Held;
+    return answer;
+}
+
 Answer Answer::resetMidBody(QByteArray body, qsizetype cutAt)
 {
     Answer a = json(200, std::move(body));
@@ -105,26 +111,75 @@ namespace {
 QByteArray reasonOf(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
+
+#ifdef Q_OS_UNIX
+// A socket bound to the port without listening: connects to it are refused, and a port picked by
+// the system for another socket is never one still bound. Without `reuse` no socket can bind it
+// by number either; with it the bind succeeds beside connections still in TIME_WAIT on the
+// port. -1 when the port cannot be had.
+int holdPort(quint32 address, quint16 port, bool reuse, quint16 *bound = nullptr)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    const int on = 1;
+    if (reuse)
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_addr.s_addr = htonl(address);
+    where.sin_port = htons(port);
+    socklen_t length = sizeof where;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&where), length) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&where), &length) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    if (bound)
+        *bound = ntohs(where.sin_port);
+    return fd;
+}
+
+void releasePort(int &fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+#endif
 
 // Closing with a zero linger time sends a reset instead of an orderly end.
 void resetConnection(QTcpSocket *socket)
 {
     const auto fd = socket->socketDescriptor();
     if (fd != -1) {
-        struct linger option {1, 0};
+        struct linger option {
+            1, 0
+        };
         ::setsockopt(fd, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char *>(&option), sizeof option);
     }
     socket->abort();
@@ -148,6 +203,9 @@ TestServer::TestServer(TlsIdentity identity, QObject *parent) : QObject(parent),
 TestServer::~TestServer()
 {
     stop();
+#ifdef Q_OS_UNIX
+    releasePort(m_portHolder);
+#endif
 }
 
 bool TestServer::isListening() const
@@ -172,6 +230,9 @@ bool TestServer::listen(const QHostAddress &address)
         return true;
     if (!address.isLoopback())
         return false;
+#ifdef Q_OS_UNIX
+    releasePort(m_portHolder);
+#endif
     m_address = address;
     delete m_server;
     if (m_tls) {
@@ -206,15 +267,45 @@ void TestServer::stop()
             socket->abort();
     }
     m_sockets.clear();
+    m_held.clear();
+#ifdef Q_OS_UNIX
+    // An IPv6 address's port is merely freed.
+    bool isV4 = false;
+    const quint32 v4 = m_address.toIPv4Address(&isV4);
+    if (m_server && m_port != 0 && isV4 && m_portHolder < 0)
+        m_portHolder = holdPort(v4, m_port, true);
+#endif
 }
 
-quint16 TestServer::refusedPort()
+int TestServer::releaseHeld()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
+    const auto held = std::exchange(m_held, {});
+    for (auto [connection, reply] : held) {
+        reply.mode = Answer::Mode::Respond;
+        answer(connection, reply);
+    }
+    return int(held.size());
+}
+
+RefusedPort::RefusedPort()
+{
+#ifdef Q_OS_UNIX
+    m_socket = holdPort(INADDR_LOOPBACK, 0, false, &m_port);
+    if (m_socket < 0)
+        m_port = 0;
+#endif
+}
+
+RefusedPort::~RefusedPort()
+{
+#ifdef Q_OS_UNIX
+    releasePort(m_socket);
+#endif
+}
+
+QString RefusedPort::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port) + TestServer::servicePath;
 }
 
 void TestServer::accept(QTcpSocket *socket)
@@ -259,9 +350,15 @@ void TestServer::readFrom(const std::shared_ptr<Connection> &connection)
         request.body = connection->buffer.mid(end + 4, length);
         connection->buffer.remove(0, end + 4 + length);
 
-        m_requests.append(request);
-        Q_EMIT requestReceived(request);
-        const Answer reply = nextAnswer(request);
+        // A test's own round trip: answered at once and left out of the record.
+        const QByteArray path = request.target.mid(servicePath.size());
+        const bool roundTrip = request.target.startsWith(servicePath.toUtf8()) &&
+            (path == roundTripPath || path.startsWith(roundTripPath + '?'));
+        if (!roundTrip) {
+            m_requests.append(request);
+            Q_EMIT requestReceived(request);
+        }
+        const Answer reply = roundTrip ? Answer::json(200, "{}") : nextAnswer(request);
         connection->busy = true;
         if (reply.delayMs > 0) {
             QTimer::singleShot(reply.delayMs, this, [this, connection, reply] { answer(connection, reply); });
@@ -291,6 +388,9 @@ void TestServer::answer(const std::shared_ptr<Connection> &connection, const Ans
     switch (reply.mode) {
     case Answer::Mode::NeverAnswer:
         return;
+    case Answer::Mode::Held:
+        m_held.emplace_back(connection, reply);
+        return;
     case Answer::Mode::CloseBeforeHeaders:
         socket->disconnectFromHost();
         return;
@@ -298,14 +398,15 @@ void TestServer::answer(const std::shared_ptr<Connection> &connection, const Ans
         break;
     }
 
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' '
-        + (reply.reason.isEmpty() ? reasonOf(reply.status) : reply.reason) + "\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
+        (reply.reason.isEmpty() ? reasonOf(reply.status) : reply.reason) + "\r\n";
     for (const auto &[name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
     if (reply.mode == Answer::Mode::Stream)
         head += "Transfer-Encoding: chunked\r\n";
     else
-        head += "Content-Length: " + QByteArray::number(reply.declaredLength >= 0 ? reply.declaredLength : reply.body.size()) + "\r\n";
+        head += "Content-Length: " +
+            QByteArray::number(reply.declaredLength >= 0 ? reply.declaredLength : reply.body.size()) + "\r\n";
     head += "Connection: keep-alive\r\n\r\n";
 
     if (reply.mode == Answer::Mode::Stream) {
@@ -349,7 +450,8 @@ void TestServer::stream(QTcpSocket *socket)
     auto sent = std::make_shared<qint64>(0);
     auto more = [socket, sent] {
         // Keep a little queued so the pace follows the reader.
-        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * chunk && *sent < limit) {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * chunk &&
+               *sent < limit) {
             socket->write(QByteArray::number(chunk, 16) + "\r\n" + QByteArray(chunk, 'x') + "\r\n");
             *sent += chunk;
         }
@@ -394,7 +496,8 @@ Socks5Trap::Socks5Trap(quint8 reply, QObject *parent) : QObject(parent), m_serve
                     return;
                 }
                 const QByteArray address = buffer->mid(4, addressLength);
-                const quint16 port = quint16(quint8(buffer->at(4 + addressLength)) << 8 | quint8(buffer->at(5 + addressLength)));
+                const quint16 port =
+                    quint16(quint8(buffer->at(4 + addressLength)) << 8 | quint8(buffer->at(5 + addressLength)));
                 QString host;
                 if (type == 3)
                     host = QString::fromLatin1(address.mid(1));
@@ -441,8 +544,8 @@ StalledListener::StalledListener()
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0
-        || ::listen(m_listener, 0) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+        ::listen(m_listener, 0) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
         return;
     // One connection that is never accepted fills the queue of a zero backlog.
     m_filler = ::socket(AF_INET, SOCK_STREAM, 0);

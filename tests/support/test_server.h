@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QSslConfiguration;
 class QTcpServer;
@@ -53,6 +55,8 @@ QByteArray testCaCertificatePem();
 //   server.stop();                              // connects are refused from now on
 //
 // Every request is recorded exactly as it arrived (method, target with query, headers, body).
+// A request whose path is roundTripPath is always answered 200 "{}" at once: a test sends one
+// through the client under test to know that whatever the client sent before has arrived.
 
 struct RecordedRequest {
     QByteArray method;
@@ -74,6 +78,7 @@ struct Answer {
         ResetMidBody,       // sends the headers and part of the body, then resets the connection
         Drip,               // sends the answer one byte per `dripIntervalMs`
         Stream,             // chunked headers, then filler chunks without end (bounded at 64 MiB)
+        Held,               // reads the request and answers as given once the test calls releaseHeld()
     };
 
     Mode mode = Mode::Respond;
@@ -81,9 +86,9 @@ struct Answer {
     QByteArray reason; // empty: the usual phrase of the status
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    int delayMs = 0;        // real time before the answer starts
-    int dripIntervalMs = 0; // for Drip
-    qsizetype cutAt = 0;    // for ResetMidBody: body bytes sent before the reset
+    int delayMs = 0;            // real time before the answer starts
+    int dripIntervalMs = 0;     // for Drip
+    qsizetype cutAt = 0;        // for ResetMidBody: body bytes sent before the reset
     qint64 declaredLength = -1; // Content-Length to announce; -1: the body's own size
 
     static Answer json(int status, QByteArray body, QByteArray reason = {});
@@ -94,7 +99,12 @@ struct Answer {
     static Answer drip(QByteArray body, int intervalMs);
     static Answer redirect(QByteArray location);
     static Answer stream();
+    // `answer`, sent only once the test releases it.
+    static Answer held(Answer answer);
 };
+
+// The path (after the service path) that every scripted server answers 200 "{}" at once.
+inline const QByteArray roundTripPath = "/RoundTrip";
 
 class TestServer : public QObject
 {
@@ -110,7 +120,8 @@ public:
     // Listens on a loopback address (anything else is refused); after stop() it tries to take the
     // same port again.
     bool listen(const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
-    // Stops listening and drops every connection; connects to port() are refused from now on.
+    // Stops listening and drops every connection; connects to port() are refused from now on
+    // (the port stays bound until listen(), so no other test can take it meanwhile).
     void stop();
     [[nodiscard]] bool isListening() const;
 
@@ -131,8 +142,9 @@ public:
     // TCP connections accepted so far (a TLS connection counts even if its handshake fails).
     [[nodiscard]] int connectionCount() const { return m_connections; }
 
-    // A loopback port nobody listens on, for refused connections.
-    static quint16 refusedPort();
+    // Answers the held requests, in the order they arrived; how many there were.
+    int releaseHeld();
+    [[nodiscard]] int heldCount() const { return int(m_held.size()); }
 
 Q_SIGNALS:
     void requestReceived(const solvanta::test::RecordedRequest &request);
@@ -155,7 +167,30 @@ private:
     std::function<Answer(const RecordedRequest &)> m_handler;
     QList<RecordedRequest> m_requests;
     QList<QPointer<QTcpSocket>> m_sockets;
+    std::vector<std::pair<std::shared_ptr<Connection>, Answer>> m_held;
     int m_connections = 0;
+    int m_portHolder = -1; // keeps a stopped server's port bound
+};
+
+// A loopback port that refuses connections while this lives: a socket keeps it bound without
+// listening, so a test running beside this one cannot take it. Linux and other Unix systems
+// (isValid() is false elsewhere).
+class RefusedPort
+{
+public:
+    RefusedPort();
+    ~RefusedPort();
+    RefusedPort(const RefusedPort &) = delete;
+    RefusedPort &operator=(const RefusedPort &) = delete;
+
+    [[nodiscard]] bool isValid() const { return m_port != 0; }
+    [[nodiscard]] quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>" followed by the service's path.
+    [[nodiscard]] QString baseUrl() const;
+
+private:
+    int m_socket = -1;
+    quint16 m_port = 0;
 };
 
 // A loopback port where TCP connects stall: the listener's accept queue is full, so the kernel

@@ -65,6 +65,30 @@ inline bool click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
     return true;
 }
 
+// Chooses the entry `text` of a drop-down (entries named "choice_<text>") as a person does: opens
+// its list, waits until the list is open and the entry lies within it, clicks the entry, and
+// waits until the list has closed on that choice. The list makes its entries as it lays them out,
+// so an entry that exists is not yet one that can be clicked.
+inline bool chooseIn(QQuickItem *combo, const QString &text)
+{
+    auto *popup = combo ? combo->property("popup").value<QObject *>() : nullptr;
+    if (!popup || !click(combo))
+        return false;
+    const QString name = QStringLiteral("choice_") + text;
+    const auto shownEntry = [&]() -> QQuickItem * {
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        if (!list || !popup->property("opened").toBool())
+            return nullptr;
+        QQuickItem *entry = findVisible(list, name);
+        const QPointF centre =
+            entry ? entry->mapToItem(list, QPointF(entry->width() / 2, entry->height() / 2)) : QPointF();
+        return entry && entry->width() > 0 && entry->height() > 0 && list->contains(centre) ? entry : nullptr;
+    };
+    return QTest::qWaitFor([&] { return shownEntry() != nullptr; }) && click(shownEntry()) &&
+        QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }) &&
+        combo->property("currentText").toString() == text;
+}
+
 inline void type(QQuickItem *item, const QString &text)
 {
     item->forceActiveFocus();
