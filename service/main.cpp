@@ -19,7 +19,7 @@ using solvanta::service::ServiceOptions;
 
 namespace {
 
-int fail(const QString& message)
+int fail(const QString &message)
 {
     QTextStream(stderr) << "solvanta-service: " << message << Qt::endl;
     return 2;
@@ -47,7 +47,7 @@ int connectionCap(int wanted)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"solvanta-service"_s);
@@ -61,8 +61,7 @@ int main(int argc, char* argv[])
     parser.addVersionOption();
     const QCommandLineOption portOption(u"port"_s, u"TCP port (0 picks a free one)."_s, u"port"_s, u"8787"_s);
     const QCommandLineOption hostOption(u"host"_s, u"Address to listen on."_s, u"address"_s, u"127.0.0.1"_s);
-    const QCommandLineOption allowRemoteOption(
-        u"allow-remote"_s, u"Allow a --host that is not a loopback address."_s);
+    const QCommandLineOption allowRemoteOption(u"allow-remote"_s, u"Allow a --host that is not a loopback address."_s);
     const QCommandLineOption dbOption(u"db"_s, u"SQLite database file."_s, u"path"_s);
     const QCommandLineOption resetOption(u"reset"_s, u"Start from a fresh demo database."_s);
     parser.addOptions({portOption, hostOption, allowRemoteOption, dbOption, resetOption});
@@ -74,8 +73,8 @@ int main(int argc, char* argv[])
         return fail(u"--port must be a number from 0 to 65535"_s);
 
     const QString hostText = parser.value(hostOption);
-    const QHostAddress host = hostText == u"localhost"_s ? QHostAddress(QHostAddress::LocalHost)
-                                                          : QHostAddress(hostText);
+    const QHostAddress host =
+        hostText == u"localhost"_s ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(hostText);
     if (host.isNull())
         return fail(u"--host must be an IP address"_s);
     if (!host.isLoopback() && !parser.isSet(allowRemoteOption))
@@ -98,15 +97,14 @@ int main(int argc, char* argv[])
     if (!service.isReady())
         return fail(service.errorString());
     // The demo has no SMS gateway: the console is where the code is "delivered".
-    QObject::connect(&service, &ReferenceService::otpIssued, [](const QString& mobile, const QString& code) {
+    QObject::connect(&service, &ReferenceService::otpIssued, [](const QString &mobile, const QString &code) {
         QTextStream(stdout) << "OTP for " << mobile << ": " << code << Qt::endl;
     });
     if (!service.listen(host, quint16(port)))
         return fail(service.errorString());
 
-    const QString shownHost = host.protocol() == QAbstractSocket::IPv6Protocol
-        ? u"[%1]"_s.arg(host.toString())
-        : host.toString();
+    const QString shownHost =
+        host.protocol() == QAbstractSocket::IPv6Protocol ? u"[%1]"_s.arg(host.toString()) : host.toString();
     QTextStream(stdout) << "solvanta-service listening on http://" << shownHost << ':' << service.port()
                         << "/Api/MApp_ServicesApi" << Qt::endl
                         << "database: " << QFileInfo(databasePath).absoluteFilePath() << Qt::endl;

@@ -10,11 +10,11 @@
 namespace bench {
 
 struct TimedRun {
-    double ms = 0;       // process start to the marker line's arrival (the frame it reports)
-    double exitMs = 0;   // process start to its end (it ends right after printing the marker)
-    double peakKb = 0;   // the first number after the marker
-    double extra = 0;    // the number after "kB", when the run prints one
-    bool seen = false;   // the marker was printed
+    double ms = 0;     // process start to the marker line's arrival (the frame it reports)
+    double exitMs = 0; // process start to its end (it ends right after printing the marker)
+    double peakKb = 0; // the first number after the marker
+    double extra = 0;  // the number after "kB", when the run prints one
+    bool seen = false; // the marker was printed
 };
 
 // Runs `program` offscreen and reads "<marker> <peak kB> kB [<extra>]" from its output, timing
@@ -51,8 +51,7 @@ inline TimedRun timedRun(const QString &program, const QStringList &arguments, c
     at = out.indexOf(line);
     run.seen = at >= 0;
     if (run.seen) {
-        const QStringList words =
-            QString::fromLocal8Bit(out.mid(at + line.size()).split('\n').value(0)).split(u' ');
+        const QStringList words = QString::fromLocal8Bit(out.mid(at + line.size()).split('\n').value(0)).split(u' ');
         run.peakKb = words.value(0).toDouble();
         run.extra = words.value(2).toDouble();
     } else {

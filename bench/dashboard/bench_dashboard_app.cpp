@@ -12,9 +12,9 @@
 #include "app/startup.h"
 #include "core/routes/app_router.h"
 #include "global/api_client/http_client_provider.h"
+#include "global/helper/toaster.h"
 #include "global/pod/connectivity_checker.h"
 #include "global/pod/internet_checker_pod.h"
-#include "global/helper/toaster.h"
 #include "global/user/user_notifier.h"
 
 #include <QElapsedTimer>
@@ -73,9 +73,10 @@ int main(int argc, char *argv[])
     container->overrideWithValue(httpClientProvider, client);
     // The connectivity probe asks the same service, so the dashboard is measured online.
     const QUrl service(args[3]);
-    container->overrideWithValue(connectivityCheckerPod,
-                                 std::make_shared<ConnectivityChecker>(
-                                     QList<ProbeEndpoint>{{service.host(), quint16(service.port())}}, container->time()));
+    container->overrideWithValue(
+        connectivityCheckerPod,
+        std::make_shared<ConnectivityChecker>(QList<ProbeEndpoint>{{service.host(), quint16(service.port())}},
+                                              container->time()));
     QQmlApplicationEngine engine;
     if (!startup.load(engine))
         return 1;

@@ -30,8 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Stats
-{
+struct Stats {
     std::vector<qint64> latenciesUs;
     qint64 served = 0;
     qint64 errors = 0;
@@ -41,13 +40,13 @@ struct Stats
 class PollingClient : public QObject
 {
 public:
-    PollingClient(quint16 port, QHostAddress from, QByteArray request, int intervalMs, int startDelayMs,
-                  Stats& stats, const QElapsedTimer& clock)
-        : m_port(port)
-        , m_from(std::move(from))
-        , m_request(std::move(request))
-        , m_stats(stats)
-        , m_clock(clock)
+    PollingClient(quint16 port, QHostAddress from, QByteArray request, int intervalMs, int startDelayMs, Stats &stats,
+                  const QElapsedTimer &clock)
+        : m_port(port),
+          m_from(std::move(from)),
+          m_request(std::move(request)),
+          m_stats(stats),
+          m_clock(clock)
     {
         connect(&m_socket, &QTcpSocket::readyRead, this, [this] { onReadyRead(); });
         connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] { fail(); });
@@ -108,8 +107,8 @@ private:
         const qsizetype bodyStart = headerEnd + 4;
         if (m_buffer.size() - bodyStart < match.captured(1).toLongLong())
             return;
-        const bool ok = headers.startsWith(u"HTTP/1.1 200"_s)
-            && m_buffer.mid(bodyStart).startsWith("{\"AllotSlots\":[{");
+        const bool ok =
+            headers.startsWith(u"HTTP/1.1 200"_s) && m_buffer.mid(bodyStart).startsWith("{\"AllotSlots\":[{");
         if (!ok) {
             fail();
             return;
@@ -135,8 +134,8 @@ private:
     quint16 m_port;
     QHostAddress m_from;
     QByteArray m_request;
-    Stats& m_stats;
-    const QElapsedTimer& m_clock;
+    Stats &m_stats;
+    const QElapsedTimer &m_clock;
     QTcpSocket m_socket;
     QTimer m_tick;
     QByteArray m_buffer;
@@ -146,7 +145,7 @@ private:
 };
 
 // Status line and Content-Length of one whole answer at the front of `buffer`; -1 while incomplete.
-int takeAnswer(QByteArray& buffer)
+int takeAnswer(QByteArray &buffer)
 {
     const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
     if (headEnd < 0)
@@ -161,22 +160,23 @@ int takeAnswer(QByteArray& buffer)
     return status;
 }
 
-QByteArray signInRequest(const QByteArray& userName)
+QByteArray signInRequest(const QByteArray &userName)
 {
     const QByteArray body = "{\"Type\":\"T\",\"Uid\":\"" + userName + "\",\"Pwd\":\"Wrong@123\"}";
     return "POST /Api/MApp_ServicesApi/ValidateUser HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-           "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+           "Content-Length: " +
+        QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 // Sends wrong sign-ins one after the other, a new user name each time, for as long as it runs.
 class SignInStorm : public QObject
 {
 public:
-    SignInStorm(quint16 port, QHostAddress from, int index, std::map<int, qint64>& statuses)
-        : m_port(port)
-        , m_from(std::move(from))
-        , m_index(index)
-        , m_statuses(statuses)
+    SignInStorm(quint16 port, QHostAddress from, int index, std::map<int, qint64> &statuses)
+        : m_port(port),
+          m_from(std::move(from)),
+          m_index(index),
+          m_statuses(statuses)
     {
         connect(&m_socket, &QTcpSocket::readyRead, this, [this] {
             m_buffer += m_socket.readAll();
@@ -186,7 +186,8 @@ public:
             ++m_statuses[status];
             send();
         });
-        connect(&m_socket, &QTcpSocket::disconnected, this, [this] { QTimer::singleShot(10, this, [this] { send(); }); });
+        connect(&m_socket, &QTcpSocket::disconnected, this,
+                [this] { QTimer::singleShot(10, this, [this] { send(); }); });
         send();
     }
 
@@ -209,7 +210,7 @@ private:
     quint16 m_port;
     QHostAddress m_from;
     int m_index;
-    std::map<int, qint64>& m_statuses;
+    std::map<int, qint64> &m_statuses;
     QTcpSocket m_socket;
     QByteArray m_buffer;
     qint64 m_sent = 0;
@@ -221,13 +222,13 @@ private:
 class HostileClient : public QObject
 {
 public:
-    HostileClient(quint16 port, QHostAddress from, qint64& remaining, std::map<int, qint64>& outcomes,
+    HostileClient(quint16 port, QHostAddress from, qint64 &remaining, std::map<int, qint64> &outcomes,
                   std::function<void()> onIdle)
-        : m_port(port)
-        , m_from(std::move(from))
-        , m_remaining(remaining)
-        , m_outcomes(outcomes)
-        , m_onIdle(std::move(onIdle))
+        : m_port(port),
+          m_from(std::move(from)),
+          m_remaining(remaining),
+          m_outcomes(outcomes),
+          m_onIdle(std::move(onIdle))
     {
         m_giveUp.setSingleShot(true);
         connect(&m_giveUp, &QTimer::timeout, this, [this] { finish(0); });
@@ -248,16 +249,31 @@ private:
         const QByteArray tag = QByteArray::number(QRandomGenerator::global()->generate());
         const QByteArray api = "/Api/MApp_ServicesApi/";
         switch (n % 10) {
-        case 0: return signInRequest("nobody" + tag);
-        case 1: return "POST " + api + "RegisterUser/?Mobile_No=9" + tag.left(9).rightJustified(9, '0') + "&Type=T HTTP/1.1\r\n\r\n";
-        case 2: return "POST " + api + "VerifyOTP/?Mobile_No=9800000001&Type=T&Otp=" + tag.right(4) + " HTTP/1.1\r\n\r\n";
-        case 3: return "POST " + api + "ValidateUser HTTP/1.1\r\nContent-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\nGET " + api + "GetAllReasons HTTP/1.1\r\n\r\n";
-        case 4: return "POST " + api + "ApplyLeave HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 900\r\n\r\n";
-        case 5: return "POST " + api + "ApplyLeave HTTP/1.1\r\nContent-Length: 10000000\r\n\r\n" + QByteArray(32 * 1024, 'x');
-        case 6: return "GET " + api + "GetAllReasons HTTP/1.1\r\nX-Slow: " + QByteArray(20 * 1024, 'a');
-        case 7: return "GET " + api + "GetAllotedSlotDetails/?User_Id=" + QByteArray(1500, 'S') + "&Session_Status=A&Session_Date=13/45/2025 HTTP/1.1\r\n\r\n";
-        case 8: return QByteArray(1024, '\0') + "\r\n\r\n";
-        default: return "POST " + api + "ChangePassword HTTP/1.1\r\nContent-Length: 12\r\n\r\n{\"Type\":[1,{";
+        case 0:
+            return signInRequest("nobody" + tag);
+        case 1:
+            return "POST " + api + "RegisterUser/?Mobile_No=9" + tag.left(9).rightJustified(9, '0') +
+                "&Type=T HTTP/1.1\r\n\r\n";
+        case 2:
+            return "POST " + api + "VerifyOTP/?Mobile_No=9800000001&Type=T&Otp=" + tag.right(4) + " HTTP/1.1\r\n\r\n";
+        case 3:
+            return "POST " + api +
+                "ValidateUser HTTP/1.1\r\nContent-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\nGET " + api +
+                "GetAllReasons HTTP/1.1\r\n\r\n";
+        case 4:
+            return "POST " + api + "ApplyLeave HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 900\r\n\r\n";
+        case 5:
+            return "POST " + api + "ApplyLeave HTTP/1.1\r\nContent-Length: 10000000\r\n\r\n" +
+                QByteArray(32 * 1024, 'x');
+        case 6:
+            return "GET " + api + "GetAllReasons HTTP/1.1\r\nX-Slow: " + QByteArray(20 * 1024, 'a');
+        case 7:
+            return "GET " + api + "GetAllotedSlotDetails/?User_Id=" + QByteArray(1500, 'S') +
+                "&Session_Status=A&Session_Date=13/45/2025 HTTP/1.1\r\n\r\n";
+        case 8:
+            return QByteArray(1024, '\0') + "\r\n\r\n";
+        default:
+            return "POST " + api + "ChangePassword HTTP/1.1\r\nContent-Length: 12\r\n\r\n{\"Type\":[1,{";
         }
     }
 
@@ -289,8 +305,8 @@ private:
 
     quint16 m_port;
     QHostAddress m_from;
-    qint64& m_remaining;
-    std::map<int, qint64>& m_outcomes;
+    qint64 &m_remaining;
+    std::map<int, qint64> &m_outcomes;
     std::function<void()> m_onIdle;
     QTcpSocket m_socket;
     QTimer m_giveUp;
@@ -300,12 +316,14 @@ private:
     bool m_done = false;
 };
 
-QString statusCounts(const std::map<int, qint64>& counts)
+QString statusCounts(const std::map<int, qint64> &counts)
 {
     QStringList parts;
-    for (const auto& [status, count] : counts)
-        parts << (status == -1 ? u"closed"_s : status == 0 ? u"no answer in 3 s"_s : QString::number(status))
-                     + u": "_s + QString::number(count);
+    for (const auto &[status, count] : counts)
+        parts << (status == -1      ? u"closed"_s
+                      : status == 0 ? u"no answer in 3 s"_s
+                                    : QString::number(status)) +
+                u": "_s + QString::number(count);
     return parts.join(u", "_s);
 }
 
@@ -314,7 +332,7 @@ QHostAddress loopbackPeer(int block, int index)
     return QHostAddress(u"127.0.%1.%2"_s.arg(block).arg(1 + index % 250));
 }
 
-qint64 percentile(std::vector<qint64>& sorted, double p)
+qint64 percentile(std::vector<qint64> &sorted, double p)
 {
     if (sorted.empty())
         return 0;
@@ -324,7 +342,7 @@ qint64 percentile(std::vector<qint64>& sorted, double p)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
@@ -372,17 +390,18 @@ int main(int argc, char* argv[])
         QElapsedTimer hostileClock;
         hostileClock.start();
         for (int i = 0; i < kParallel; ++i) {
-            hostileClients.push_back(std::make_unique<HostileClient>(port, loopbackPeer(3, i), remaining, outcomes, [&] {
-                if (++idle == kParallel)
-                    QTimer::singleShot(2000, &app, &QCoreApplication::quit); // let the service settle
-            }));
+            hostileClients.push_back(
+                std::make_unique<HostileClient>(port, loopbackPeer(3, i), remaining, outcomes, [&] {
+                    if (++idle == kParallel)
+                        QTimer::singleShot(2000, &app, &QCoreApplication::quit); // let the service settle
+                }));
         }
         QCoreApplication::exec();
         const qint64 afterKb = bench::statusKb("VmRSS:", pid);
         out << hostile << " hostile requests in " << QString::number(double(hostileClock.elapsed()) / 1000.0, 'f', 1)
             << " s; outcomes: " << statusCounts(outcomes) << Qt::endl
-            << "service VmRSS before: " << QString::number(double(beforeKb) / 1024.0, 'f', 1) << " MiB, after: "
-            << QString::number(double(afterKb) / 1024.0, 'f', 1) << " MiB" << Qt::endl;
+            << "service VmRSS before: " << QString::number(double(beforeKb) / 1024.0, 'f', 1)
+            << " MiB, after: " << QString::number(double(afterKb) / 1024.0, 'f', 1) << " MiB" << Qt::endl;
         // The service must still serve.
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, port);
@@ -407,8 +426,9 @@ int main(int argc, char* argv[])
     clock.start();
     std::vector<std::unique_ptr<PollingClient>> pollers;
     for (int i = 0; i < clients; ++i) {
-        const QByteArray request = "GET /Api/MApp_ServicesApi/GetAllotedSlotDetails/?User_Id=S" + QByteArray::number(1 + i % 5)
-            + "&Session_Status=A&Session_Date=" + date.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        const QByteArray request = "GET /Api/MApp_ServicesApi/GetAllotedSlotDetails/?User_Id=S" +
+            QByteArray::number(1 + i % 5) + "&Session_Status=A&Session_Date=" + date.toLatin1() +
+            " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
         pollers.push_back(std::make_unique<PollingClient>(port, loopbackPeer(1, i), request, intervalMs,
                                                           i * intervalMs / clients, stats, clock));
     }
@@ -425,9 +445,9 @@ int main(int argc, char* argv[])
     });
     progress.start();
     QTimer::singleShot(durationS * 1000, &app, [&] {
-        for (auto& poller : pollers)
+        for (auto &poller : pollers)
             poller->stop();
-        for (auto& client : storm)
+        for (auto &client : storm)
             client->stop();
         // Let the last answers arrive.
         QTimer::singleShot(1000, &app, &QCoreApplication::quit);
@@ -442,13 +462,14 @@ int main(int argc, char* argv[])
     out << "requests served: " << stats.served << " (" << QString::number(double(stats.served) / seconds, 'f', 1)
         << " per second)" << Qt::endl
         << "errors: " << stats.errors << ", skipped polls (previous still open): " << stats.skippedTicks << Qt::endl
-        << "latency p50: " << QString::number(double(percentile(stats.latenciesUs, 0.50)) / 1000.0, 'f', 2) << " ms, p90: "
-        << QString::number(double(percentile(stats.latenciesUs, 0.90)) / 1000.0, 'f', 2) << " ms, p99: "
-        << QString::number(double(percentile(stats.latenciesUs, 0.99)) / 1000.0, 'f', 2) << " ms, max: "
+        << "latency p50: " << QString::number(double(percentile(stats.latenciesUs, 0.50)) / 1000.0, 'f', 2)
+        << " ms, p90: " << QString::number(double(percentile(stats.latenciesUs, 0.90)) / 1000.0, 'f', 2)
+        << " ms, p99: " << QString::number(double(percentile(stats.latenciesUs, 0.99)) / 1000.0, 'f', 2) << " ms, max: "
         << QString::number(stats.latenciesUs.empty() ? 0.0 : double(stats.latenciesUs.back()) / 1000.0, 'f', 2) << " ms"
         << Qt::endl
-        << (stormClients > 0 ? u"wrong sign-ins (%1 clients), answers: %2\n"_s.arg(stormClients).arg(statusCounts(stormStatuses))
-                             : QString())
+        << (stormClients > 0
+                ? u"wrong sign-ins (%1 clients), answers: %2\n"_s.arg(stormClients).arg(statusCounts(stormStatuses))
+                : QString())
         << "service peak RSS: " << QString::number(double(peakKb) / 1024.0, 'f', 1) << " MiB (RSS at end "
         << QString::number(double(rssKb) / 1024.0, 'f', 1) << " MiB)" << Qt::endl;
     return stats.errors == 0 ? 0 : 1;

@@ -48,8 +48,8 @@ int main(int argc, char *argv[])
     const double ae = bench::median(a.exitMs), be = bench::median(b.exitMs);
     const double ak = bench::median(a.kb), bk = bench::median(b.kb);
     out << "runs: " << runs << " (medians, offscreen; spread lowest..highest)\n";
-    out << "start to first frame: app " << am << " ms (" << spread(a.ms) << "), bare " << bm << " ms ("
-        << spread(b.ms) << "), ratio " << am / bm << "\n";
+    out << "start to first frame: app " << am << " ms (" << spread(a.ms) << "), bare " << bm << " ms (" << spread(b.ms)
+        << "), ratio " << am / bm << "\n";
     out << "start to exit after it: app " << ae << " ms, bare " << be << " ms, ratio " << ae / be << "\n";
     out << "peak RSS:             app " << ak / 1024 << " MiB (" << spread(a.kb, 1024) << "), bare " << bk / 1024
         << " MiB (" << spread(b.kb, 1024) << "), ratio " << ak / bk << "\n";

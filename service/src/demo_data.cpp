@@ -10,43 +10,37 @@ namespace {
 
 constexpr qint64 kGenerationWindowDays = 400;
 
-struct DemoStaff
-{
-    const char* code;
-    const char* userName;
-    const char* password;
-    const char* type;
-    const char* name;
-    const char* designation;
-    const char* mobile;
-    const char* therapy; // therapists only
+struct DemoStaff {
+    const char *code;
+    const char *userName;
+    const char *password;
+    const char *type;
+    const char *name;
+    const char *designation;
+    const char *mobile;
+    const char *therapy; // therapists only
 };
 
 // Keep in step with the accounts table of service/README.md.
 constexpr DemoStaff kStaff[] = {
     {"S1", "anita", "Anita@123", "T", "Anita Sharma", "Speech Therapist", "9800000001", "Speech Therapy"},
-    {"S2", "rahul", "Rahul@123", "T", "Rahul Verma", "Occupational Therapist", "9800000002",
-     "Occupational Therapy"},
+    {"S2", "rahul", "Rahul@123", "T", "Rahul Verma", "Occupational Therapist", "9800000002", "Occupational Therapy"},
     {"S3", "priya", "Priya@123", "T", "Priya Nair", "Physiotherapist", "9800000003", "Physiotherapy"},
-    {"S4", "karan", "Karan@123", "T", "Karan Mehta", "Behaviour Therapist", "9800000004",
-     "Behaviour Therapy"},
-    {"S5", "divya", "Divya@123", "T", "Divya Iyer", "Special Educator", "9800000005",
-     "Special Education"},
+    {"S4", "karan", "Karan@123", "T", "Karan Mehta", "Behaviour Therapist", "9800000004", "Behaviour Therapy"},
+    {"S5", "divya", "Divya@123", "T", "Divya Iyer", "Special Educator", "9800000005", "Special Education"},
     {"S7", "meera", "Meera@123", "E", "Meera Kapoor", "Centre Executive", "9800000007", ""},
     {"S8", "arjun", "Arjun@123", "E", "Arjun Rao", "Centre Executive", "9800000008", ""},
 };
 
-constexpr const char* kPatients[] = {
-    "Aarav Patel",  "Diya Menon",    "Vihaan Gupta",  "Ananya Reddy", "Ishaan Joshi",
-    "Saanvi Das",   "Kabir Singh",   "Myra Pillai",   "Reyansh Bose", "Aadhya Kulkarni",
-    "Arjun Shetty", "Kiara Malhotra", "Vivaan Chawla", "Anika Bhat",  "Dhruv Saxena",
-    "Navya Rao",    "Rohan D'Souza", "Tara Banerjee", "Yash Agarwal", "Zoya Khan",
-    "Krish Nanda",  "Meher Sethi",   "Aryan Dutta",   "Pari Sinha",
+constexpr const char *kPatients[] = {
+    "Aarav Patel",   "Diya Menon",  "Vihaan Gupta", "Ananya Reddy",    "Ishaan Joshi",  "Saanvi Das",
+    "Kabir Singh",   "Myra Pillai", "Reyansh Bose", "Aadhya Kulkarni", "Arjun Shetty",  "Kiara Malhotra",
+    "Vivaan Chawla", "Anika Bhat",  "Dhruv Saxena", "Navya Rao",       "Rohan D'Souza", "Tara Banerjee",
+    "Yash Agarwal",  "Zoya Khan",   "Krish Nanda",  "Meher Sethi",     "Aryan Dutta",   "Pari Sinha",
 };
 
-constexpr const char* kReasons[] = {
-    "Patient unwell", "Patient did not come", "Therapist on leave",
-    "Family emergency", "Centre closed", "Other",
+constexpr const char *kReasons[] = {
+    "Patient unwell", "Patient did not come", "Therapist on leave", "Family emergency", "Centre closed", "Other",
 };
 
 constexpr int kFirstSlotHour = 8;
@@ -60,13 +54,12 @@ QString clock12(int minute)
 
 } // namespace
 
-DemoData::DemoData(ServiceStore& store, int passwordIterations)
-    : m_store(store)
-    , m_passwordIterations(passwordIterations)
-{
-}
+DemoData::DemoData(ServiceStore &store, int passwordIterations)
+    : m_store(store),
+      m_passwordIterations(passwordIterations)
+{}
 
-void DemoData::seedIfEmpty(const QDateTime& now)
+void DemoData::seedIfEmpty(const QDateTime &now)
 {
     if (!m_store.isEmpty())
         return;
@@ -74,7 +67,7 @@ void DemoData::seedIfEmpty(const QDateTime& now)
     try {
         qint64 id = 101;
         int empNumber = 1;
-        for (const DemoStaff& s : kStaff) {
+        for (const DemoStaff &s : kStaff) {
             StaffRow row;
             row.id = id++;
             row.staffCode = QString::fromLatin1(s.code);
@@ -91,30 +84,28 @@ void DemoData::seedIfEmpty(const QDateTime& now)
             m_store.insertStaff(row);
         }
         int patientNumber = 1;
-        for (const char* name : kPatients)
+        for (const char *name : kPatients)
             m_store.insertPatient({u"P%1"_s.arg(patientNumber++, 3, 10, QChar(u'0')), QString::fromUtf8(name)});
         int reasonNumber = 1;
-        for (const char* name : kReasons)
+        for (const char *name : kReasons)
             m_store.insertReason({u"R%1"_s.arg(reasonNumber++), QString::fromUtf8(name)});
         int slotNumber = 1;
         for (int hour = kFirstSlotHour; hour <= kLastSlotHour; ++hour) {
             const int start = hour * 60;
             const int end = start + kSessionMinutes;
-            m_store.insertSlotTime({u"ST%1"_s.arg(slotNumber++), clock12(start) + u" - "_s + clock12(end),
-                                    start, end});
+            m_store.insertSlotTime({u"ST%1"_s.arg(slotNumber++), clock12(start) + u" - "_s + clock12(end), start, end});
         }
 
         // A little leave history around the seeding day, decided and pending.
         const QDate today = now.date();
-        struct SeedLeave
-        {
-            const char* staff;
-            const char* type;
+        struct SeedLeave {
+            const char *staff;
+            const char *type;
             int fromOffset;
             int toOffset;
             double days;
-            const char* status;
-            const char* remarks;
+            const char *status;
+            const char *remarks;
         };
         const SeedLeave leaves[] = {
             {"S1", "Casual Leave", -20, -19, 2.0, "Approved", "Approved by the centre head"},
@@ -127,7 +118,7 @@ void DemoData::seedIfEmpty(const QDateTime& now)
             {"S7", "Casual Leave", -10, -10, 1.0, "Approved", "Approved by the centre head"},
             {"S8", "Other", 7, 9, 3.0, "Pending", nullptr},
         };
-        for (const SeedLeave& l : leaves) {
+        for (const SeedLeave &l : leaves) {
             LeaveRow row;
             row.staffCode = QString::fromLatin1(l.staff);
             row.leaveType = QString::fromLatin1(l.type);
@@ -151,9 +142,9 @@ ScheduleCast DemoData::cast()
 {
     ScheduleCast c;
     c.therapists = m_store.staffOfType(u"T"_s);
-    for (const StaffRow& therapist : c.therapists) {
+    for (const StaffRow &therapist : c.therapists) {
         QString therapy = u"Speech Therapy"_s;
-        for (const DemoStaff& s : kStaff) {
+        for (const DemoStaff &s : kStaff) {
             if (therapist.staffCode == QLatin1String(s.code) && *s.therapy)
                 therapy = QString::fromUtf8(s.therapy);
         }
@@ -165,21 +156,18 @@ ScheduleCast DemoData::cast()
     return c;
 }
 
-void DemoData::ensureDay(const QDate& date, const QDateTime& now)
+void DemoData::ensureDay(const QDate &date, const QDateTime &now)
 {
-    if (!date.isValid() || std::abs(now.date().daysTo(date)) > kGenerationWindowDays
-        || m_generated.contains(date))
+    if (!date.isValid() || std::abs(now.date().daysTo(date)) > kGenerationWindowDays || m_generated.contains(date))
         return;
     if (m_store.generatedDay(date)) {
         m_generated.insert(date);
         return;
     }
-    const DayKind kind = date < now.date() ? DayKind::Past
-        : date == now.date()               ? DayKind::Today
-                                           : DayKind::Future;
+    const DayKind kind = date < now.date() ? DayKind::Past : date == now.date() ? DayKind::Today : DayKind::Future;
     m_store.begin();
     try {
-        for (const SlotRow& slot : planDay(date, now, cast()))
+        for (const SlotRow &slot : planDay(date, now, cast()))
             m_store.insertSlot(slot);
         m_store.markDayGenerated(date, kind);
         m_store.commit();
@@ -190,7 +178,7 @@ void DemoData::ensureDay(const QDate& date, const QDateTime& now)
     }
 }
 
-void DemoData::prepareToday(const QDateTime& now)
+void DemoData::prepareToday(const QDateTime &now)
 {
     const QDate today = now.date();
     if (!m_store.generatedDay(today)) {

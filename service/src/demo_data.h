@@ -13,19 +13,19 @@ namespace solvanta::service {
 class DemoData
 {
 public:
-    DemoData(ServiceStore& store, int passwordIterations);
+    DemoData(ServiceStore &store, int passwordIterations);
 
-    void seedIfEmpty(const QDateTime& now);
+    void seedIfEmpty(const QDateTime &now);
     // Makes sure the slots of the date exist; dates far from now stay empty so a
     // client walking the calendar cannot grow the database without bound.
-    void ensureDay(const QDate& date, const QDateTime& now);
+    void ensureDay(const QDate &date, const QDateTime &now);
     // At start-up: today's plan, plus a slot a few minutes ahead if none is waiting.
-    void prepareToday(const QDateTime& now);
+    void prepareToday(const QDateTime &now);
 
 private:
     ScheduleCast cast();
 
-    ServiceStore& m_store;
+    ServiceStore &m_store;
     int m_passwordIterations;
     QSet<QDate> m_generated; // spares a lookup on every list request
 };

@@ -1,10 +1,10 @@
 #include "endpoints.h"
 
 #include "demo_data.h"
-#include "request_reader.h"
 #include "otp_registry.h"
 #include "password_checker.h"
 #include "refusal.h"
+#include "request_reader.h"
 #include "service_store.h"
 #include "slot_schedule.h"
 
@@ -26,19 +26,19 @@ const QString kRequestDateFormat = u"MM/dd/yyyy"_s;
 const QStringList kLeaveTypes = {u"Medical Leave"_s, u"Emergency Leave"_s, u"Casual Leave"_s, u"Other"_s};
 constexpr double kMaxLeaveDays = 365;
 
-QByteArray jsonText(const QString& text)
+QByteArray jsonText(const QString &text)
 {
     // QJsonDocument cannot hold a bare string; write it inside an array and unwrap.
     const QByteArray wrapped = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return wrapped.mid(1, wrapped.size() - 2);
 }
 
-QByteArray jsonObject(const QJsonObject& object)
+QByteArray jsonObject(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-QJsonValue textOrNull(const QString& text)
+QJsonValue textOrNull(const QString &text)
 {
     return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
@@ -48,12 +48,12 @@ QString clock12(int minute)
     return QTime(minute / 60, minute % 60).toString(u"hh:mm AP"_s);
 }
 
-QString clock12(const QDateTime& time)
+QString clock12(const QDateTime &time)
 {
     return time.time().toString(u"hh:mm AP"_s);
 }
 
-QDate parseDate(const QString& key, const QString& text)
+QDate parseDate(const QString &key, const QString &text)
 {
     QDate date = QDate::fromString(text.trimmed(), kRequestDateFormat);
     if (!date.isValid())
@@ -63,7 +63,7 @@ QDate parseDate(const QString& key, const QString& text)
     return date;
 }
 
-QJsonObject slotJson(const SlotRow& s)
+QJsonObject slotJson(const SlotRow &s)
 {
     QJsonValue duration(QJsonValue::Null);
     if (s.therapistStart.isValid() && s.therapistEnd.isValid())
@@ -86,21 +86,20 @@ QJsonObject slotJson(const SlotRow& s)
         {u"RS_Session_Type"_s, s.sessionType},
         {u"RS_Therapist_Start_Time"_s,
          s.therapistStart.isValid() ? QJsonValue(clock12(s.therapistStart)) : QJsonValue()},
-        {u"RS_Therapist_End_Time"_s,
-         s.therapistEnd.isValid() ? QJsonValue(clock12(s.therapistEnd)) : QJsonValue()},
+        {u"RS_Therapist_End_Time"_s, s.therapistEnd.isValid() ? QJsonValue(clock12(s.therapistEnd)) : QJsonValue()},
         {u"RS_Duration"_s, duration},
     };
 }
 
-QByteArray slotList(const QList<SlotRow>& rows)
+QByteArray slotList(const QList<SlotRow> &rows)
 {
     QJsonArray array;
-    for (const SlotRow& slot : rows)
+    for (const SlotRow &slot : rows)
         array.append(slotJson(slot));
     return jsonObject({{u"AllotSlots"_s, array}});
 }
 
-QJsonObject userJson(const StaffRow& s)
+QJsonObject userJson(const StaffRow &s)
 {
     const bool therapist = s.userType == u"T"_s;
     return {
@@ -130,14 +129,14 @@ QJsonObject userJson(const StaffRow& s)
     };
 }
 
-QString userType(const QString& value)
+QString userType(const QString &value)
 {
     if (value != u"T"_s && value != u"E"_s)
         refuse(u"User type must be T or E"_s);
     return value;
 }
 
-QStringList statusesFor(const QString& code)
+QStringList statusesFor(const QString &code)
 {
     if (code == u"A"_s)
         return {slot_status::yetToStart, slot_status::started};
@@ -149,7 +148,7 @@ QStringList statusesFor(const QString& code)
 }
 
 // The app's own password rules, in its order and words.
-QString passwordRuleBroken(const QString& password)
+QString passwordRuleBroken(const QString &password)
 {
     static const QRegularExpression special(u"[#?!@$%^&*-]"_s);
     if (password.isEmpty())
@@ -168,15 +167,14 @@ QString waitText(qint64 seconds)
     return u"%1 minutes"_s.arg((seconds + 59) / 60);
 }
 
-struct Context
-{
-    ServiceStore& store;
-    DemoData& demo;
-    OtpRegistry& otps;
+struct Context {
+    ServiceStore &store;
+    DemoData &demo;
+    OtpRegistry &otps;
     QDateTime now;
-    const std::function<void(const QString&, const QString&)>& onOtpIssued;
+    const std::function<void(const QString &, const QString &)> &onOtpIssued;
 
-    StaffRow actor(const QString& type, const QString& staffCode)
+    StaffRow actor(const QString &type, const QString &staffCode)
     {
         const QString checkedType = userType(type);
         const std::optional<StaffRow> staff = store.staffByCode(staffCode);
@@ -185,7 +183,7 @@ struct Context
         return *staff;
     }
 
-    StaffRow executive(const QString& type, const QString& staffCode)
+    StaffRow executive(const QString &type, const QString &staffCode)
     {
         const StaffRow staff = actor(type, staffCode);
         if (staff.userType != u"E"_s)
@@ -193,7 +191,7 @@ struct Context
         return staff;
     }
 
-    StaffRow knownStaff(const QString& staffCode)
+    StaffRow knownStaff(const QString &staffCode)
     {
         const std::optional<StaffRow> staff = store.staffByCode(staffCode);
         if (!staff)
@@ -201,7 +199,7 @@ struct Context
         return *staff;
     }
 
-    StaffRow therapist(const QString& staffCode)
+    StaffRow therapist(const QString &staffCode)
     {
         const std::optional<StaffRow> staff = store.staffByCode(staffCode);
         if (!staff || staff->userType != u"T"_s)
@@ -209,7 +207,7 @@ struct Context
         return *staff;
     }
 
-    CodeName reason(const QString& code)
+    CodeName reason(const QString &code)
     {
         const std::optional<CodeName> found = store.reasonByCode(code);
         if (!found)
@@ -240,24 +238,24 @@ struct Context
 
     // Another request may have acted on the slot between reading and writing it
     // (another service on the same database): then this one loses, unchanged.
-    void save(const SlotRow& before, const SlotRow& after)
+    void save(const SlotRow &before, const SlotRow &after)
     {
         if (!store.updateSlotIf(before, after))
             refuse(u"The session was changed by someone else meanwhile; reload and try again"_s);
     }
 
-    QList<SlotRow> slotsOfDay(const QDate& date, const QStringList& statuses, const QString& staff = {})
+    QList<SlotRow> slotsOfDay(const QDate &date, const QStringList &statuses, const QString &staff = {})
     {
         demo.ensureDay(date, now);
         return store.slotsOfDay(date, statuses, staff);
     }
 };
 
-using Handler = QByteArray (*)(Context&, const ApiRequest&);
+using Handler = QByteArray (*)(Context &, const ApiRequest &);
 
 // --- sign-in -----------------------------------------------------------------
 
-QString checkedMobile(const QueryReader& query)
+QString checkedMobile(const QueryReader &query)
 {
     static const QRegularExpression tenDigits(u"^[0-9]{10}$"_s);
     const QString mobile = query.text(u"Mobile_No"_s).trimmed();
@@ -266,7 +264,7 @@ QString checkedMobile(const QueryReader& query)
     return mobile;
 }
 
-QByteArray registerUser(Context& c, const ApiRequest& r)
+QByteArray registerUser(Context &c, const ApiRequest &r)
 {
     const QueryReader query(r.query);
     const QString mobile = checkedMobile(query);
@@ -284,7 +282,7 @@ QByteArray registerUser(Context& c, const ApiRequest& r)
     return jsonText(u"OTP sent successfully"_s);
 }
 
-QByteArray verifyOtp(Context& c, const ApiRequest& r)
+QByteArray verifyOtp(Context &c, const ApiRequest &r)
 {
     const QueryReader query(r.query);
     const QString mobile = checkedMobile(query);
@@ -294,11 +292,16 @@ QByteArray verifyOtp(Context& c, const ApiRequest& r)
     if (const qint64 locked = c.otps.lockWait(mobile, c.now); locked > 0)
         refuse(u"Too many wrong OTP attempts for this number; try again in %1"_s.arg(waitText(locked)), 429);
     switch (c.otps.check(mobile, type, code, c.now)) {
-    case OtpRegistry::Check::Accepted: break;
-    case OtpRegistry::Check::Wrong: refuse(u"Your OTP is wrong !"_s, 401);
-    case OtpRegistry::Check::Expired: refuse(u"OTP has expired, please request a new one"_s, 401);
-    case OtpRegistry::Check::Missing: refuse(u"No OTP was requested for this number"_s, 401);
-    case OtpRegistry::Check::Locked: refuse(u"Too many wrong attempts, please request a new OTP"_s, 401);
+    case OtpRegistry::Check::Accepted:
+        break;
+    case OtpRegistry::Check::Wrong:
+        refuse(u"Your OTP is wrong !"_s, 401);
+    case OtpRegistry::Check::Expired:
+        refuse(u"OTP has expired, please request a new one"_s, 401);
+    case OtpRegistry::Check::Missing:
+        refuse(u"No OTP was requested for this number"_s, 401);
+    case OtpRegistry::Check::Locked:
+        refuse(u"Too many wrong attempts, please request a new OTP"_s, 401);
     }
     const std::optional<StaffRow> staff = c.store.staffByMobile(mobile);
     if (!staff || staff->userType != type)
@@ -308,7 +311,7 @@ QByteArray verifyOtp(Context& c, const ApiRequest& r)
 
 // --- slot lists --------------------------------------------------------------
 
-QByteArray allotedSlotDetails(Context& c, const ApiRequest& r)
+QByteArray allotedSlotDetails(Context &c, const ApiRequest &r)
 {
     const QueryReader query(r.query);
     const StaffRow staff = c.knownStaff(query.text(u"User_Id"_s));
@@ -317,7 +320,7 @@ QByteArray allotedSlotDetails(Context& c, const ApiRequest& r)
     return slotList(c.slotsOfDay(date, statuses, staff.staffCode));
 }
 
-QByteArray allotedSlotsAllTherapists(Context& c, const ApiRequest& r)
+QByteArray allotedSlotsAllTherapists(Context &c, const ApiRequest &r)
 {
     const QueryReader query(r.query);
     const QStringList statuses = statusesFor(query.text(u"Session_Status"_s));
@@ -325,7 +328,7 @@ QByteArray allotedSlotsAllTherapists(Context& c, const ApiRequest& r)
     return slotList(c.slotsOfDay(date, statuses));
 }
 
-QByteArray nextDaySlots(Context& c, const ApiRequest& r)
+QByteArray nextDaySlots(Context &c, const ApiRequest &r)
 {
     const QueryReader query(r.query);
     const QDate date = parseDate(u"Session_Date"_s, query.text(u"Session_Date"_s));
@@ -334,13 +337,12 @@ QByteArray nextDaySlots(Context& c, const ApiRequest& r)
 
 // --- session actions -------------------------------------------------------------
 
-struct SessionQuery
-{
+struct SessionQuery {
     StaffRow actor;
     SlotRow slot;
 };
 
-SessionQuery sessionQuery(Context& c, const ApiRequest& r)
+SessionQuery sessionQuery(Context &c, const ApiRequest &r)
 {
     const QueryReader query(r.query);
     const qint64 id = query.integer(u"Id"_s);
@@ -351,7 +353,7 @@ SessionQuery sessionQuery(Context& c, const ApiRequest& r)
     return {actor, slot};
 }
 
-QByteArray sessionStart(Context& c, const ApiRequest& r)
+QByteArray sessionStart(Context &c, const ApiRequest &r)
 {
     const SlotRow before = sessionQuery(c, r).slot;
     SlotRow slot = before;
@@ -367,7 +369,7 @@ QByteArray sessionStart(Context& c, const ApiRequest& r)
     return jsonText(u"Session started"_s);
 }
 
-QByteArray sessionCompleted(Context& c, const ApiRequest& r)
+QByteArray sessionCompleted(Context &c, const ApiRequest &r)
 {
     const SlotRow before = sessionQuery(c, r).slot;
     SlotRow slot = before;
@@ -379,7 +381,7 @@ QByteArray sessionCompleted(Context& c, const ApiRequest& r)
     return jsonText(u"Session completed"_s);
 }
 
-QByteArray sessionCancelled(Context& c, const ApiRequest& r)
+QByteArray sessionCancelled(Context &c, const ApiRequest &r)
 {
     const BodyReader body(r.body);
     c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
@@ -397,7 +399,7 @@ QByteArray sessionCancelled(Context& c, const ApiRequest& r)
     return jsonText(u"Session cancelled"_s);
 }
 
-QByteArray changeTherapist(Context& c, const ApiRequest& r)
+QByteArray changeTherapist(Context &c, const ApiRequest &r)
 {
     const BodyReader body(r.body);
     c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
@@ -414,7 +416,7 @@ QByteArray changeTherapist(Context& c, const ApiRequest& r)
     return jsonText(u"Therapist changed"_s);
 }
 
-QByteArray sessionReschedule(Context& c, const ApiRequest& r)
+QByteArray sessionReschedule(Context &c, const ApiRequest &r)
 {
     const BodyReader body(r.body);
     c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
@@ -434,7 +436,7 @@ QByteArray sessionReschedule(Context& c, const ApiRequest& r)
     return jsonText(u"Session rescheduled"_s);
 }
 
-QByteArray resumeCancelledSession(Context& c, const ApiRequest& r)
+QByteArray resumeCancelledSession(Context &c, const ApiRequest &r)
 {
     const BodyReader body(r.body);
     c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
@@ -451,39 +453,38 @@ QByteArray resumeCancelledSession(Context& c, const ApiRequest& r)
 
 // --- lists for the executive's forms -----------------------------------------------
 
-QByteArray allReasons(Context& c, const ApiRequest&)
+QByteArray allReasons(Context &c, const ApiRequest &)
 {
     QJsonArray array;
-    for (const CodeName& reason : c.store.reasons())
+    for (const CodeName &reason : c.store.reasons())
         array.append(QJsonObject{{u"Reason_Code"_s, reason.code}, {u"Reason_Name"_s, reason.name}});
     return jsonObject({{u"Reasons"_s, array}});
 }
 
-QByteArray allTherapists(Context& c, const ApiRequest&)
+QByteArray allTherapists(Context &c, const ApiRequest &)
 {
     QJsonArray array;
-    for (const StaffRow& staff : c.store.staffOfType(u"T"_s))
+    for (const StaffRow &staff : c.store.staffOfType(u"T"_s))
         array.append(QJsonObject{{u"Staff_Code"_s, staff.staffCode}, {u"Staff_Name"_s, staff.name}});
     return jsonObject({{u"AllStaffs"_s, array}});
 }
 
-QByteArray allSlotTimes(Context& c, const ApiRequest&)
+QByteArray allSlotTimes(Context &c, const ApiRequest &)
 {
     QJsonArray array;
-    for (const SlotTimeRow& time : c.store.slotTimes())
+    for (const SlotTimeRow &time : c.store.slotTimes())
         array.append(QJsonObject{{u"Slot_Code"_s, time.code}, {u"Slot_Name"_s, time.name}});
     return jsonObject({{u"AllSlotTime"_s, array}});
 }
 
 // --- monthly figures ---------------------------------------------------------
 
-struct MonthRange
-{
+struct MonthRange {
     QDate from;
     QDate to;
 };
 
-MonthRange monthRange(Context& c, const QString& code)
+MonthRange monthRange(Context &c, const QString &code)
 {
     const QDate today = c.now.date();
     const QDate firstOfMonth(today.year(), today.month(), 1);
@@ -494,7 +495,7 @@ MonthRange monthRange(Context& c, const QString& code)
     refuse(u"Month must be CM or LM"_s);
 }
 
-QList<DayCounts> monthCounts(Context& c, const ApiRequest& r)
+QList<DayCounts> monthCounts(Context &c, const ApiRequest &r)
 {
     const QueryReader query(r.query);
     const MonthRange range = monthRange(c, query.text(u"Month"_s));
@@ -513,10 +514,10 @@ QList<DayCounts> monthCounts(Context& c, const ApiRequest& r)
     return days;
 }
 
-QByteArray sessionSummaryReport(Context& c, const ApiRequest& r)
+QByteArray sessionSummaryReport(Context &c, const ApiRequest &r)
 {
     DayCounts total;
-    for (const DayCounts& day : monthCounts(c, r)) {
+    for (const DayCounts &day : monthCounts(c, r)) {
         total.allotted += day.allotted;
         total.taken += day.taken;
         total.cancelled += day.cancelled;
@@ -531,10 +532,10 @@ QByteArray sessionSummaryReport(Context& c, const ApiRequest& r)
     return jsonObject({{u"SessionSummary"_s, QJsonArray{summary}}});
 }
 
-QByteArray sessionDetailReport(Context& c, const ApiRequest& r)
+QByteArray sessionDetailReport(Context &c, const ApiRequest &r)
 {
     QJsonArray array;
-    for (const DayCounts& day : monthCounts(c, r)) {
+    for (const DayCounts &day : monthCounts(c, r)) {
         array.append(QJsonObject{
             {u"Allot_Day"_s, day.date.toString(kRequestDateFormat)},
             {u"Is_Sunday"_s, day.date.dayOfWeek() == Qt::Sunday ? u"Y"_s : u"N"_s},
@@ -549,7 +550,7 @@ QByteArray sessionDetailReport(Context& c, const ApiRequest& r)
 
 // --- leave -----------------------------------------------------------------
 
-QByteArray appliedLeaveDetails(Context& c, const ApiRequest& r)
+QByteArray appliedLeaveDetails(Context &c, const ApiRequest &r)
 {
     const QueryReader query(r.query);
     QString staffCode;
@@ -558,7 +559,7 @@ QByteArray appliedLeaveDetails(Context& c, const ApiRequest& r)
     const QDate from = parseDate(u"From_Date"_s, query.text(u"From_Date"_s));
     const QDate to = parseDate(u"To_Date"_s, query.text(u"To_Date"_s));
     QJsonArray array;
-    for (const LeaveRow& l : c.store.leavesOverlapping(from, to, staffCode)) {
+    for (const LeaveRow &l : c.store.leavesOverlapping(from, to, staffCode)) {
         array.append(QJsonObject{
             {u"L_Id"_s, double(l.id)},
             {u"Staff_Code"_s, l.staffCode},
@@ -576,7 +577,7 @@ QByteArray appliedLeaveDetails(Context& c, const ApiRequest& r)
     return jsonObject({{u"LeaveDtls"_s, array}});
 }
 
-QByteArray storeLeave(Context& c, const BodyReader& body, const StaffRow& applicant)
+QByteArray storeLeave(Context &c, const BodyReader &body, const StaffRow &applicant)
 {
     const double days = body.number(u"No_Of_Days"_s);
     if (days <= 0 || days > kMaxLeaveDays)
@@ -603,14 +604,14 @@ QByteArray storeLeave(Context& c, const BodyReader& body, const StaffRow& applic
     return jsonText(u"Leave applied successfully"_s);
 }
 
-QByteArray applyLeave(Context& c, const ApiRequest& r)
+QByteArray applyLeave(Context &c, const ApiRequest &r)
 {
     const BodyReader body(r.body);
     const StaffRow applicant = c.knownStaff(body.text(u"Staff_Code"_s));
     return storeLeave(c, body, applicant);
 }
 
-QByteArray applyLeaveByExecutive(Context& c, const ApiRequest& r)
+QByteArray applyLeaveByExecutive(Context &c, const ApiRequest &r)
 {
     const BodyReader body(r.body);
     const StaffRow applicant = c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"Staff_Code"_s));
@@ -619,10 +620,9 @@ QByteArray applyLeaveByExecutive(Context& c, const ApiRequest& r)
 
 enum class Kind { Plain, SignIn, PasswordCheck, PasswordChange };
 
-struct RouteEntry
-{
-    const char* name;
-    const char* method;
+struct RouteEntry {
+    const char *name;
+    const char *method;
     Handler handler; // none for the password routes, which the Endpoints run themselves
     Kind kind = Kind::Plain;
 };
@@ -651,56 +651,55 @@ constexpr RouteEntry kRoutes[] = {
     {"ChangePassword", "POST", nullptr, Kind::PasswordChange},
 };
 
-QByteArray messageBody(const QString& message)
+QByteArray messageBody(const QString &message)
 {
     return jsonObject({{u"Message"_s, message}});
 }
 
 } // namespace
 
-Endpoints::Endpoints(ServiceStore& store, DemoData& demo, OtpRegistry& otps, PasswordChecker& passwords,
+Endpoints::Endpoints(ServiceStore &store, DemoData &demo, OtpRegistry &otps, PasswordChecker &passwords,
                      SignInLimits limits, std::function<QDateTime()> now,
-                     std::function<void(const QString&, const QString&)> onOtpIssued)
-    : m_store(store)
-    , m_demo(demo)
-    , m_otps(otps)
-    , m_passwords(passwords)
-    , m_limits(limits)
-    , m_now(std::move(now))
-    , m_onOtpIssued(std::move(onOtpIssued))
-    , m_peerSignIns(limits.requestsPerPeer, limits.peerWindowSeconds)
-    , m_userNameFailures(limits.userNameBackoff)
-{
-}
+                     std::function<void(const QString &, const QString &)> onOtpIssued)
+    : m_store(store),
+      m_demo(demo),
+      m_otps(otps),
+      m_passwords(passwords),
+      m_limits(limits),
+      m_now(std::move(now)),
+      m_onOtpIssued(std::move(onOtpIssued)),
+      m_peerSignIns(limits.requestsPerPeer, limits.peerWindowSeconds),
+      m_userNameFailures(limits.userNameBackoff)
+{}
 
-ApiReply Endpoints::guarded(const std::function<QByteArray()>& work)
+ApiReply Endpoints::guarded(const std::function<QByteArray()> &work)
 {
     try {
         return {200, work()};
-    } catch (const Refusal& refusal) {
+    } catch (const Refusal &refusal) {
         m_store.rollback();
         return {refusal.status, messageBody(refusal.message)};
-    } catch (const std::exception&) {
+    } catch (const std::exception &) {
         // Details stay in the service; the client only learns that it failed.
         m_store.rollback();
         return {500, messageBody(u"Internal service error"_s)};
     }
 }
 
-void Endpoints::handle(const ApiRequest& request, Done done)
+void Endpoints::handle(const ApiRequest &request, Done done)
 {
     try {
         dispatch(request, done);
-    } catch (const Refusal& refusal) {
+    } catch (const Refusal &refusal) {
         m_store.rollback();
         done({refusal.status, messageBody(refusal.message)});
-    } catch (const std::exception&) {
+    } catch (const std::exception &) {
         m_store.rollback();
         done({500, messageBody(u"Internal service error"_s)});
     }
 }
 
-void Endpoints::dispatch(const ApiRequest& request, const Done& done)
+void Endpoints::dispatch(const ApiRequest &request, const Done &done)
 {
     const QString prefix = QString::fromLatin1(kPrefix);
     QString path = request.path;
@@ -711,7 +710,7 @@ void Endpoints::dispatch(const ApiRequest& request, const Done& done)
         return;
     }
     const QString name = path.mid(prefix.size() + 1);
-    for (const RouteEntry& route : kRoutes) {
+    for (const RouteEntry &route : kRoutes) {
         if (name != QLatin1String(route.name))
             continue;
         if (request.method != route.method) {
@@ -740,7 +739,7 @@ void Endpoints::dispatch(const ApiRequest& request, const Done& done)
     done({404, messageBody(u"Not found"_s)});
 }
 
-void Endpoints::admitPasswordCheck(const QString& userName)
+void Endpoints::admitPasswordCheck(const QString &userName)
 {
     if (const qint64 wait = m_userNameFailures.waitSeconds(userName, m_now()); wait > 0)
         refuse(u"Too many failed attempts for this user; try again in %1"_s.arg(waitText(wait)), 429);
@@ -749,13 +748,13 @@ void Endpoints::admitPasswordCheck(const QString& userName)
     ++m_checksInFlight[userName];
 }
 
-void Endpoints::releasePasswordCheck(const QString& userName)
+void Endpoints::releasePasswordCheck(const QString &userName)
 {
     if (--m_checksInFlight[userName] <= 0)
         m_checksInFlight.remove(userName);
 }
 
-void Endpoints::checkPassword(const ApiRequest& request, const Done& done)
+void Endpoints::checkPassword(const ApiRequest &request, const Done &done)
 {
     const BodyReader body(request.body);
     const QString type = userType(body.text(u"Type"_s));
@@ -766,7 +765,7 @@ void Endpoints::checkPassword(const ApiRequest& request, const Done& done)
     const std::optional<StaffRow> staff = m_store.staffByUserName(uid);
     // An unknown name is checked against the dummy digest: one derivation either way.
     PasswordChecker::Job job{password, staff ? std::optional(staff->password) : std::nullopt, std::nullopt};
-    const bool queued = m_passwords.submit(std::move(job), [this, key, staff, type, done](const auto& outcome) {
+    const bool queued = m_passwords.submit(std::move(job), [this, key, staff, type, done](const auto &outcome) {
         releasePasswordCheck(key);
         done(guarded([&] {
             if (!staff || staff->userType != type || !outcome.matches) {
@@ -783,7 +782,7 @@ void Endpoints::checkPassword(const ApiRequest& request, const Done& done)
     }
 }
 
-void Endpoints::changePassword(const ApiRequest& request, const Done& done)
+void Endpoints::changePassword(const ApiRequest &request, const Done &done)
 {
     const BodyReader body(request.body);
     Context context{m_store, m_demo, m_otps, m_now(), m_onOtpIssued};
@@ -796,7 +795,7 @@ void Endpoints::changePassword(const ApiRequest& request, const Done& done)
     const QString key = staff.userName.toLower();
     admitPasswordCheck(key);
     PasswordChecker::Job job{oldPassword, staff.password, newPassword};
-    const bool queued = m_passwords.submit(std::move(job), [this, key, staff, done](const auto& outcome) {
+    const bool queued = m_passwords.submit(std::move(job), [this, key, staff, done](const auto &outcome) {
         releasePasswordCheck(key);
         done(guarded([&] {
             if (!outcome.matches || !outcome.newDigest) {

@@ -16,23 +16,20 @@ class OtpRegistry;
 class PasswordChecker;
 class ServiceStore;
 
-struct ApiRequest
-{
-    QByteArray method;  // "GET", "POST", ...
-    QString path;       // decoded path, without the query
-    QByteArray query;   // still percent-encoded
+struct ApiRequest {
+    QByteArray method; // "GET", "POST", ...
+    QString path;      // decoded path, without the query
+    QByteArray query;  // still percent-encoded
     QByteArray body;
-    QString peer;       // the client's address, for the per-peer budget
+    QString peer; // the client's address, for the per-peer budget
 };
 
-struct ApiReply
-{
+struct ApiReply {
     int status = 200;
     QByteArray body; // JSON text
 };
 
-struct SignInLimits
-{
+struct SignInLimits {
     // Sign-in requests (password, code request, code check, password change) per peer.
     int requestsPerPeer = 30;
     qint64 peerWindowSeconds = 60;
@@ -49,31 +46,30 @@ class Endpoints
 public:
     static constexpr auto kPrefix = "/Api/MApp_ServicesApi";
 
-    using Done = std::function<void(const ApiReply&)>;
+    using Done = std::function<void(const ApiReply &)>;
 
-    Endpoints(ServiceStore& store, DemoData& demo, OtpRegistry& otps, PasswordChecker& passwords,
-              SignInLimits limits, std::function<QDateTime()> now,
-              std::function<void(const QString&, const QString&)> onOtpIssued);
+    Endpoints(ServiceStore &store, DemoData &demo, OtpRegistry &otps, PasswordChecker &passwords, SignInLimits limits,
+              std::function<QDateTime()> now, std::function<void(const QString &, const QString &)> onOtpIssued);
 
     // Calls done exactly once, before returning or later on this thread.
-    void handle(const ApiRequest& request, Done done);
+    void handle(const ApiRequest &request, Done done);
 
 private:
-    void dispatch(const ApiRequest& request, const Done& done);
-    ApiReply guarded(const std::function<QByteArray()>& work);
-    void checkPassword(const ApiRequest& request, const Done& done);
-    void changePassword(const ApiRequest& request, const Done& done);
+    void dispatch(const ApiRequest &request, const Done &done);
+    ApiReply guarded(const std::function<QByteArray()> &work);
+    void checkPassword(const ApiRequest &request, const Done &done);
+    void changePassword(const ApiRequest &request, const Done &done);
     // Refuses while the user name is backing off or already being checked.
-    void admitPasswordCheck(const QString& userName);
-    void releasePasswordCheck(const QString& userName);
+    void admitPasswordCheck(const QString &userName);
+    void releasePasswordCheck(const QString &userName);
 
-    ServiceStore& m_store;
-    DemoData& m_demo;
-    OtpRegistry& m_otps;
-    PasswordChecker& m_passwords;
+    ServiceStore &m_store;
+    DemoData &m_demo;
+    OtpRegistry &m_otps;
+    PasswordChecker &m_passwords;
     SignInLimits m_limits;
     std::function<QDateTime()> m_now;
-    std::function<void(const QString&, const QString&)> m_onOtpIssued;
+    std::function<void(const QString &, const QString &)> m_onOtpIssued;
     SlidingWindowBudget m_peerSignIns;
     FailureBackoff m_userNameFailures;
     QHash<QString, int> m_checksInFlight;

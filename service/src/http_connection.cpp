@@ -27,23 +27,36 @@ constexpr int kLingerMs = 2000;
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 408: return "Request Timeout";
-    case 413: return "Payload Too Large";
-    case 429: return "Too Many Requests";
-    case 431: return "Request Header Fields Too Large";
-    case 501: return "Not Implemented";
-    case 503: return "Service Unavailable";
-    case 505: return "HTTP Version Not Supported";
-    default: return status >= 500 ? "Internal Server Error" : "Error";
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
+    case 413:
+        return "Payload Too Large";
+    case 429:
+        return "Too Many Requests";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 501:
+        return "Not Implemented";
+    case 503:
+        return "Service Unavailable";
+    case 505:
+        return "HTTP Version Not Supported";
+    default:
+        return status >= 500 ? "Internal Server Error" : "Error";
     }
 }
 
-void closeWriteSide(QTcpSocket* socket)
+void closeWriteSide(QTcpSocket *socket)
 {
     const qintptr descriptor = socket->socketDescriptor();
     if (descriptor == -1)
@@ -57,14 +70,14 @@ void closeWriteSide(QTcpSocket* socket)
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket* socket, Handler handler, ConnectionLimits limits,
+HttpConnection::HttpConnection(QTcpSocket *socket, Handler handler, ConnectionLimits limits,
                                std::function<QDateTime()> now)
-    : QObject(socket)
-    , m_socket(socket)
-    , m_handler(std::move(handler))
-    , m_limits(limits)
-    , m_now(std::move(now))
-    , m_peer(socket->peerAddress())
+    : QObject(socket),
+      m_socket(socket),
+      m_handler(std::move(handler)),
+      m_limits(limits),
+      m_now(std::move(now)),
+      m_peer(socket->peerAddress())
 {
     m_socket->setReadBufferSize(kReadBufferBytes);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
@@ -83,11 +96,10 @@ HttpConnection::HttpConnection(QTcpSocket* socket, Handler handler, ConnectionLi
     connect(&m_lingerTimer, &QTimer::timeout, m_socket, &QTcpSocket::abort);
 }
 
-QByteArray HttpConnection::render(const HttpAnswer& answer, bool close, bool withBody)
+QByteArray HttpConnection::render(const HttpAnswer &answer, bool close, bool withBody)
 {
-    QByteArray bytes = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status)
-        + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(answer.body.size())
-        + "\r\n";
+    QByteArray bytes = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) +
+        "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     if (close)
         bytes += "Connection: close\r\n";
     bytes += "\r\n";
@@ -139,7 +151,7 @@ void HttpConnection::process()
         const quint64 serial = ++m_serial;
         const QPointer<HttpConnection> self(this);
         m_inHandler = true;
-        m_handler(*request, m_peer, [self, serial](const HttpAnswer& answer) {
+        m_handler(*request, m_peer, [self, serial](const HttpAnswer &answer) {
             if (self)
                 self->answer(answer, serial);
         });
@@ -149,7 +161,7 @@ void HttpConnection::process()
     }
 }
 
-void HttpConnection::answer(const HttpAnswer& answer, quint64 serial)
+void HttpConnection::answer(const HttpAnswer &answer, quint64 serial)
 {
     if (serial != m_serial || !m_busy || m_closing)
         return;
@@ -166,7 +178,7 @@ void HttpConnection::answer(const HttpAnswer& answer, quint64 serial)
         QMetaObject::invokeMethod(this, &HttpConnection::onReadyRead, Qt::QueuedConnection);
 }
 
-void HttpConnection::refuse(int status, const QString& message)
+void HttpConnection::refuse(int status, const QString &message)
 {
     m_closing = true;
     m_busy = false;

@@ -13,14 +13,12 @@
 
 namespace solvanta::service {
 
-struct HttpAnswer
-{
+struct HttpAnswer {
     int status = 200;
     QByteArray body; // JSON text
 };
 
-struct ConnectionLimits
-{
+struct ConnectionLimits {
     // From the first byte of a request: the head must be complete within
     // headSeconds and the whole request within requestSeconds. Neither
     // restarts when more bytes arrive, so a client trickling a line now and
@@ -41,18 +39,17 @@ class HttpConnection : public QObject
 
 public:
     // Calls `answer` exactly once, now or later.
-    using Handler = std::function<void(const HttpRequest&, const QHostAddress& peer,
-                                       std::function<void(const HttpAnswer&)> answer)>;
+    using Handler = std::function<void(const HttpRequest &, const QHostAddress &peer,
+                                       std::function<void(const HttpAnswer &)> answer)>;
 
-    HttpConnection(QTcpSocket* socket, Handler handler, ConnectionLimits limits,
-                   std::function<QDateTime()> now);
+    HttpConnection(QTcpSocket *socket, Handler handler, ConnectionLimits limits, std::function<QDateTime()> now);
 
     [[nodiscard]] QHostAddress peer() const { return m_peer; }
     // Closes the connection when a request deadline has passed on the service's clock.
     void checkDeadlines();
 
     // Writes a complete answer (with "Connection: close" when closing).
-    static QByteArray render(const HttpAnswer& answer, bool close, bool withBody = true);
+    static QByteArray render(const HttpAnswer &answer, bool close, bool withBody = true);
 
 Q_SIGNALS:
     void finished();
@@ -60,11 +57,11 @@ Q_SIGNALS:
 private:
     void onReadyRead();
     void process();
-    void answer(const HttpAnswer& answer, quint64 serial);
-    void refuse(int status, const QString& message);
+    void answer(const HttpAnswer &answer, quint64 serial);
+    void refuse(int status, const QString &message);
     void linger();
 
-    QTcpSocket* m_socket;
+    QTcpSocket *m_socket;
     Handler m_handler;
     ConnectionLimits m_limits;
     std::function<QDateTime()> m_now;

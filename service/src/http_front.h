@@ -14,8 +14,7 @@
 
 namespace solvanta::service {
 
-struct FrontLimits
-{
+struct FrontLimits {
     // Past these a new connection is answered 503 and closed at once.
     int maxConnections = 512;
     int maxConnectionsPerPeer = 32;
@@ -33,30 +32,29 @@ class HttpFront : public QObject
 public:
     static constexpr qint64 kMaxBodyBytes = HttpRequestParser::kMaxBodyBytes;
 
-    using Handler = std::function<void(const ApiRequest&, std::function<void(const ApiReply&)>)>;
+    using Handler = std::function<void(const ApiRequest &, std::function<void(const ApiReply &)>)>;
 
-    HttpFront(Handler handler, FrontLimits limits, std::function<QDateTime()> now, QObject* parent = nullptr);
+    HttpFront(Handler handler, FrontLimits limits, std::function<QDateTime()> now, QObject *parent = nullptr);
     ~HttpFront() override;
 
-    bool listenOn(const QHostAddress& address, quint16 port);
+    bool listenOn(const QHostAddress &address, quint16 port);
     [[nodiscard]] quint16 port() const { return m_server.serverPort(); }
     [[nodiscard]] int connectionCount() const { return int(m_connections.size()); }
     void checkDeadlines();
 
     // The request as the endpoints see it: the path decoded, the query as sent.
-    static ApiRequest toApiRequest(const HttpRequest& request, const QString& peer);
+    static ApiRequest toApiRequest(const HttpRequest &request, const QString &peer);
 
 private:
     void acceptPending();
-    void handle(const HttpRequest& request, const QHostAddress& peer,
-                std::function<void(const HttpAnswer&)> answer);
+    void handle(const HttpRequest &request, const QHostAddress &peer, std::function<void(const HttpAnswer &)> answer);
 
     Handler m_handler;
     FrontLimits m_limits;
     std::function<QDateTime()> m_now;
     QTcpServer m_server;
     QTimer m_sweep;
-    QSet<HttpConnection*> m_connections;
+    QSet<HttpConnection *> m_connections;
     QHash<QString, int> m_perPeer;
 };
 

@@ -57,7 +57,7 @@ QByteArray trimmedOws(QByteArrayView text)
 QList<QByteArray> commaList(QByteArrayView value)
 {
     QList<QByteArray> items;
-    for (const QByteArray& part : value.toByteArray().split(',')) {
+    for (const QByteArray &part : value.toByteArray().split(',')) {
         QByteArray item = trimmedOws(part).toLower();
         if (!item.isEmpty())
             items.append(std::move(item));
@@ -67,7 +67,7 @@ QList<QByteArray> commaList(QByteArrayView value)
 
 } // namespace
 
-void HttpRequestParser::feed(const QByteArray& bytes)
+void HttpRequestParser::feed(const QByteArray &bytes)
 {
     if (failed())
         return;
@@ -90,7 +90,7 @@ bool HttpRequestParser::takeContinue()
     return wanted;
 }
 
-void HttpRequestParser::fail(int status, const QString& message)
+void HttpRequestParser::fail(int status, const QString &message)
 {
     if (!m_error)
         m_error = Error{status, message};
@@ -181,7 +181,7 @@ bool HttpRequestParser::parseHead()
 {
     const QList<QByteArray> lines = std::exchange(m_headLines, {});
     m_headBytes = 0;
-    for (const QByteArray& line : lines) {
+    for (const QByteArray &line : lines) {
         if (hasControl(line)) {
             fail(400, u"Control characters in the request head"_s);
             return false;
@@ -199,7 +199,7 @@ bool HttpRequestParser::parseHead()
             return false;
         }
     }
-    const QByteArray& version = parts.at(2);
+    const QByteArray &version = parts.at(2);
     if (version != "HTTP/1.1" && version != "HTTP/1.0") {
         if (version.startsWith("HTTP/"))
             fail(505, u"Only HTTP/1.1 is supported"_s);
@@ -217,7 +217,7 @@ bool HttpRequestParser::parseHead()
     bool keepAlive = false;
     bool expectContinue = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray& line = lines.at(i);
+        const QByteArray &line = lines.at(i);
         if (line.startsWith(' ') || line.startsWith('\t')) {
             fail(400, u"Folded header lines are not accepted"_s);
             return false;
@@ -233,10 +233,10 @@ bool HttpRequestParser::parseHead()
         if (name == "content-length") {
             hasLength = true;
             const QList<QByteArray> items = value.split(',');
-            for (const QByteArray& item : items) {
+            for (const QByteArray &item : items) {
                 const QByteArray digits = trimmedOws(item);
-                if (digits.isEmpty() || digits.size() > 18
-                    || !std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c >= '0' && c <= '9'; })) {
+                if (digits.isEmpty() || digits.size() > 18 ||
+                    !std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c >= '0' && c <= '9'; })) {
                     fail(400, u"Content-Length must be a number"_s);
                     return false;
                 }
@@ -246,7 +246,7 @@ bool HttpRequestParser::parseHead()
             hasTransferEncoding = true;
             codings += commaList(value);
         } else if (name == "connection") {
-            for (const QByteArray& token : commaList(value)) {
+            for (const QByteArray &token : commaList(value)) {
                 close = close || token == "close";
                 keepAlive = keepAlive || token == "keep-alive";
             }

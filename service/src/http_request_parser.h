@@ -8,8 +8,7 @@
 
 namespace solvanta::service {
 
-struct HttpRequest
-{
+struct HttpRequest {
     QByteArray method;
     QByteArray target; // origin form: the path and, after '?', the query, as sent
     QByteArray body;
@@ -28,19 +27,18 @@ public:
     static constexpr qsizetype kMaxHeadBytes = 16 * 1024;
     static constexpr qsizetype kMaxBodyBytes = 64 * 1024;
 
-    struct Error
-    {
+    struct Error {
         int status = 400;
         QString message;
     };
 
-    void feed(const QByteArray& bytes);
+    void feed(const QByteArray &bytes);
 
     // The next complete request; none while more bytes are needed or after an error.
     std::optional<HttpRequest> next();
 
     [[nodiscard]] bool failed() const { return m_error.has_value(); }
-    [[nodiscard]] const Error& error() const { return *m_error; }
+    [[nodiscard]] const Error &error() const { return *m_error; }
     // Bytes of a request that is not complete yet are held.
     [[nodiscard]] bool hasPartialRequest() const;
     [[nodiscard]] bool headComplete() const { return m_stage != Stage::Head; }
@@ -56,7 +54,7 @@ private:
     bool readChunked();
     std::optional<QByteArray> takeLine(qsizetype maxLength, int tooLongStatus);
     HttpRequest finish();
-    void fail(int status, const QString& message);
+    void fail(int status, const QString &message);
 
     QByteArray m_buffer;
     qsizetype m_pos = 0;

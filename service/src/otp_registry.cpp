@@ -10,7 +10,7 @@ namespace solvanta::service {
 
 namespace {
 
-QString keyOf(const QString& mobile, const QString& userType)
+QString keyOf(const QString &mobile, const QString &userType)
 {
     return mobile + u'|' + userType;
 }
@@ -18,22 +18,21 @@ QString keyOf(const QString& mobile, const QString& userType)
 } // namespace
 
 OtpRegistry::OtpRegistry()
-    : m_issued(kCodesPerWindow, kCodeWindowSeconds)
-    , m_wrongTries(kWrongTriesPerWindow, kWrongTryWindowSeconds)
-{
-}
+    : m_issued(kCodesPerWindow, kCodeWindowSeconds),
+      m_wrongTries(kWrongTriesPerWindow, kWrongTryWindowSeconds)
+{}
 
-qint64 OtpRegistry::issueWait(const QString& mobile, const QDateTime& now)
+qint64 OtpRegistry::issueWait(const QString &mobile, const QDateTime &now)
 {
     return std::max(lockWait(mobile, now), m_issued.waitSeconds(mobile, now));
 }
 
-qint64 OtpRegistry::lockWait(const QString& mobile, const QDateTime& now)
+qint64 OtpRegistry::lockWait(const QString &mobile, const QDateTime &now)
 {
     return m_wrongTries.waitSeconds(mobile, now);
 }
 
-QString OtpRegistry::issue(const QString& mobile, const QString& userType, const QDateTime& now)
+QString OtpRegistry::issue(const QString &mobile, const QString &userType, const QDateTime &now)
 {
     m_issued.record(mobile, now);
     const QString code = u"%1"_s.arg(QRandomGenerator::system()->bounded(10000), 4, 10, QChar(u'0'));
@@ -42,8 +41,8 @@ QString OtpRegistry::issue(const QString& mobile, const QString& userType, const
     return code;
 }
 
-OtpRegistry::Check OtpRegistry::check(const QString& mobile, const QString& userType,
-                                      const QString& code, const QDateTime& now)
+OtpRegistry::Check OtpRegistry::check(const QString &mobile, const QString &userType, const QString &code,
+                                      const QDateTime &now)
 {
     const auto it = m_entries.find(keyOf(mobile, userType));
     if (it == m_entries.end())
@@ -63,7 +62,7 @@ OtpRegistry::Check OtpRegistry::check(const QString& mobile, const QString& user
     return Check::Accepted;
 }
 
-QString OtpRegistry::lastIssued(const QString& mobile) const
+QString OtpRegistry::lastIssued(const QString &mobile) const
 {
     return m_lastByMobile.value(mobile);
 }

@@ -31,19 +31,17 @@ public:
     OtpRegistry();
 
     // Seconds until the number may get a code again; 0 when it may now.
-    [[nodiscard]] qint64 issueWait(const QString& mobile, const QDateTime& now);
+    [[nodiscard]] qint64 issueWait(const QString &mobile, const QDateTime &now);
     // Seconds the number stays locked after too many wrong tries; 0 when it is not.
-    [[nodiscard]] qint64 lockWait(const QString& mobile, const QDateTime& now);
+    [[nodiscard]] qint64 lockWait(const QString &mobile, const QDateTime &now);
 
     // A new code replaces any earlier one for the same number and user type.
-    QString issue(const QString& mobile, const QString& userType, const QDateTime& now);
-    Check check(const QString& mobile, const QString& userType, const QString& code,
-                const QDateTime& now);
-    [[nodiscard]] QString lastIssued(const QString& mobile) const;
+    QString issue(const QString &mobile, const QString &userType, const QDateTime &now);
+    Check check(const QString &mobile, const QString &userType, const QString &code, const QDateTime &now);
+    [[nodiscard]] QString lastIssued(const QString &mobile) const;
 
 private:
-    struct Entry
-    {
+    struct Entry {
         QString code;
         QDateTime issuedAt;
         int wrongTries = 0;

@@ -8,11 +8,11 @@ using namespace Qt::StringLiterals;
 
 namespace solvanta::service {
 
-PasswordChecker::PasswordChecker(int iterations, int threads, int maxQueued, QObject* parent)
-    : QObject(parent)
-    , m_iterations(iterations)
-    , m_maxOutstanding(std::max(0, threads) + std::max(0, maxQueued))
-    , m_inline(threads <= 0)
+PasswordChecker::PasswordChecker(int iterations, int threads, int maxQueued, QObject *parent)
+    : QObject(parent),
+      m_iterations(iterations),
+      m_maxOutstanding(std::max(0, threads) + std::max(0, maxQueued)),
+      m_inline(threads <= 0)
 {
     // A random password nobody knows; only its cost matters.
     m_dummy = password_hasher::digest(password_hasher::randomSecret(), iterations);
@@ -27,7 +27,7 @@ PasswordChecker::~PasswordChecker()
     m_pool.waitForDone();
 }
 
-PasswordChecker::Outcome PasswordChecker::run(const Job& job)
+PasswordChecker::Outcome PasswordChecker::run(const Job &job)
 {
     Outcome outcome;
     outcome.matches = password_hasher::verify(job.password, job.stored.value_or(m_dummy)) && job.stored;
@@ -39,7 +39,7 @@ PasswordChecker::Outcome PasswordChecker::run(const Job& job)
     return outcome;
 }
 
-bool PasswordChecker::submit(Job job, std::function<void(const Outcome&)> done)
+bool PasswordChecker::submit(Job job, std::function<void(const Outcome &)> done)
 {
     if (m_inline) {
         done(run(job));

@@ -20,8 +20,7 @@ class PasswordChecker : public QObject
     Q_OBJECT
 
 public:
-    struct Job
-    {
+    struct Job {
         QString password;
         // Compared against the stored digest, or against the dummy when there is none,
         // so an unknown user name costs exactly what a known one does.
@@ -30,25 +29,24 @@ public:
         std::optional<QString> newPassword;
     };
 
-    struct Outcome
-    {
+    struct Outcome {
         bool matches = false;
         std::optional<PasswordDigest> newDigest;
     };
 
-    PasswordChecker(int iterations, int threads, int maxQueued, QObject* parent = nullptr);
+    PasswordChecker(int iterations, int threads, int maxQueued, QObject *parent = nullptr);
     ~PasswordChecker() override;
 
     // Calls done on this object's thread with the outcome; false (and no call)
     // when the queue is full.
-    bool submit(Job job, std::function<void(const Outcome&)> done);
+    bool submit(Job job, std::function<void(const Outcome &)> done);
 
     // Derivations made since start, the dummy's included.
     [[nodiscard]] qint64 derivations() const { return m_derivations.load(); }
     [[nodiscard]] int outstanding() const { return m_outstanding; }
 
 private:
-    Outcome run(const Job& job);
+    Outcome run(const Job &job);
 
     int m_iterations;
     int m_maxOutstanding;

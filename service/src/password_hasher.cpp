@@ -11,13 +11,13 @@ namespace {
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 
-QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
+QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, kHashBytes);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
+                                              kHashBytes);
 }
 
-bool equalInConstantTime(const QByteArray& a, const QByteArray& b)
+bool equalInConstantTime(const QByteArray &a, const QByteArray &b)
 {
     if (a.size() != b.size())
         return false;
@@ -29,14 +29,14 @@ bool equalInConstantTime(const QByteArray& a, const QByteArray& b)
 
 } // namespace
 
-PasswordDigest digest(const QString& password, int iterations)
+PasswordDigest digest(const QString &password, int iterations)
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / 4);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), kSaltBytes / 4);
     return {salt, derive(password, salt, iterations), iterations};
 }
 
-bool verify(const QString& password, const PasswordDigest& stored)
+bool verify(const QString &password, const PasswordDigest &stored)
 {
     if (stored.iterations <= 0 || stored.salt.isEmpty())
         return false;
@@ -46,7 +46,7 @@ bool verify(const QString& password, const PasswordDigest& stored)
 QString randomSecret()
 {
     QByteArray bytes(18, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), 18 / 4);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), 18 / 4);
     bytes[16] = char(QRandomGenerator::system()->generate());
     bytes[17] = char(QRandomGenerator::system()->generate());
     return QString::fromLatin1(bytes.toBase64());

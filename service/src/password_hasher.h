@@ -5,8 +5,7 @@
 
 namespace solvanta::service {
 
-struct PasswordDigest
-{
+struct PasswordDigest {
     QByteArray salt;
     QByteArray hash;
     int iterations = 0;
@@ -18,8 +17,8 @@ namespace password_hasher {
 
 inline constexpr int kDefaultIterations = 120000;
 
-[[nodiscard]] PasswordDigest digest(const QString& password, int iterations);
-[[nodiscard]] bool verify(const QString& password, const PasswordDigest& stored);
+[[nodiscard]] PasswordDigest digest(const QString &password, int iterations);
+[[nodiscard]] bool verify(const QString &password, const PasswordDigest &stored);
 // A random text of 24 characters, for secrets no one is meant to know.
 [[nodiscard]] QString randomSecret();
 

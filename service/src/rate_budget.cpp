@@ -6,7 +6,7 @@ namespace solvanta::service {
 
 namespace {
 
-qint64 secondsUntil(const QDateTime& now, const QDateTime& until)
+qint64 secondsUntil(const QDateTime &now, const QDateTime &until)
 {
     // Round up, so a caller told to wait N seconds is not refused again after N.
     const qint64 ms = now.msecsTo(until);
@@ -16,21 +16,20 @@ qint64 secondsUntil(const QDateTime& now, const QDateTime& until)
 } // namespace
 
 SlidingWindowBudget::SlidingWindowBudget(int limit, qint64 windowSeconds, qsizetype maxKeys)
-    : m_limit(std::max(1, limit))
-    , m_windowSeconds(std::max<qint64>(1, windowSeconds))
-    , m_maxKeys(std::max<qsizetype>(1, maxKeys))
-{
-}
+    : m_limit(std::max(1, limit)),
+      m_windowSeconds(std::max<qint64>(1, windowSeconds)),
+      m_maxKeys(std::max<qsizetype>(1, maxKeys))
+{}
 
-void SlidingWindowBudget::dropExpired(QList<QDateTime>& events, const QDateTime& now) const
+void SlidingWindowBudget::dropExpired(QList<QDateTime> &events, const QDateTime &now) const
 {
     const QDateTime horizon = now.addSecs(-m_windowSeconds);
-    const auto firstLive = std::find_if(events.begin(), events.end(),
-                                        [&](const QDateTime& at) { return at > horizon; });
+    const auto firstLive =
+        std::find_if(events.begin(), events.end(), [&](const QDateTime &at) { return at > horizon; });
     events.erase(events.begin(), firstLive);
 }
 
-qint64 SlidingWindowBudget::waitSeconds(const QString& key, const QDateTime& now)
+qint64 SlidingWindowBudget::waitSeconds(const QString &key, const QDateTime &now)
 {
     const auto it = m_events.find(key);
     if (it == m_events.end())
@@ -43,15 +42,15 @@ qint64 SlidingWindowBudget::waitSeconds(const QString& key, const QDateTime& now
     if (it->size() < m_limit)
         return 0;
     // The oldest event that keeps the window full has to leave it first.
-    const QDateTime& oldest = it->at(it->size() - m_limit);
+    const QDateTime &oldest = it->at(it->size() - m_limit);
     return std::max<qint64>(1, secondsUntil(now, oldest.addSecs(m_windowSeconds)));
 }
 
-void SlidingWindowBudget::record(const QString& key, const QDateTime& now)
+void SlidingWindowBudget::record(const QString &key, const QDateTime &now)
 {
     if (!m_events.contains(key) && m_events.size() >= m_maxKeys)
         makeRoom(now);
-    QList<QDateTime>& events = m_events[key];
+    QList<QDateTime> &events = m_events[key];
     dropExpired(events, now);
     events.append(now);
     // Only the newest `limit` events decide anything.
@@ -59,7 +58,7 @@ void SlidingWindowBudget::record(const QString& key, const QDateTime& now)
         events.remove(0, events.size() - m_limit);
 }
 
-qint64 SlidingWindowBudget::take(const QString& key, const QDateTime& now)
+qint64 SlidingWindowBudget::take(const QString &key, const QDateTime &now)
 {
     const qint64 wait = waitSeconds(key, now);
     if (wait == 0)
@@ -67,7 +66,7 @@ qint64 SlidingWindowBudget::take(const QString& key, const QDateTime& now)
     return wait;
 }
 
-void SlidingWindowBudget::makeRoom(const QDateTime& now)
+void SlidingWindowBudget::makeRoom(const QDateTime &now)
 {
     for (auto it = m_events.begin(); it != m_events.end();) {
         dropExpired(*it, now);
@@ -84,12 +83,9 @@ void SlidingWindowBudget::makeRoom(const QDateTime& now)
     m_events.erase(quietest);
 }
 
-FailureBackoff::FailureBackoff(Settings settings)
-    : m_settings(settings)
-{
-}
+FailureBackoff::FailureBackoff(Settings settings) : m_settings(settings) {}
 
-qint64 FailureBackoff::waitSeconds(const QString& key, const QDateTime& now)
+qint64 FailureBackoff::waitSeconds(const QString &key, const QDateTime &now)
 {
     const auto it = m_entries.find(key);
     if (it == m_entries.end())
@@ -101,11 +97,11 @@ qint64 FailureBackoff::waitSeconds(const QString& key, const QDateTime& now)
     return it->lockedUntil.isValid() ? secondsUntil(now, it->lockedUntil) : 0;
 }
 
-void FailureBackoff::recordFailure(const QString& key, const QDateTime& now)
+void FailureBackoff::recordFailure(const QString &key, const QDateTime &now)
 {
     if (!m_entries.contains(key) && m_entries.size() >= m_settings.maxKeys)
         makeRoom(now);
-    Entry& entry = m_entries[key];
+    Entry &entry = m_entries[key];
     if (entry.lastFailure.isValid() && entry.lastFailure.secsTo(now) >= m_settings.forgetAfterSeconds)
         entry = Entry{};
     ++entry.failures;
@@ -118,7 +114,7 @@ void FailureBackoff::recordFailure(const QString& key, const QDateTime& now)
     }
 }
 
-void FailureBackoff::makeRoom(const QDateTime& now)
+void FailureBackoff::makeRoom(const QDateTime &now)
 {
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         const bool stale = it->lastFailure.secsTo(now) >= m_settings.forgetAfterSeconds;

@@ -17,19 +17,19 @@ public:
     SlidingWindowBudget(int limit, qint64 windowSeconds, qsizetype maxKeys = 10000);
 
     // Seconds until one more event fits (at least 1 when it does not fit now); 0 when it fits.
-    [[nodiscard]] qint64 waitSeconds(const QString& key, const QDateTime& now);
-    void record(const QString& key, const QDateTime& now);
+    [[nodiscard]] qint64 waitSeconds(const QString &key, const QDateTime &now);
+    void record(const QString &key, const QDateTime &now);
     // Records the event when it fits; otherwise returns the wait without recording.
-    qint64 take(const QString& key, const QDateTime& now);
-    void forget(const QString& key) { m_events.remove(key); }
+    qint64 take(const QString &key, const QDateTime &now);
+    void forget(const QString &key) { m_events.remove(key); }
 
     [[nodiscard]] int limit() const { return m_limit; }
     [[nodiscard]] qint64 windowSeconds() const { return m_windowSeconds; }
     [[nodiscard]] qsizetype keyCount() const { return m_events.size(); }
 
 private:
-    void dropExpired(QList<QDateTime>& events, const QDateTime& now) const;
-    void makeRoom(const QDateTime& now);
+    void dropExpired(QList<QDateTime> &events, const QDateTime &now) const;
+    void makeRoom(const QDateTime &now);
 
     int m_limit;
     qint64 m_windowSeconds;
@@ -44,8 +44,7 @@ private:
 class FailureBackoff
 {
 public:
-    struct Settings
-    {
+    struct Settings {
         int freeFailures = 5;
         qint64 firstLockSeconds = 2;
         qint64 maxLockSeconds = 300;
@@ -56,21 +55,20 @@ public:
     explicit FailureBackoff(Settings settings);
 
     // Seconds the key stays locked; 0 when it may try now.
-    [[nodiscard]] qint64 waitSeconds(const QString& key, const QDateTime& now);
-    void recordFailure(const QString& key, const QDateTime& now);
-    void recordSuccess(const QString& key) { m_entries.remove(key); }
+    [[nodiscard]] qint64 waitSeconds(const QString &key, const QDateTime &now);
+    void recordFailure(const QString &key, const QDateTime &now);
+    void recordSuccess(const QString &key) { m_entries.remove(key); }
 
     [[nodiscard]] qsizetype keyCount() const { return m_entries.size(); }
 
 private:
-    struct Entry
-    {
+    struct Entry {
         int failures = 0;
         QDateTime lastFailure;
         QDateTime lockedUntil;
     };
 
-    void makeRoom(const QDateTime& now);
+    void makeRoom(const QDateTime &now);
 
     Settings m_settings;
     QHash<QString, Entry> m_entries;

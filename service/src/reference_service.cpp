@@ -27,21 +27,20 @@ int passwordThreadsFor(int asked)
 
 } // namespace
 
-ReferenceService::ReferenceService(ServiceOptions options, QObject* parent)
-    : QObject(parent)
-    , m_options(std::move(options))
-    , m_store(std::make_unique<ServiceStore>())
-    , m_otps(std::make_unique<OtpRegistry>())
+ReferenceService::ReferenceService(ServiceOptions options, QObject *parent)
+    : QObject(parent),
+      m_options(std::move(options)),
+      m_store(std::make_unique<ServiceStore>()),
+      m_otps(std::make_unique<OtpRegistry>())
 {
     if (!m_options.now)
         m_options.now = [] { return QDateTime::currentDateTime(); };
     m_demo = std::make_unique<DemoData>(*m_store, m_options.passwordIterations);
-    m_passwords = std::make_unique<PasswordChecker>(m_options.passwordIterations,
-                                                    passwordThreadsFor(m_options.passwordThreads),
-                                                    m_options.maxQueuedPasswordChecks);
+    m_passwords = std::make_unique<PasswordChecker>(
+        m_options.passwordIterations, passwordThreadsFor(m_options.passwordThreads), m_options.maxQueuedPasswordChecks);
     m_endpoints = std::make_unique<Endpoints>(
         *m_store, *m_demo, *m_otps, *m_passwords, m_options.signIn, m_options.now,
-        [this](const QString& mobile, const QString& code) { Q_EMIT otpIssued(mobile, code); });
+        [this](const QString &mobile, const QString &code) { Q_EMIT otpIssued(mobile, code); });
 
     if (!m_store->open(m_options.databasePath, m_options.reset)) {
         m_error = m_store->lastError();
@@ -51,12 +50,12 @@ ReferenceService::ReferenceService(ServiceOptions options, QObject* parent)
         const QDateTime now = m_options.now();
         m_demo->seedIfEmpty(now);
         m_demo->prepareToday(now);
-    } catch (const std::exception& error) {
+    } catch (const std::exception &error) {
         m_error = u"cannot prepare the demo data: %1"_s.arg(QString::fromUtf8(error.what()));
         return;
     }
     m_front = new HttpFront(
-        [this](const ApiRequest& request, std::function<void(const ApiReply&)> done) {
+        [this](const ApiRequest &request, std::function<void(const ApiReply &)> done) {
             m_endpoints->handle(request, std::move(done));
         },
         m_options.front, m_options.now, this);
@@ -72,7 +71,7 @@ ReferenceService::~ReferenceService()
     m_passwords.reset();
 }
 
-bool ReferenceService::listen(const QHostAddress& address, quint16 port)
+bool ReferenceService::listen(const QHostAddress &address, quint16 port)
 {
     if (!m_ready)
         return false;
@@ -88,7 +87,7 @@ quint16 ReferenceService::port() const
     return m_front ? m_front->port() : 0;
 }
 
-QString ReferenceService::lastIssuedOtp(const QString& mobile) const
+QString ReferenceService::lastIssuedOtp(const QString &mobile) const
 {
     return m_otps->lastIssued(mobile);
 }

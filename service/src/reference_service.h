@@ -19,8 +19,7 @@ class OtpRegistry;
 class PasswordChecker;
 class ServiceStore;
 
-struct ServiceOptions
-{
+struct ServiceOptions {
     // SQLite file; empty or ":memory:" keeps everything in memory.
     QString databasePath;
     // Start from a fresh demo database.
@@ -44,7 +43,7 @@ class ReferenceService : public QObject
     Q_OBJECT
 
 public:
-    explicit ReferenceService(ServiceOptions options, QObject* parent = nullptr);
+    explicit ReferenceService(ServiceOptions options, QObject *parent = nullptr);
     ~ReferenceService() override;
 
     // False when the database could not be opened; errorString() says why.
@@ -52,11 +51,11 @@ public:
     [[nodiscard]] QString errorString() const { return m_error; }
 
     // Port 0 picks a free port; port() then tells which.
-    bool listen(const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0);
+    bool listen(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
     [[nodiscard]] quint16 port() const;
 
     // The last one-time code issued for a mobile number, for tests.
-    [[nodiscard]] QString lastIssuedOtp(const QString& mobile) const;
+    [[nodiscard]] QString lastIssuedOtp(const QString &mobile) const;
     // Password derivations made so far, the start-up dummy's included.
     [[nodiscard]] qint64 passwordDerivations() const;
     [[nodiscard]] int openConnections() const;
@@ -65,7 +64,7 @@ public:
     void checkConnectionDeadlines();
 
 Q_SIGNALS:
-    void otpIssued(const QString& mobile, const QString& code);
+    void otpIssued(const QString &mobile, const QString &code);
 
 private:
     ServiceOptions m_options;
@@ -74,7 +73,7 @@ private:
     std::unique_ptr<OtpRegistry> m_otps;
     std::unique_ptr<PasswordChecker> m_passwords;
     std::unique_ptr<Endpoints> m_endpoints;
-    HttpFront* m_front = nullptr;
+    HttpFront *m_front = nullptr;
     bool m_ready = false;
     QString m_error;
 };

@@ -6,13 +6,12 @@ namespace solvanta::service {
 
 // Thrown by request handling to answer with a status and a "Message" body.
 // Only the dispatcher catches it, so handlers can bail out from any depth.
-struct Refusal
-{
+struct Refusal {
     int status = 400;
     QString message;
 };
 
-[[noreturn]] inline void refuse(const QString& message, int status = 400)
+[[noreturn]] inline void refuse(const QString &message, int status = 400)
 {
     throw Refusal{status, message};
 }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr qsizetype kMaxTextLength = 2000;
 
-QString checkedText(const QString& key, const QString& value)
+QString checkedText(const QString &key, const QString &value)
 {
     if (value.size() > kMaxTextLength)
         refuse(u"%1 is too long"_s.arg(key));
@@ -26,7 +26,7 @@ QString checkedText(const QString& key, const QString& value)
 
 } // namespace
 
-BodyReader::BodyReader(const QByteArray& body)
+BodyReader::BodyReader(const QByteArray &body)
 {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
@@ -37,7 +37,7 @@ BodyReader::BodyReader(const QByteArray& body)
     m_object = document.object();
 }
 
-QJsonValue BodyReader::field(const QString& key) const
+QJsonValue BodyReader::field(const QString &key) const
 {
     const QJsonValue value = m_object.value(key);
     if (value.isUndefined() || value.isNull())
@@ -45,7 +45,7 @@ QJsonValue BodyReader::field(const QString& key) const
     return value;
 }
 
-QString BodyReader::optionalText(const QString& key) const
+QString BodyReader::optionalText(const QString &key) const
 {
     const QJsonValue value = field(key);
     if (!value.isString())
@@ -53,7 +53,7 @@ QString BodyReader::optionalText(const QString& key) const
     return checkedText(key, value.toString());
 }
 
-QString BodyReader::text(const QString& key) const
+QString BodyReader::text(const QString &key) const
 {
     const QString value = optionalText(key);
     if (value.trimmed().isEmpty())
@@ -61,7 +61,7 @@ QString BodyReader::text(const QString& key) const
     return value;
 }
 
-double BodyReader::number(const QString& key) const
+double BodyReader::number(const QString &key) const
 {
     const QJsonValue value = field(key);
     if (!value.isDouble())
@@ -72,7 +72,7 @@ double BodyReader::number(const QString& key) const
     return number;
 }
 
-qint64 BodyReader::integer(const QString& key) const
+qint64 BodyReader::integer(const QString &key) const
 {
     const double value = number(key);
     // Beyond 2^53 doubles stop being exact, and no id of ours gets near it.
@@ -81,9 +81,9 @@ qint64 BodyReader::integer(const QString& key) const
     return static_cast<qint64>(value);
 }
 
-QueryReader::QueryReader(const QByteArray& encodedQuery)
+QueryReader::QueryReader(const QByteArray &encodedQuery)
 {
-    for (const QByteArray& pair : encodedQuery.split('&')) {
+    for (const QByteArray &pair : encodedQuery.split('&')) {
         if (pair.isEmpty())
             continue;
         const qsizetype equals = pair.indexOf('=');
@@ -93,15 +93,14 @@ QueryReader::QueryReader(const QByteArray& encodedQuery)
     }
 }
 
-bool QueryReader::has(const QString& key) const
+bool QueryReader::has(const QString &key) const
 {
-    return std::any_of(m_items.cbegin(), m_items.cend(),
-                       [&](const auto& item) { return item.first == key; });
+    return std::any_of(m_items.cbegin(), m_items.cend(), [&](const auto &item) { return item.first == key; });
 }
 
-QString QueryReader::text(const QString& key) const
+QString QueryReader::text(const QString &key) const
 {
-    for (const auto& [name, value] : m_items) {
+    for (const auto &[name, value] : m_items) {
         if (name == key) {
             if (value.trimmed().isEmpty())
                 refuse(u"%1 is required"_s.arg(key));
@@ -111,7 +110,7 @@ QString QueryReader::text(const QString& key) const
     refuse(u"%1 is required"_s.arg(key));
 }
 
-qint64 QueryReader::integer(const QString& key) const
+qint64 QueryReader::integer(const QString &key) const
 {
     bool ok = false;
     const qint64 value = text(key).toLongLong(&ok);

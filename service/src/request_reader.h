@@ -11,16 +11,16 @@ namespace solvanta::service {
 class BodyReader
 {
 public:
-    explicit BodyReader(const QByteArray& body);
+    explicit BodyReader(const QByteArray &body);
 
-    [[nodiscard]] QString text(const QString& key) const;
+    [[nodiscard]] QString text(const QString &key) const;
     // Texts that may be empty but must be present.
-    [[nodiscard]] QString optionalText(const QString& key) const;
-    [[nodiscard]] double number(const QString& key) const;
-    [[nodiscard]] qint64 integer(const QString& key) const;
+    [[nodiscard]] QString optionalText(const QString &key) const;
+    [[nodiscard]] double number(const QString &key) const;
+    [[nodiscard]] qint64 integer(const QString &key) const;
 
 private:
-    [[nodiscard]] QJsonValue field(const QString& key) const;
+    [[nodiscard]] QJsonValue field(const QString &key) const;
 
     QJsonObject m_object;
 };
@@ -29,11 +29,11 @@ private:
 class QueryReader
 {
 public:
-    explicit QueryReader(const QByteArray& encodedQuery);
+    explicit QueryReader(const QByteArray &encodedQuery);
 
-    [[nodiscard]] bool has(const QString& key) const;
-    [[nodiscard]] QString text(const QString& key) const;
-    [[nodiscard]] qint64 integer(const QString& key) const;
+    [[nodiscard]] bool has(const QString &key) const;
+    [[nodiscard]] QString text(const QString &key) const;
+    [[nodiscard]] qint64 integer(const QString &key) const;
 
 private:
     QList<std::pair<QString, QString>> m_items;

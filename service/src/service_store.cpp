@@ -17,17 +17,17 @@ namespace {
 constexpr int kSchemaVersion = 1;
 const QString kDateFormat = u"yyyy-MM-dd"_s;
 
-QString isoDate(const QDate& date)
+QString isoDate(const QDate &date)
 {
     return date.toString(kDateFormat);
 }
 
-QVariant textOrNull(const QString& text)
+QVariant textOrNull(const QString &text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-QVariant timeOrNull(const QDateTime& time)
+QVariant timeOrNull(const QDateTime &time)
 {
     return time.isValid() ? QVariant(time.toString(Qt::ISODate)) : QVariant();
 }
@@ -35,35 +35,34 @@ QVariant timeOrNull(const QDateTime& time)
 QString kindName(DayKind kind)
 {
     switch (kind) {
-    case DayKind::Past: return u"past"_s;
-    case DayKind::Today: return u"today"_s;
-    case DayKind::Future: return u"future"_s;
+    case DayKind::Past:
+        return u"past"_s;
+    case DayKind::Today:
+        return u"today"_s;
+    case DayKind::Future:
+        return u"future"_s;
     }
     return u"future"_s;
 }
 
-const QString kSlotColumns =
-    u"s.id, s.slot_date, s.start_minute, s.end_minute, s.patient_code, p.name, s.staff_code, "
-    "st.name, s.slot_type, s.session_type, s.status, s.action_status, s.reason, "
-    "s.is_adjustable, s.therapist_start, s.therapist_end "
-    "FROM slots s JOIN patients p ON p.code = s.patient_code "
-    "JOIN staff st ON st.staff_code = s.staff_code "_s;
+const QString kSlotColumns = u"s.id, s.slot_date, s.start_minute, s.end_minute, s.patient_code, p.name, s.staff_code, "
+                             "st.name, s.slot_type, s.session_type, s.status, s.action_status, s.reason, "
+                             "s.is_adjustable, s.therapist_start, s.therapist_end "
+                             "FROM slots s JOIN patients p ON p.code = s.patient_code "
+                             "JOIN staff st ON st.staff_code = s.staff_code "_s;
 
-const QString kStaffColumns =
-    u"id, staff_code, user_name, user_type, name, short_name, emp_code, designation, email, "
-    "mobile, created_date, modified_date, pwd_salt, pwd_hash, pwd_iterations FROM staff "_s;
+const QString kStaffColumns = u"id, staff_code, user_name, user_type, name, short_name, emp_code, designation, email, "
+                              "mobile, created_date, modified_date, pwd_salt, pwd_hash, pwd_iterations FROM staff "_s;
 
-const QString kLeaveColumns =
-    u"l.id, l.staff_code, st.name, l.leave_type, l.applied_on, l.leave_from, l.leave_to, "
-    "l.days, l.reason, l.status, l.remarks FROM leaves l "
-    "JOIN staff st ON st.staff_code = l.staff_code "_s;
+const QString kLeaveColumns = u"l.id, l.staff_code, st.name, l.leave_type, l.applied_on, l.leave_from, l.leave_to, "
+                              "l.days, l.reason, l.status, l.remarks FROM leaves l "
+                              "JOIN staff st ON st.staff_code = l.staff_code "_s;
 
 } // namespace
 
 ServiceStore::ServiceStore()
     : m_connectionName(u"solvanta-service-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces))
-{
-}
+{}
 
 ServiceStore::~ServiceStore()
 {
@@ -75,11 +74,11 @@ ServiceStore::~ServiceStore()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-bool ServiceStore::open(const QString& path, bool reset)
+bool ServiceStore::open(const QString &path, bool reset)
 {
     const bool inMemory = path.isEmpty() || path == u":memory:"_s;
     if (reset && !inMemory) {
-        for (const QString& suffix : {u""_s, u"-wal"_s, u"-shm"_s, u"-journal"_s}) {
+        for (const QString &suffix : {u""_s, u"-wal"_s, u"-shm"_s, u"-journal"_s}) {
             if (QFile::exists(path + suffix) && !QFile::remove(path + suffix)) {
                 m_lastError = u"cannot remove %1"_s.arg(path + suffix);
                 return false;
@@ -103,13 +102,12 @@ bool ServiceStore::open(const QString& path, bool reset)
         if (found == 0) {
             createSchema();
         } else if (found != kSchemaVersion) {
-            m_lastError = u"database %1 has schema version %2, expected %3; start with --reset"_s
-                              .arg(path)
-                              .arg(found)
-                              .arg(kSchemaVersion);
+            m_lastError =
+                u"database %1 has schema version %2, expected %3; start with --reset"_s.arg(path).arg(found).arg(
+                    kSchemaVersion);
             return false;
         }
-    } catch (const std::exception& error) {
+    } catch (const std::exception &error) {
         m_lastError = QString::fromUtf8(error.what());
         return false;
     }
@@ -145,7 +143,7 @@ void ServiceStore::createSchema()
         "days REAL NOT NULL, reason TEXT NOT NULL, status TEXT NOT NULL, remarks TEXT)"_s,
         u"PRAGMA user_version = %1"_s.arg(kSchemaVersion),
     };
-    for (const QString& statement : statements)
+    for (const QString &statement : statements)
         run(statement);
     commit();
 }
@@ -156,13 +154,13 @@ bool ServiceStore::isEmpty()
     return !query.next() || query.value(0).toInt() == 0;
 }
 
-QSqlQuery ServiceStore::run(const QString& sql, const QVariantList& values)
+QSqlQuery ServiceStore::run(const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         throw std::runtime_error("prepare failed: " + query.lastError().text().toStdString());
-    for (const QVariant& value : values)
+    for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec())
         throw std::runtime_error("query failed: " + query.lastError().text().toStdString());
@@ -185,17 +183,16 @@ void ServiceStore::rollback()
     query.exec(u"ROLLBACK"_s); // fails harmlessly when no transaction is open
 }
 
-void ServiceStore::insertStaff(const StaffRow& s)
+void ServiceStore::insertStaff(const StaffRow &s)
 {
     run(u"INSERT INTO staff (id, staff_code, user_name, user_type, name, short_name, emp_code, "
         "designation, email, mobile, created_date, modified_date, pwd_salt, pwd_hash, "
         "pwd_iterations) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_s,
-        {s.id, s.staffCode, s.userName.toLower(), s.userType, s.name, s.shortName, s.empCode,
-         s.designation, s.email, s.mobile, s.createdDate, s.modifiedDate, s.password.salt,
-         s.password.hash, s.password.iterations});
+        {s.id, s.staffCode, s.userName.toLower(), s.userType, s.name, s.shortName, s.empCode, s.designation, s.email,
+         s.mobile, s.createdDate, s.modifiedDate, s.password.salt, s.password.hash, s.password.iterations});
 }
 
-StaffRow ServiceStore::staffFrom(const QSqlQuery& q) const
+StaffRow ServiceStore::staffFrom(const QSqlQuery &q) const
 {
     StaffRow s;
     s.id = q.value(0).toLongLong();
@@ -214,7 +211,7 @@ StaffRow ServiceStore::staffFrom(const QSqlQuery& q) const
     return s;
 }
 
-std::optional<StaffRow> ServiceStore::staffWhere(const QString& whereClause, const QString& value)
+std::optional<StaffRow> ServiceStore::staffWhere(const QString &whereClause, const QString &value)
 {
     QSqlQuery query = run(u"SELECT "_s + kStaffColumns + whereClause, {value});
     if (!query.next())
@@ -222,22 +219,22 @@ std::optional<StaffRow> ServiceStore::staffWhere(const QString& whereClause, con
     return staffFrom(query);
 }
 
-std::optional<StaffRow> ServiceStore::staffByUserName(const QString& userName)
+std::optional<StaffRow> ServiceStore::staffByUserName(const QString &userName)
 {
     return staffWhere(u"WHERE user_name = ?"_s, userName.toLower());
 }
 
-std::optional<StaffRow> ServiceStore::staffByCode(const QString& staffCode)
+std::optional<StaffRow> ServiceStore::staffByCode(const QString &staffCode)
 {
     return staffWhere(u"WHERE staff_code = ?"_s, staffCode);
 }
 
-std::optional<StaffRow> ServiceStore::staffByMobile(const QString& mobile)
+std::optional<StaffRow> ServiceStore::staffByMobile(const QString &mobile)
 {
     return staffWhere(u"WHERE mobile = ?"_s, mobile);
 }
 
-QList<StaffRow> ServiceStore::staffOfType(const QString& userType)
+QList<StaffRow> ServiceStore::staffOfType(const QString &userType)
 {
     QSqlQuery query = run(u"SELECT "_s + kStaffColumns + u"WHERE user_type = ? ORDER BY id"_s, {userType});
     QList<StaffRow> rows;
@@ -246,8 +243,8 @@ QList<StaffRow> ServiceStore::staffOfType(const QString& userType)
     return rows;
 }
 
-bool ServiceStore::updatePasswordIf(const QString& staffCode, const PasswordDigest& expected,
-                                    const PasswordDigest& digest, const QString& modifiedDate)
+bool ServiceStore::updatePasswordIf(const QString &staffCode, const PasswordDigest &expected,
+                                    const PasswordDigest &digest, const QString &modifiedDate)
 {
     const QSqlQuery query =
         run(u"UPDATE staff SET pwd_salt = ?, pwd_hash = ?, pwd_iterations = ?, modified_date = ? "
@@ -256,7 +253,7 @@ bool ServiceStore::updatePasswordIf(const QString& staffCode, const PasswordDige
     return query.numRowsAffected() == 1;
 }
 
-void ServiceStore::insertPatient(const CodeName& patient)
+void ServiceStore::insertPatient(const CodeName &patient)
 {
     run(u"INSERT INTO patients (code, name) VALUES (?, ?)"_s, {patient.code, patient.name});
 }
@@ -270,7 +267,7 @@ QList<CodeName> ServiceStore::patients()
     return rows;
 }
 
-void ServiceStore::insertReason(const CodeName& reason)
+void ServiceStore::insertReason(const CodeName &reason)
 {
     run(u"INSERT INTO reasons (code, name) VALUES (?, ?)"_s, {reason.code, reason.name});
 }
@@ -284,7 +281,7 @@ QList<CodeName> ServiceStore::reasons()
     return rows;
 }
 
-std::optional<CodeName> ServiceStore::reasonByCode(const QString& code)
+std::optional<CodeName> ServiceStore::reasonByCode(const QString &code)
 {
     QSqlQuery query = run(u"SELECT code, name FROM reasons WHERE code = ?"_s, {code});
     if (!query.next())
@@ -292,7 +289,7 @@ std::optional<CodeName> ServiceStore::reasonByCode(const QString& code)
     return CodeName{query.value(0).toString(), query.value(1).toString()};
 }
 
-void ServiceStore::insertSlotTime(const SlotTimeRow& t)
+void ServiceStore::insertSlotTime(const SlotTimeRow &t)
 {
     run(u"INSERT INTO slot_times (code, name, start_minute, end_minute) VALUES (?, ?, ?, ?)"_s,
         {t.code, t.name, t.startMinute, t.endMinute});
@@ -300,26 +297,24 @@ void ServiceStore::insertSlotTime(const SlotTimeRow& t)
 
 QList<SlotTimeRow> ServiceStore::slotTimes()
 {
-    QSqlQuery query =
-        run(u"SELECT code, name, start_minute, end_minute FROM slot_times ORDER BY position"_s);
+    QSqlQuery query = run(u"SELECT code, name, start_minute, end_minute FROM slot_times ORDER BY position"_s);
     QList<SlotTimeRow> rows;
     while (query.next())
-        rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
-                     query.value(3).toInt()});
+        rows.append(
+            {query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(), query.value(3).toInt()});
     return rows;
 }
 
-std::optional<SlotTimeRow> ServiceStore::slotTimeByCode(const QString& code)
+std::optional<SlotTimeRow> ServiceStore::slotTimeByCode(const QString &code)
 {
-    QSqlQuery query = run(
-        u"SELECT code, name, start_minute, end_minute FROM slot_times WHERE code = ?"_s, {code});
+    QSqlQuery query = run(u"SELECT code, name, start_minute, end_minute FROM slot_times WHERE code = ?"_s, {code});
     if (!query.next())
         return std::nullopt;
-    return SlotTimeRow{query.value(0).toString(), query.value(1).toString(),
-                       query.value(2).toInt(), query.value(3).toInt()};
+    return SlotTimeRow{query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
+                       query.value(3).toInt()};
 }
 
-std::optional<DayKind> ServiceStore::generatedDay(const QDate& date)
+std::optional<DayKind> ServiceStore::generatedDay(const QDate &date)
 {
     QSqlQuery query = run(u"SELECT kind FROM generated_days WHERE slot_date = ?"_s, {isoDate(date)});
     if (!query.next())
@@ -332,26 +327,25 @@ std::optional<DayKind> ServiceStore::generatedDay(const QDate& date)
     return DayKind::Future;
 }
 
-void ServiceStore::markDayGenerated(const QDate& date, DayKind kind)
+void ServiceStore::markDayGenerated(const QDate &date, DayKind kind)
 {
     run(u"INSERT INTO generated_days (slot_date, kind) VALUES (?, ?) "
         "ON CONFLICT (slot_date) DO UPDATE SET kind = excluded.kind"_s,
         {isoDate(date), kindName(kind)});
 }
 
-qint64 ServiceStore::insertSlot(const SlotRow& s)
+qint64 ServiceStore::insertSlot(const SlotRow &s)
 {
-    QSqlQuery query = run(
-        u"INSERT INTO slots (slot_date, start_minute, end_minute, patient_code, staff_code, "
-        "slot_type, session_type, status, action_status, reason, is_adjustable, therapist_start, "
-        "therapist_end) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"_s,
-        {isoDate(s.date), s.startMinute, s.endMinute, s.patientCode, s.staffCode, s.slotType,
-         s.sessionType, s.status, textOrNull(s.actionStatus), textOrNull(s.reason),
-         textOrNull(s.isAdjustable), timeOrNull(s.therapistStart), timeOrNull(s.therapistEnd)});
+    QSqlQuery query = run(u"INSERT INTO slots (slot_date, start_minute, end_minute, patient_code, staff_code, "
+                          "slot_type, session_type, status, action_status, reason, is_adjustable, therapist_start, "
+                          "therapist_end) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"_s,
+                          {isoDate(s.date), s.startMinute, s.endMinute, s.patientCode, s.staffCode, s.slotType,
+                           s.sessionType, s.status, textOrNull(s.actionStatus), textOrNull(s.reason),
+                           textOrNull(s.isAdjustable), timeOrNull(s.therapistStart), timeOrNull(s.therapistEnd)});
     return query.lastInsertId().toLongLong();
 }
 
-SlotRow ServiceStore::slotFrom(const QSqlQuery& q) const
+SlotRow ServiceStore::slotFrom(const QSqlQuery &q) const
 {
     SlotRow s;
     s.id = q.value(0).toLongLong();
@@ -383,15 +377,13 @@ std::optional<SlotRow> ServiceStore::slotById(qint64 id)
     return slotFrom(query);
 }
 
-QList<SlotRow> ServiceStore::slotsOfDay(const QDate& date, const QStringList& statuses,
-                                        const QString& staffCode)
+QList<SlotRow> ServiceStore::slotsOfDay(const QDate &date, const QStringList &statuses, const QString &staffCode)
 {
     // The state filter is applied here rather than in SQL so the statement stays fixed.
     QSqlQuery query = staffCode.isEmpty()
-        ? run(u"SELECT "_s + kSlotColumns + u"WHERE s.slot_date = ? ORDER BY s.start_minute, s.id"_s,
-              {isoDate(date)})
-        : run(u"SELECT "_s + kSlotColumns
-                  + u"WHERE s.slot_date = ? AND s.staff_code = ? ORDER BY s.start_minute, s.id"_s,
+        ? run(u"SELECT "_s + kSlotColumns + u"WHERE s.slot_date = ? ORDER BY s.start_minute, s.id"_s, {isoDate(date)})
+        : run(u"SELECT "_s + kSlotColumns +
+                  u"WHERE s.slot_date = ? AND s.staff_code = ? ORDER BY s.start_minute, s.id"_s,
               {isoDate(date), staffCode});
     QList<SlotRow> rows;
     while (query.next()) {
@@ -402,51 +394,48 @@ QList<SlotRow> ServiceStore::slotsOfDay(const QDate& date, const QStringList& st
     return rows;
 }
 
-bool ServiceStore::updateSlotIf(const SlotRow& expected, const SlotRow& s)
+bool ServiceStore::updateSlotIf(const SlotRow &expected, const SlotRow &s)
 {
-    const QSqlQuery query = run(
-        u"UPDATE slots SET start_minute = ?, end_minute = ?, staff_code = ?, status = ?, "
-        "action_status = ?, reason = ?, is_adjustable = ?, therapist_start = ?, therapist_end = ? "
-        "WHERE id = ? AND status = ? AND staff_code = ? AND start_minute = ?"_s,
-        {s.startMinute, s.endMinute, s.staffCode, s.status, textOrNull(s.actionStatus),
-         textOrNull(s.reason), textOrNull(s.isAdjustable), timeOrNull(s.therapistStart),
-         timeOrNull(s.therapistEnd), s.id, expected.status, expected.staffCode, expected.startMinute});
+    const QSqlQuery query =
+        run(u"UPDATE slots SET start_minute = ?, end_minute = ?, staff_code = ?, status = ?, "
+            "action_status = ?, reason = ?, is_adjustable = ?, therapist_start = ?, therapist_end = ? "
+            "WHERE id = ? AND status = ? AND staff_code = ? AND start_minute = ?"_s,
+            {s.startMinute, s.endMinute, s.staffCode, s.status, textOrNull(s.actionStatus), textOrNull(s.reason),
+             textOrNull(s.isAdjustable), timeOrNull(s.therapistStart), timeOrNull(s.therapistEnd), s.id,
+             expected.status, expected.staffCode, expected.startMinute});
     return query.numRowsAffected() == 1;
 }
 
-std::optional<SlotRow> ServiceStore::openSlotStartingBetween(const QDate& date, int fromMinute,
-                                                             int toMinute)
+std::optional<SlotRow> ServiceStore::openSlotStartingBetween(const QDate &date, int fromMinute, int toMinute)
 {
-    QSqlQuery query = run(u"SELECT "_s + kSlotColumns
-                              + u"WHERE s.slot_date = ? AND s.start_minute BETWEEN ? AND ? "
-                                "AND s.status = ? ORDER BY s.start_minute LIMIT 1"_s,
+    QSqlQuery query = run(u"SELECT "_s + kSlotColumns +
+                              u"WHERE s.slot_date = ? AND s.start_minute BETWEEN ? AND ? "
+                              "AND s.status = ? ORDER BY s.start_minute LIMIT 1"_s,
                           {isoDate(date), fromMinute, toMinute, slot_status::yetToStart});
     if (!query.next())
         return std::nullopt;
     return slotFrom(query);
 }
 
-qint64 ServiceStore::insertLeave(const LeaveRow& l)
+qint64 ServiceStore::insertLeave(const LeaveRow &l)
 {
-    QSqlQuery query = run(
-        u"INSERT INTO leaves (staff_code, leave_type, applied_on, leave_from, leave_to, days, "
-        "reason, status, remarks) VALUES (?,?,?,?,?,?,?,?,?)"_s,
-        {l.staffCode, l.leaveType, isoDate(l.appliedOn), isoDate(l.from), isoDate(l.to), l.days,
-         l.reason, l.status, textOrNull(l.remarks)});
+    QSqlQuery query = run(u"INSERT INTO leaves (staff_code, leave_type, applied_on, leave_from, leave_to, days, "
+                          "reason, status, remarks) VALUES (?,?,?,?,?,?,?,?,?)"_s,
+                          {l.staffCode, l.leaveType, isoDate(l.appliedOn), isoDate(l.from), isoDate(l.to), l.days,
+                           l.reason, l.status, textOrNull(l.remarks)});
     return query.lastInsertId().toLongLong();
 }
 
-QList<LeaveRow> ServiceStore::leavesOverlapping(const QDate& from, const QDate& to,
-                                                const QString& staffCode)
+QList<LeaveRow> ServiceStore::leavesOverlapping(const QDate &from, const QDate &to, const QString &staffCode)
 {
     // ISO dates compare correctly as text.
     QSqlQuery query = staffCode.isEmpty()
-        ? run(u"SELECT "_s + kLeaveColumns
-                  + u"WHERE l.leave_from <= ? AND l.leave_to >= ? ORDER BY l.leave_from, l.id"_s,
+        ? run(u"SELECT "_s + kLeaveColumns +
+                  u"WHERE l.leave_from <= ? AND l.leave_to >= ? ORDER BY l.leave_from, l.id"_s,
               {isoDate(to), isoDate(from)})
-        : run(u"SELECT "_s + kLeaveColumns
-                  + u"WHERE l.leave_from <= ? AND l.leave_to >= ? AND l.staff_code = ? "
-                    "ORDER BY l.leave_from, l.id"_s,
+        : run(u"SELECT "_s + kLeaveColumns +
+                  u"WHERE l.leave_from <= ? AND l.leave_to >= ? AND l.staff_code = ? "
+                  "ORDER BY l.leave_from, l.id"_s,
               {isoDate(to), isoDate(from), staffCode});
     QList<LeaveRow> rows;
     while (query.next()) {
@@ -467,22 +456,20 @@ QList<LeaveRow> ServiceStore::leavesOverlapping(const QDate& from, const QDate& 
     return rows;
 }
 
-QList<DayCounts> ServiceStore::dayCounts(const QString& staffCode, const QDate& from, const QDate& to)
+QList<DayCounts> ServiceStore::dayCounts(const QString &staffCode, const QDate &from, const QDate &to)
 {
-    QSqlQuery query = run(
-        u"SELECT slot_date, COUNT(*), "
-        "SUM(CASE WHEN status = ? THEN 1 ELSE 0 END), "
-        "SUM(CASE WHEN status = ? THEN 1 ELSE 0 END), "
-        "SUM(CASE WHEN slot_type = ? THEN 1 ELSE 0 END) "
-        "FROM slots WHERE staff_code = ? AND slot_date BETWEEN ? AND ? "
-        "GROUP BY slot_date ORDER BY slot_date"_s,
-        {slot_status::completed, slot_status::cancelled, u"Assessment"_s, staffCode, isoDate(from),
-         isoDate(to)});
+    QSqlQuery query =
+        run(u"SELECT slot_date, COUNT(*), "
+            "SUM(CASE WHEN status = ? THEN 1 ELSE 0 END), "
+            "SUM(CASE WHEN status = ? THEN 1 ELSE 0 END), "
+            "SUM(CASE WHEN slot_type = ? THEN 1 ELSE 0 END) "
+            "FROM slots WHERE staff_code = ? AND slot_date BETWEEN ? AND ? "
+            "GROUP BY slot_date ORDER BY slot_date"_s,
+            {slot_status::completed, slot_status::cancelled, u"Assessment"_s, staffCode, isoDate(from), isoDate(to)});
     QList<DayCounts> rows;
     while (query.next()) {
-        rows.append({QDate::fromString(query.value(0).toString(), kDateFormat),
-                     query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt(),
-                     query.value(4).toInt()});
+        rows.append({QDate::fromString(query.value(0).toString(), kDateFormat), query.value(1).toInt(),
+                     query.value(2).toInt(), query.value(3).toInt(), query.value(4).toInt()});
     }
     return rows;
 }

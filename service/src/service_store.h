@@ -15,8 +15,7 @@ class QSqlQuery;
 
 namespace solvanta::service {
 
-struct StaffRow
-{
+struct StaffRow {
     qint64 id = 0;
     QString staffCode;
     QString userName;
@@ -32,14 +31,12 @@ struct StaffRow
     PasswordDigest password;
 };
 
-struct CodeName
-{
+struct CodeName {
     QString code;
     QString name;
 };
 
-struct SlotTimeRow
-{
+struct SlotTimeRow {
     QString code;
     QString name;
     int startMinute = 0;
@@ -54,8 +51,7 @@ inline const QString completed = QStringLiteral("Completed");
 inline const QString cancelled = QStringLiteral("Cancelled");
 } // namespace slot_status
 
-struct SlotRow
-{
+struct SlotRow {
     qint64 id = 0;
     QDate date;
     int startMinute = 0;
@@ -67,15 +63,14 @@ struct SlotRow
     QString slotType;
     QString sessionType;
     QString status;
-    QString actionStatus;   // empty: none
-    QString reason;         // cancellation reason name; empty: none
-    QString isAdjustable;   // "Yes"/"No"; empty: none
+    QString actionStatus; // empty: none
+    QString reason;       // cancellation reason name; empty: none
+    QString isAdjustable; // "Yes"/"No"; empty: none
     QDateTime therapistStart;
     QDateTime therapistEnd;
 };
 
-struct LeaveRow
-{
+struct LeaveRow {
     qint64 id = 0;
     QString staffCode;
     QString staffName;
@@ -89,8 +84,7 @@ struct LeaveRow
     QString remarks; // empty: none
 };
 
-struct DayCounts
-{
+struct DayCounts {
     QDate date;
     int allotted = 0;
     int taken = 0;
@@ -107,12 +101,12 @@ class ServiceStore
 public:
     ServiceStore();
     ~ServiceStore();
-    ServiceStore(const ServiceStore&) = delete;
-    ServiceStore& operator=(const ServiceStore&) = delete;
+    ServiceStore(const ServiceStore &) = delete;
+    ServiceStore &operator=(const ServiceStore &) = delete;
 
     // Opens (creating if needed) the database; reset starts from an empty one.
     // Returns false with a reason in lastError() when the file cannot be used.
-    bool open(const QString& path, bool reset);
+    bool open(const QString &path, bool reset);
     [[nodiscard]] QString lastError() const { return m_lastError; }
     // The Qt SQL connection, for tools that work on the database as a whole.
     [[nodiscard]] QString connectionName() const { return m_connectionName; }
@@ -122,49 +116,48 @@ public:
     void commit();
     void rollback();
 
-    void insertStaff(const StaffRow& staff);
-    std::optional<StaffRow> staffByUserName(const QString& userName);
-    std::optional<StaffRow> staffByCode(const QString& staffCode);
-    std::optional<StaffRow> staffByMobile(const QString& mobile);
-    QList<StaffRow> staffOfType(const QString& userType);
+    void insertStaff(const StaffRow &staff);
+    std::optional<StaffRow> staffByUserName(const QString &userName);
+    std::optional<StaffRow> staffByCode(const QString &staffCode);
+    std::optional<StaffRow> staffByMobile(const QString &mobile);
+    QList<StaffRow> staffOfType(const QString &userType);
     // Replaces the digest only if it is still `expected`; false when it changed meanwhile.
-    bool updatePasswordIf(const QString& staffCode, const PasswordDigest& expected,
-                          const PasswordDigest& digest, const QString& modifiedDate);
+    bool updatePasswordIf(const QString &staffCode, const PasswordDigest &expected, const PasswordDigest &digest,
+                          const QString &modifiedDate);
 
-    void insertPatient(const CodeName& patient);
+    void insertPatient(const CodeName &patient);
     QList<CodeName> patients();
-    void insertReason(const CodeName& reason);
+    void insertReason(const CodeName &reason);
     QList<CodeName> reasons();
-    std::optional<CodeName> reasonByCode(const QString& code);
-    void insertSlotTime(const SlotTimeRow& slotTime);
+    std::optional<CodeName> reasonByCode(const QString &code);
+    void insertSlotTime(const SlotTimeRow &slotTime);
     QList<SlotTimeRow> slotTimes();
-    std::optional<SlotTimeRow> slotTimeByCode(const QString& code);
+    std::optional<SlotTimeRow> slotTimeByCode(const QString &code);
 
-    std::optional<DayKind> generatedDay(const QDate& date);
-    void markDayGenerated(const QDate& date, DayKind kind);
+    std::optional<DayKind> generatedDay(const QDate &date);
+    void markDayGenerated(const QDate &date, DayKind kind);
 
-    qint64 insertSlot(const SlotRow& slot);
+    qint64 insertSlot(const SlotRow &slot);
     std::optional<SlotRow> slotById(qint64 id);
     // Slots of a day in the given states, optionally of one therapist, by start time.
-    QList<SlotRow> slotsOfDay(const QDate& date, const QStringList& statuses,
-                             const QString& staffCode = {});
+    QList<SlotRow> slotsOfDay(const QDate &date, const QStringList &statuses, const QString &staffCode = {});
     // Writes `slot` only if the stored row still has the state, therapist and
     // time of `expected`; false when another request changed it first.
-    bool updateSlotIf(const SlotRow& expected, const SlotRow& slot);
-    std::optional<SlotRow> openSlotStartingBetween(const QDate& date, int fromMinute, int toMinute);
+    bool updateSlotIf(const SlotRow &expected, const SlotRow &slot);
+    std::optional<SlotRow> openSlotStartingBetween(const QDate &date, int fromMinute, int toMinute);
 
-    qint64 insertLeave(const LeaveRow& leave);
+    qint64 insertLeave(const LeaveRow &leave);
     // Applications overlapping [from, to], of one staff member when staffCode is set.
-    QList<LeaveRow> leavesOverlapping(const QDate& from, const QDate& to, const QString& staffCode = {});
+    QList<LeaveRow> leavesOverlapping(const QDate &from, const QDate &to, const QString &staffCode = {});
 
-    QList<DayCounts> dayCounts(const QString& staffCode, const QDate& from, const QDate& to);
+    QList<DayCounts> dayCounts(const QString &staffCode, const QDate &from, const QDate &to);
 
 private:
-    QSqlQuery run(const QString& sql, const QVariantList& values = {});
+    QSqlQuery run(const QString &sql, const QVariantList &values = {});
     void createSchema();
-    SlotRow slotFrom(const QSqlQuery& query) const;
-    StaffRow staffFrom(const QSqlQuery& query) const;
-    std::optional<StaffRow> staffWhere(const QString& whereClause, const QString& value);
+    SlotRow slotFrom(const QSqlQuery &query) const;
+    StaffRow staffFrom(const QSqlQuery &query) const;
+    std::optional<StaffRow> staffWhere(const QString &whereClause, const QString &value);
 
     QString m_connectionName;
     QString m_lastError;

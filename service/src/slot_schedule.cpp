@@ -14,20 +14,19 @@ constexpr int kSessionMinutes = 45;
 constexpr int kSlotsPerTherapist = 7;
 constexpr int kMinutesPerDay = 24 * 60;
 
-int minuteOfDay(const QDateTime& time)
+int minuteOfDay(const QDateTime &time)
 {
     return time.time().hour() * 60 + time.time().minute();
 }
 
-QDateTime atMinute(const QDate& date, int minute, int offsetMinutes = 0)
+QDateTime atMinute(const QDate &date, int minute, int offsetMinutes = 0)
 {
     return QDateTime(date, QTime(0, 0)).addSecs(qint64(minute + offsetMinutes) * 60);
 }
 
-struct Builder
-{
-    const QDate& date;
-    const ScheduleCast& cast;
+struct Builder {
+    const QDate &date;
+    const ScheduleCast &cast;
     QRandomGenerator rng;
 
     SlotRow slot(int therapist, int startMinute)
@@ -44,21 +43,21 @@ struct Builder
         return s;
     }
 
-    void complete(SlotRow& s)
+    void complete(SlotRow &s)
     {
         s.status = slot_status::completed;
         s.therapistStart = atMinute(date, s.startMinute, rng.bounded(6));
         s.therapistEnd = atMinute(date, s.startMinute, 40 + rng.bounded(11));
     }
 
-    void cancel(SlotRow& s, int reasonIndex)
+    void cancel(SlotRow &s, int reasonIndex)
     {
         s.status = slot_status::cancelled;
         s.reason = cast.reasons.at(reasonIndex % cast.reasons.size()).name;
         s.isAdjustable = reasonIndex % 2 == 0 ? u"Yes"_s : u"No"_s;
     }
 
-    void decorateWaiting(SlotRow& s)
+    void decorateWaiting(SlotRow &s)
     {
         const int roll = rng.bounded(10);
         if (roll == 0)
@@ -70,17 +69,16 @@ struct Builder
     }
 };
 
-bool overlaps(const SlotRow& a, const SlotRow& b)
+bool overlaps(const SlotRow &a, const SlotRow &b)
 {
     return a.staffCode == b.staffCode && a.startMinute < b.endMinute && b.startMinute < a.endMinute;
 }
 
 } // namespace
 
-QList<SlotRow> planDay(const QDate& date, const QDateTime& now, const ScheduleCast& cast)
+QList<SlotRow> planDay(const QDate &date, const QDateTime &now, const ScheduleCast &cast)
 {
-    if (cast.therapists.isEmpty() || cast.patients.isEmpty() || cast.slotTimes.isEmpty()
-        || cast.reasons.isEmpty())
+    if (cast.therapists.isEmpty() || cast.patients.isEmpty() || cast.slotTimes.isEmpty() || cast.reasons.isEmpty())
         return {};
 
     Builder b{date, cast, QRandomGenerator(quint32(date.toJulianDay()))};
@@ -90,7 +88,7 @@ QList<SlotRow> planDay(const QDate& date, const QDateTime& now, const ScheduleCa
     QList<SlotRow> regular;
     for (int t = 0; t < cast.therapists.size(); ++t) {
         QList<int> starts;
-        for (const SlotTimeRow& time : cast.slotTimes)
+        for (const SlotTimeRow &time : cast.slotTimes)
             starts.append(time.startMinute);
         while (starts.size() > kSlotsPerTherapist)
             starts.removeAt(b.rng.bounded(int(starts.size())));
@@ -119,7 +117,7 @@ QList<SlotRow> planDay(const QDate& date, const QDateTime& now, const ScheduleCa
     // Anchored at now, whatever the hour, so the demo shows every state.
     const int n = int(cast.therapists.size());
     QList<SlotRow> anchored;
-    auto anchor = [&](int therapist, int offset) -> SlotRow* {
+    auto anchor = [&](int therapist, int offset) -> SlotRow * {
         const int start = nowMinute + offset;
         if (start < 0 || start >= kMinutesPerDay - 1)
             return nullptr;
@@ -127,36 +125,35 @@ QList<SlotRow> planDay(const QDate& date, const QDateTime& now, const ScheduleCa
         return &anchored.last();
     };
     anchor(0, 5);
-    if (SlotRow* s = anchor(1, 20))
+    if (SlotRow *s = anchor(1, 20))
         s->sessionType = kAdjustmentSession;
-    if (SlotRow* s = anchor(2, 35))
+    if (SlotRow *s = anchor(2, 35))
         s->actionStatus = kRescheduled;
-    if (SlotRow* s = anchor(3, 50))
+    if (SlotRow *s = anchor(3, 50))
         s->actionStatus = kChangeTherapist;
-    if (SlotRow* s = anchor(4, -15)) {
+    if (SlotRow *s = anchor(4, -15)) {
         s->status = slot_status::started;
         s->therapistStart = atMinute(date, s->startMinute, 1);
     }
-    if (SlotRow* s = anchor(0, -90))
+    if (SlotRow *s = anchor(0, -90))
         b.complete(*s);
-    if (SlotRow* s = anchor(1, 65))
+    if (SlotRow *s = anchor(1, 65))
         b.cancel(*s, 0);
 
     QList<SlotRow> day;
-    for (const SlotRow& s : regular) {
-        const bool clash = std::any_of(anchored.cbegin(), anchored.cend(),
-                                       [&](const SlotRow& a) { return overlaps(a, s); });
+    for (const SlotRow &s : regular) {
+        const bool clash =
+            std::any_of(anchored.cbegin(), anchored.cend(), [&](const SlotRow &a) { return overlaps(a, s); });
         if (!clash)
             day.append(s);
     }
     day.append(anchored);
-    std::stable_sort(day.begin(), day.end(), [](const SlotRow& a, const SlotRow& b) {
-        return a.startMinute < b.startMinute;
-    });
+    std::stable_sort(day.begin(), day.end(),
+                     [](const SlotRow &a, const SlotRow &b) { return a.startMinute < b.startMinute; });
     return day;
 }
 
-std::optional<SlotRow> planWalkIn(const QDateTime& now, const ScheduleCast& cast)
+std::optional<SlotRow> planWalkIn(const QDateTime &now, const ScheduleCast &cast)
 {
     if (cast.therapists.isEmpty() || cast.patients.isEmpty())
         return std::nullopt;

@@ -13,10 +13,9 @@ inline const QString kAdjustmentSession = QStringLiteral("Adjustment");
 inline const QString kRescheduled = QStringLiteral("Rescheduled");
 inline const QString kChangeTherapist = QStringLiteral("Change Therapist");
 
-struct ScheduleCast
-{
-    QList<StaffRow> therapists;      // in a stable order; the first is the demo's lead therapist
-    QStringList therapyOfTherapist;  // therapy type per therapist, same order
+struct ScheduleCast {
+    QList<StaffRow> therapists;     // in a stable order; the first is the demo's lead therapist
+    QStringList therapyOfTherapist; // therapy type per therapist, same order
     QList<CodeName> patients;
     QList<CodeName> reasons;
     QList<SlotTimeRow> slotTimes;
@@ -27,9 +26,9 @@ struct ScheduleCast
 // waiting) and gets a few slots anchored at now so that every state the app
 // colours is on the boards, including one that may be started a few minutes
 // early; later days are all still to start.
-QList<SlotRow> planDay(const QDate& date, const QDateTime& now, const ScheduleCast& cast);
+QList<SlotRow> planDay(const QDate &date, const QDateTime &now, const ScheduleCast &cast);
 
 // A slot that starts five minutes after now, for a day planned earlier.
-std::optional<SlotRow> planWalkIn(const QDateTime& now, const ScheduleCast& cast);
+std::optional<SlotRow> planWalkIn(const QDateTime &now, const ScheduleCast &cast);
 
 } // namespace solvanta::service

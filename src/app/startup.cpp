@@ -65,8 +65,8 @@ bool Startup::load(QQmlApplicationEngine &engine)
     // follow it.
     auto *gate = state::FirstFrameGate::of(&engine);
     gate->hold();
-    QObject::connect(gate, &state::FirstFrameGate::passedChanged, gate, [] { AppFonts::loadIconFont(); },
-                     Qt::SingleShotConnection);
+    QObject::connect(
+        gate, &state::FirstFrameGate::passedChanged, gate, [] { AppFonts::loadIconFont(); }, Qt::SingleShotConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Solvanta/app/App.qml")));
     const QList<QObject *> roots = engine.rootObjects();
     gate->passAfterFirstFrame(roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first()));

@@ -91,8 +91,8 @@ struct RecordingObserver : ProviderObserver {
     void didUpdateProvider(const ProviderBase &provider, const ValueText &previous, const ValueText &next,
                            ProviderContainer &) override
     {
-        updates << provider.name() + u' ' + (previous.absent ? QStringLiteral("null") : previous.text) + u' '
-                       + next.text;
+        updates << provider.name() + u' ' + (previous.absent ? QStringLiteral("null") : previous.text) + u' ' +
+                next.text;
     }
 };
 

@@ -30,14 +30,20 @@ const QDateTime kNow(QDate(2025, 1, 5), QTime(10, 0));
 bool knownStatus(int status)
 {
     switch (status) {
-    case 200: case 400: case 401: case 404: case 405: case 429: case 500:
+    case 200:
+    case 400:
+    case 401:
+    case 404:
+    case 405:
+    case 429:
+    case 500:
         return true;
     default:
         return false;
     }
 }
 
-void checkAnswer(const ApiReply& reply)
+void checkAnswer(const ApiReply &reply)
 {
     if (!knownStatus(reply.status))
         std::abort();
@@ -65,11 +71,11 @@ public:
         DemoData demo(m_store, 1);
         demo.seedIfEmpty(kNow);
         demo.prepareToday(kNow);
-        for (const char* table : kTables)
+        for (const char *table : kTables)
             exec(QStringLiteral("CREATE TEMP TABLE seed_%1 AS SELECT * FROM %1").arg(QLatin1String(table)));
     }
 
-    ServiceStore& store() { return m_store; }
+    ServiceStore &store() { return m_store; }
 
     void restore()
     {
@@ -77,14 +83,14 @@ public:
         // Children first on the way out, parents first on the way back in.
         for (auto it = std::rbegin(kTables); it != std::rend(kTables); ++it)
             exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(*it)));
-        for (const char* table : kTables)
+        for (const char *table : kTables)
             exec(QStringLiteral("INSERT INTO %1 SELECT * FROM seed_%1").arg(QLatin1String(table)));
     }
 
 private:
-    static constexpr const char* kTables[] = {"sqlite_sequence", "generated_days", "staff", "slots", "leaves"};
+    static constexpr const char *kTables[] = {"sqlite_sequence", "generated_days", "staff", "slots", "leaves"};
 
-    void exec(const QString& sql)
+    void exec(const QString &sql)
     {
         QSqlQuery query(QSqlDatabase::database(m_store.connectionName(), false));
         if (!query.exec(sql))
@@ -96,17 +102,17 @@ private:
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Centre centre;
     centre.restore();
-    ServiceStore& store = centre.store();
+    ServiceStore &store = centre.store();
     DemoData demo(store, 1);
     OtpRegistry otps;
     PasswordChecker passwords(1, 0, 0); // inline: answers come back before handle() returns
@@ -115,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     HttpRequestParser parser;
     // Fed in two pieces, as a socket may deliver them.
     const qsizetype half = qsizetype(size / 2);
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     parser.feed(bytes.left(half));
     int handled = 0;
     auto drain = [&] {
@@ -128,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ++handled;
             bool answered = false;
             endpoints.handle(HttpFront::toApiRequest(*request, QStringLiteral("127.0.0.1")),
-                             [&](const ApiReply& reply) {
+                             [&](const ApiReply &reply) {
                                  if (answered)
                                      std::abort();
                                  answered = true;
@@ -143,8 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     drain();
     if (parser.failed()) {
         const int status = parser.error().status;
-        if (parser.next() || parser.error().message.isEmpty()
-            || !(status == 400 || status == 413 || status == 431 || status == 501 || status == 505))
+        if (parser.next() || parser.error().message.isEmpty() ||
+            !(status == 400 || status == 413 || status == 431 || status == 501 || status == 505))
             std::abort();
     }
     return 0;

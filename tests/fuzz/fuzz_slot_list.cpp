@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CompletedResponse response;
     response.statusCode = 200;
     response.body = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
-    const auto result = ResponseHandler::successErrorHandler<AllotedSlotResponseModel>(
-        response, [](const QByteArray &body) {
+    const auto result =
+        ResponseHandler::successErrorHandler<AllotedSlotResponseModel>(response, [](const QByteArray &body) {
             QString error;
             auto model = AllotedSlotResponseModel::fromJson(body, &error);
             return model ? Parsed<AllotedSlotResponseModel>::ok(std::move(*model))

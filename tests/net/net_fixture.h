@@ -13,9 +13,11 @@ namespace solvanta::test {
 class PendingResponse
 {
 public:
-    explicit PendingResponse(QCoro::Task<CompletedResponse> task) : m_value(std::make_shared<std::optional<CompletedResponse>>())
+    explicit PendingResponse(QCoro::Task<CompletedResponse> task)
+        : m_value(std::make_shared<std::optional<CompletedResponse>>())
     {
-        [](QCoro::Task<CompletedResponse> running, std::shared_ptr<std::optional<CompletedResponse>> out) -> QCoro::Task<> {
+        [](QCoro::Task<CompletedResponse> running,
+           std::shared_ptr<std::optional<CompletedResponse>> out) -> QCoro::Task<> {
             *out = co_await std::move(running);
         }(std::move(task), m_value);
     }

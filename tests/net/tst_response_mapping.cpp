@@ -36,10 +36,14 @@ private Q_SLOTS:
     void apiExceptionRecord()
     {
         const APIException full{400, QStringLiteral("Wrong input"), QStringLiteral("Bad Request")};
-        QCOMPARE(full.toString(), QStringLiteral("statusCode: 400, errorMessage: Wrong input, statusMessage: Bad Request"));
-        QCOMPARE(APIException{}.toString(), QStringLiteral("statusCode: null, errorMessage: null, statusMessage: null"));
-        QCOMPARE(full.toJson(), QByteArray("{\"statusCode\":400,\"errorMessage\":\"Wrong input\",\"statusMessage\":\"Bad Request\"}"));
-        QCOMPARE(APIException{}.toJson(), QByteArray("{\"statusCode\":null,\"errorMessage\":null,\"statusMessage\":null}"));
+        QCOMPARE(full.toString(),
+                 QStringLiteral("statusCode: 400, errorMessage: Wrong input, statusMessage: Bad Request"));
+        QCOMPARE(APIException{}.toString(),
+                 QStringLiteral("statusCode: null, errorMessage: null, statusMessage: null"));
+        QCOMPARE(full.toJson(),
+                 QByteArray("{\"statusCode\":400,\"errorMessage\":\"Wrong input\",\"statusMessage\":\"Bad Request\"}"));
+        QCOMPARE(APIException{}.toJson(),
+                 QByteArray("{\"statusCode\":null,\"errorMessage\":null,\"statusMessage\":null}"));
         QCOMPARE(APIException::fromMap(full.toMap()), full);
 
         // Numbers become integers; values of another kind are absent.
@@ -59,11 +63,30 @@ private Q_SLOTS:
     {
         int calls = 0;
         const auto ok = ServiceResult<int>::success(5);
-        QCOMPARE(ok.when([&](int v) { ++calls; return v * 2; }, [&](const APIException &) { ++calls; return -1; }), 10);
+        QCOMPARE(ok.when(
+                     [&](int v) {
+                         ++calls;
+                         return v * 2;
+                     },
+                     [&](const APIException &) {
+                         ++calls;
+                         return -1;
+                     }),
+                 10);
         const auto failed = ServiceResult<int>::failure({404, QStringLiteral("x"), std::nullopt});
-        QCOMPARE(failed.when([&](int) { ++calls; return 0; }, [&](const APIException &e) { ++calls; return *e.statusCode; }), 404);
+        QCOMPARE(failed.when(
+                     [&](int) {
+                         ++calls;
+                         return 0;
+                     },
+                     [&](const APIException &e) {
+                         ++calls;
+                         return *e.statusCode;
+                     }),
+                 404);
         QCOMPARE(calls, 2);
-        QCOMPARE(failed.toOutcome().error().message, QStringLiteral("statusCode: 404, errorMessage: x, statusMessage: null"));
+        QCOMPARE(failed.toOutcome().error().message,
+                 QStringLiteral("statusCode: 404, errorMessage: x, statusMessage: null"));
         QCOMPARE(ok.map([](int v) { return QString::number(v); }).value()->toStdString(), std::string("5"));
     }
 
@@ -85,20 +108,20 @@ private Q_SLOTS:
         QTest::newRow("errorMessage only") << std::optional(409) << std::optional(QStringLiteral("Conflict"))
                                            << QByteArray("{\"errorMessage\":\"taken\"}")
                                            << "statusCode: 409, errorMessage: taken, statusMessage: Conflict";
-        QTest::newRow("service detail is not ours") << std::optional(422) << std::optional(QString())
-                                                    << QByteArray("{\"detail\":\"theirs\"}")
-                                                    << "statusCode: 422, errorMessage: null, statusMessage: ";
+        QTest::newRow("service detail is not ours")
+            << std::optional(422) << std::optional(QString()) << QByteArray("{\"detail\":\"theirs\"}")
+            << "statusCode: 422, errorMessage: null, statusMessage: ";
         QTest::newRow("fields from the body when the response has none")
             << none << noText << QByteArray("{\"statusCode\":401,\"statusMessage\":\"Unauthorized\"}")
             << "statusCode: 401, errorMessage: null, statusMessage: Unauthorized";
-        QTest::newRow("list body counts as empty") << std::optional(500) << std::optional(QStringLiteral("Internal"))
-                                                   << QByteArray("[\"Message\"]")
-                                                   << "statusCode: 500, errorMessage: null, statusMessage: Internal";
+        QTest::newRow("list body counts as empty")
+            << std::optional(500) << std::optional(QStringLiteral("Internal")) << QByteArray("[\"Message\"]")
+            << "statusCode: 500, errorMessage: null, statusMessage: Internal";
         QTest::newRow("Message of another kind") << std::optional(500) << noText << QByteArray("{\"Message\":42}")
                                                  << "statusCode: 500, errorMessage: null, statusMessage: null";
-        QTest::newRow("207 is not a success") << std::optional(207) << std::optional(QStringLiteral("Multi-Status"))
-                                              << QByteArray("{}")
-                                              << "statusCode: 207, errorMessage: null, statusMessage: Multi-Status";
+        QTest::newRow("207 is not a success")
+            << std::optional(207) << std::optional(QStringLiteral("Multi-Status")) << QByteArray("{}")
+            << "statusCode: 207, errorMessage: null, statusMessage: Multi-Status";
     }
     void errorResponsesMapToRecords()
     {
@@ -120,14 +143,15 @@ private Q_SLOTS:
         const auto text = ResponseHandler::successErrorHandler<QString>(response(200, {}, "\"Session started\""),
                                                                         &ResponseHandler::parse::text);
         QCOMPARE(*text.value(), QStringLiteral("Session started"));
-        const auto plain = ResponseHandler::successErrorHandler<QString>(response(201, {}, "Done"), &ResponseHandler::parse::text);
+        const auto plain =
+            ResponseHandler::successErrorHandler<QString>(response(201, {}, "Done"), &ResponseHandler::parse::text);
         QCOMPARE(*plain.value(), QStringLiteral("Done"));
 
-        const auto thrown = ResponseHandler::successErrorHandler<int>(response(200, {}, "{}"), [](const QByteArray &) -> Parsed<int> {
-            throw std::runtime_error("bad shape");
-        });
-        QCOMPARE(thrown.exception()->toString(),
-                 QStringLiteral("statusCode: 200, errorMessage: Error parsing response data bad shape, statusMessage: err"));
+        const auto thrown = ResponseHandler::successErrorHandler<int>(
+            response(200, {}, "{}"), [](const QByteArray &) -> Parsed<int> { throw std::runtime_error("bad shape"); });
+        QCOMPARE(
+            thrown.exception()->toString(),
+            QStringLiteral("statusCode: 200, errorMessage: Error parsing response data bad shape, statusMessage: err"));
     }
 
     // The one reader of text answers: one JSON string or a plain-text body, nothing else.
@@ -141,14 +165,17 @@ private Q_SLOTS:
 
         QTest::newRow("JSON string") << 200 << QByteArray("application/json") << QByteArray(" \"Session started\"\n")
                                      << true << "Session started";
-        QTest::newRow("JSON string, escapes") << 200 << QByteArray("application/json; charset=utf-8")
-                                              << QByteArray("\"Leave \\\"applied\\\"\\u0021\"") << true << "Leave \"applied\"!";
-        QTest::newRow("plain text") << 201 << QByteArray("text/plain; charset=utf-8") << QByteArray("Done") << true << "Done";
+        QTest::newRow("JSON string, escapes")
+            << 200 << QByteArray("application/json; charset=utf-8") << QByteArray("\"Leave \\\"applied\\\"\\u0021\"")
+            << true << "Leave \"applied\"!";
+        QTest::newRow("plain text") << 201 << QByteArray("text/plain; charset=utf-8") << QByteArray("Done") << true
+                                    << "Done";
         QTest::newRow("plain text, no type") << 200 << QByteArray() << QByteArray("Code sent") << true << "Code sent";
-        QTest::newRow("quoted plain text") << 200 << QByteArray("text/plain") << QByteArray("\"Done\"") << true << "Done";
+        QTest::newRow("quoted plain text")
+            << 200 << QByteArray("text/plain") << QByteArray("\"Done\"") << true << "Done";
         QTest::newRow("204 without body") << 204 << QByteArray() << QByteArray() << true << "";
-        QTest::newRow("object") << 200 << QByteArray("application/json") << QByteArray("{\"Message\":\"Done\"}") << false
-                                << "the body is an object, not a text";
+        QTest::newRow("object") << 200 << QByteArray("application/json") << QByteArray("{\"Message\":\"Done\"}")
+                                << false << "the body is an object, not a text";
         QTest::newRow("list") << 200 << QByteArray("application/json") << QByteArray("[\"Done\"]") << false
                               << "the body is a list, not a text";
         QTest::newRow("number") << 200 << QByteArray("application/json") << QByteArray("42") << false
@@ -157,14 +184,14 @@ private Q_SLOTS:
                               << "the body is a boolean, not a text";
         QTest::newRow("null") << 200 << QByteArray("application/json") << QByteArray("null") << false
                               << "the body is null, not a text";
-        QTest::newRow("false as plain text") << 200 << QByteArray("text/plain") << QByteArray("false") << false
-                                             << "the body is a boolean, not a text";
+        QTest::newRow("false as plain text")
+            << 200 << QByteArray("text/plain") << QByteArray("false") << false << "the body is a boolean, not a text";
         QTest::newRow("HTML page") << 200 << QByteArray("Text/HTML; charset=UTF-8") << QByteArray("<html>Log in</html>")
                                    << false << "the body is text/html, not a text";
-        QTest::newRow("HTML page holding a JSON string") << 200 << QByteArray("text/html") << QByteArray("\"Done\"")
-                                                         << false << "the body is text/html, not a text";
-        QTest::newRow("not JSON under a JSON type") << 200 << QByteArray("application/json") << QByteArray("Done") << false
-                                                    << "the body is not JSON: illegal number";
+        QTest::newRow("HTML page holding a JSON string")
+            << 200 << QByteArray("text/html") << QByteArray("\"Done\"") << false << "the body is text/html, not a text";
+        QTest::newRow("not JSON under a JSON type") << 200 << QByteArray("application/json") << QByteArray("Done")
+                                                    << false << "the body is not JSON: illegal number";
         QTest::newRow("two JSON values") << 200 << QByteArray("application/json") << QByteArray("\"a\",\"b\"") << false
                                          << "the body is not one JSON value";
     }
@@ -184,7 +211,8 @@ private Q_SLOTS:
             QCOMPARE(*result.value(), text);
         else
             QCOMPARE(result.exception()->toString(),
-                     (APIException{status, QStringLiteral("Error parsing response data ") + text, QStringLiteral("err")}.toString()));
+                     (APIException{status, QStringLiteral("Error parsing response data ") + text, QStringLiteral("err")}
+                          .toString()));
     }
 
     void failureKindsCompleteWithTheirTexts_data()
@@ -235,12 +263,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("error");
         QTest::addColumn<bool>("sslErrors");
         QTest::addColumn<int>("kind");
-        QTest::newRow("refused") << int(QNetworkReply::ConnectionRefusedError) << false << int(FailureKind::ConnectionError);
-        QTest::newRow("closed") << int(QNetworkReply::RemoteHostClosedError) << false << int(FailureKind::ConnectionError);
-        QTest::newRow("host not found") << int(QNetworkReply::HostNotFoundError) << false << int(FailureKind::ConnectionError);
-        QTest::newRow("temporary") << int(QNetworkReply::TemporaryNetworkFailureError) << false << int(FailureKind::ConnectionError);
-        QTest::newRow("handshake") << int(QNetworkReply::SslHandshakeFailedError) << false << int(FailureKind::BadCertificate);
-        QTest::newRow("ssl errors") << int(QNetworkReply::OperationCanceledError) << true << int(FailureKind::BadCertificate);
+        QTest::newRow("refused") << int(QNetworkReply::ConnectionRefusedError) << false
+                                 << int(FailureKind::ConnectionError);
+        QTest::newRow("closed") << int(QNetworkReply::RemoteHostClosedError) << false
+                                << int(FailureKind::ConnectionError);
+        QTest::newRow("host not found") << int(QNetworkReply::HostNotFoundError) << false
+                                        << int(FailureKind::ConnectionError);
+        QTest::newRow("temporary") << int(QNetworkReply::TemporaryNetworkFailureError) << false
+                                   << int(FailureKind::ConnectionError);
+        QTest::newRow("handshake") << int(QNetworkReply::SslHandshakeFailedError) << false
+                                   << int(FailureKind::BadCertificate);
+        QTest::newRow("ssl errors") << int(QNetworkReply::OperationCanceledError) << true
+                                    << int(FailureKind::BadCertificate);
         QTest::newRow("redirect") << int(QNetworkReply::InsecureRedirectError) << false << int(FailureKind::Other);
         QTest::newRow("protocol") << int(QNetworkReply::ProtocolFailure) << false << int(FailureKind::Other);
     }
@@ -264,8 +298,8 @@ private Q_SLOTS:
         QTest::newRow("no query") << "/GetAllReasons" << QStringList{} << "/GetAllReasons";
         QTest::newRow("empty values") << "/SessionStart/?" << QStringList{"Id", "0", "Type", "", "UserId", ""}
                                       << "/SessionStart/?Id=0&Type=&UserId=";
-        QTest::newRow("reserved characters") << "/X" << QStringList{"User_Id", "a&b=c?d e+f#g%h"}
-                                             << "/X/?User_Id=a%26b%3Dc%3Fd%20e%2Bf%23g%25h";
+        QTest::newRow("reserved characters")
+            << "/X" << QStringList{"User_Id", "a&b=c?d e+f#g%h"} << "/X/?User_Id=a%26b%3Dc%3Fd%20e%2Bf%23g%25h";
     }
     void targetsKeepTheServiceForms()
     {
@@ -280,8 +314,9 @@ private Q_SLOTS:
 
     void logMaskingCoversCutAndOddBodies()
     {
-        const QString masked = RequestLogger::mask(QStringLiteral(
-            "{\"Pwd\":\"a\\\"b\",\"Old_Password\":12345,\"New_Password\":\"x} {\"Uid\":\"u1\"} /VerifyOTP/?Mobile_No=1&Otp=9876 &otp=1111"));
+        const QString masked =
+            RequestLogger::mask(QStringLiteral("{\"Pwd\":\"a\\\"b\",\"Old_Password\":12345,\"New_Password\":\"x} "
+                                               "{\"Uid\":\"u1\"} /VerifyOTP/?Mobile_No=1&Otp=9876 &otp=1111"));
         for (const char *secret : {"a\\\"b", "12345", "x}", "9876", "1111"})
             QVERIFY2(!masked.contains(QLatin1String(secret)), qPrintable(masked));
         QVERIFY(masked.contains(QStringLiteral("\"Uid\":\"u1\"")));

@@ -15,8 +15,7 @@
 
 // A blocking HTTP client for the service tests: sends the request exactly as
 // written (no re-encoding) and waits for the answer on the event loop.
-struct HttpAnswer
-{
+struct HttpAnswer {
     int status = 0;
     QByteArray body;
     QByteArray contentType;
@@ -28,39 +27,35 @@ struct HttpAnswer
     {
         // A JSON string answer, read by wrapping it into an array.
         const QJsonDocument doc = QJsonDocument::fromJson("[" + body + "]");
-        return doc.isArray() && doc.array().size() == 1 && doc.array().at(0).isString()
-            ? doc.array().at(0).toString()
-            : QString();
+        return doc.isArray() && doc.array().size() == 1 && doc.array().at(0).isString() ? doc.array().at(0).toString()
+                                                                                        : QString();
     }
 };
 
 class ServiceClient
 {
 public:
-    explicit ServiceClient(quint16 port)
-        : m_base(QStringLiteral("http://127.0.0.1:%1").arg(port))
-    {
-    }
+    explicit ServiceClient(quint16 port) : m_base(QStringLiteral("http://127.0.0.1:%1").arg(port)) {}
 
-    HttpAnswer get(const QString& pathAndQuery) { return send("GET", pathAndQuery, {}); }
-    HttpAnswer post(const QString& pathAndQuery, const QByteArray& body = {})
+    HttpAnswer get(const QString &pathAndQuery) { return send("GET", pathAndQuery, {}); }
+    HttpAnswer post(const QString &pathAndQuery, const QByteArray &body = {})
     {
         return send("POST", pathAndQuery, body);
     }
 
     // Paths relative to the service's API prefix.
-    HttpAnswer apiGet(const QString& pathAndQuery) { return get(kPrefix + pathAndQuery); }
-    HttpAnswer apiPost(const QString& pathAndQuery, const QByteArray& body = {})
+    HttpAnswer apiGet(const QString &pathAndQuery) { return get(kPrefix + pathAndQuery); }
+    HttpAnswer apiPost(const QString &pathAndQuery, const QByteArray &body = {})
     {
         return post(kPrefix + pathAndQuery, body);
     }
 
-    HttpAnswer send(const QByteArray& method, const QString& pathAndQuery, const QByteArray& body)
+    HttpAnswer send(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body)
     {
         QNetworkRequest request(QUrl::fromEncoded((m_base + pathAndQuery).toLatin1(), QUrl::StrictMode));
         if (!body.isEmpty())
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        QNetworkReply* reply = m_manager.sendCustomRequest(request, method, body);
+        QNetworkReply *reply = m_manager.sendCustomRequest(request, method, body);
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(10000, &loop, &QEventLoop::quit); // a hung service fails the test, not the run
@@ -87,7 +82,7 @@ private:
 class RawConnection
 {
 public:
-    explicit RawConnection(quint16 port, const QHostAddress& from = QHostAddress::LocalHost)
+    explicit RawConnection(quint16 port, const QHostAddress &from = QHostAddress::LocalHost)
     {
         m_socket.bind(from, 0);
         m_socket.connectToHost(QHostAddress::LocalHost, port);
@@ -95,9 +90,9 @@ public:
     }
 
     [[nodiscard]] bool isOpen() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
-    QTcpSocket& socket() { return m_socket; }
+    QTcpSocket &socket() { return m_socket; }
 
-    void send(const QByteArray& bytes)
+    void send(const QByteArray &bytes)
     {
         m_socket.write(bytes);
         m_socket.flush();
@@ -114,7 +109,8 @@ public:
             if (headEnd >= 0) {
                 const QByteArray head = m_buffer.left(headEnd);
                 const qsizetype at = head.toLower().indexOf("content-length:");
-                const qsizetype length = at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toLongLong();
+                const qsizetype length =
+                    at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toLongLong();
                 if (m_buffer.size() >= headEnd + 4 + length) {
                     result.status = head.mid(9, 3).toInt();
                     result.body = m_buffer.mid(headEnd + 4, length);

@@ -9,11 +9,11 @@
 namespace solvanta::testing {
 
 using test::Answer;
+using test::listBody;
 using test::RecordedRequest;
 using test::ScriptedService;
-using test::TestServer;
-using test::listBody;
 using test::slotJson;
+using test::TestServer;
 
 // One session of today (the fixture's clock stands at 10:00 on 5 January 2025), yet to start.
 inline QJsonObject todaysSlot()

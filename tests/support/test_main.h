@@ -29,11 +29,11 @@ int runTest(int argc, char **argv, const char *file)
 
 } // namespace solvanta::testing
 
-#define SOLVANTA_TEST_WITH(TestObject, App)                                                                          \
-    namespace {                                                                                                    \
-    const bool registered##TestObject = solvanta::testing::registerTest(__FILE__, [](int argc, char **argv) {     \
-        return solvanta::testing::runTest<TestObject, App>(argc, argv, __FILE__);                                  \
-    });                                                                                                            \
+#define SOLVANTA_TEST_WITH(TestObject, App) \
+    namespace { \
+    const bool registered##TestObject = solvanta::testing::registerTest(__FILE__, [](int argc, char **argv) { \
+        return solvanta::testing::runTest<TestObject, App>(argc, argv, __FILE__); \
+    }); \
     }
 
 // In place of QTEST_MAIN and QTEST_GUILESS_MAIN.

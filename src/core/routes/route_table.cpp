@@ -49,8 +49,7 @@ const std::vector<RouteDefinition> &routeTable()
         route("ProfileRoute", "/UserProfileRoute", "ProfileScreen",
               "features/profile/presentation/screen/ProfileScreen.qml"),
         route("TomorrowSessionRoute", "/TomorrowSessionRoute", "TomorrowSessionScreen",
-              "features/therapist/presentation/TomorrowSessionScreen.qml",
-              "TomorrowSessionRouteArgs"),
+              "features/therapist/presentation/TomorrowSessionScreen.qml", "TomorrowSessionRouteArgs"),
         route("ApplyLeaveRoute", "/ApplyLeaveRoute", "ApplyLeaveScreen",
               "features/therapist/presentation/ApplyLeaveScreen.qml", "ApplyLeaveRouteArgs"),
         route("LeaveStatusRoute", "/LeaveStatusRoute", "LeaveStatusScreen",
@@ -64,17 +63,13 @@ const std::vector<RouteDefinition> &routeTable()
               "features/executive/presentation/ExecutiveCancelledSessionScreen.qml",
               "ExecutiveCancelledSessionRouteArgs"),
         route("CancelSessionRoute", "/CancelSessionRoute", "CancelSessionScreen",
-              "features/executive/presentation/CancelSessionScreen.qml", "CancelSessionRouteArgs",
-              slotArg),
+              "features/executive/presentation/CancelSessionScreen.qml", "CancelSessionRouteArgs", slotArg),
         route("ChangeTherapistRoute", "/ChangeTherapistRoute", "ChangeTherapistScreen",
-              "features/executive/presentation/ChangeTherapistScreen.qml",
-              "ChangeTherapistRouteArgs", slotArg),
+              "features/executive/presentation/ChangeTherapistScreen.qml", "ChangeTherapistRouteArgs", slotArg),
         route("SessionRescheduleRoute", "/SessionRescheduleRoute", "SessionRescheduleScreen",
-              "features/executive/presentation/SessionRescheduleScreen.qml",
-              "SessionRescheduleRouteArgs", slotArg),
+              "features/executive/presentation/SessionRescheduleScreen.qml", "SessionRescheduleRouteArgs", slotArg),
         route("ExeTomorrowSessionRoute", "/ExeTomorrowSessionRoute", "ExeTomorrowSessionScreen",
-              "features/executive/presentation/ExeTomorrowSessionScreen.qml",
-              "ExeTomorrowSessionRouteArgs"),
+              "features/executive/presentation/ExeTomorrowSessionScreen.qml", "ExeTomorrowSessionRouteArgs"),
         route("ExeLeaveStatusRoute", "/ExeLeaveStatusRoute", "ExeLeaveStatusScreen",
               "features/executive/presentation/ExeLeaveStatusScreen.qml", "ExeLeaveStatusRouteArgs"),
         route("ExeApplyLeaveRoute", "/ExeApplyLeaveRoute", "ExeApplyLeave",
@@ -101,9 +96,12 @@ const std::vector<RouteDefinition> &tabPageRoutes()
 const std::vector<RouteDefinition> &searchPageRoutes()
 {
     static const std::vector<RouteDefinition> pages{
-        route("CustomOngoingSearch", "", "CustomOngoingSearch", "features/executive/presentation/CustomOngoingSearch.qml", "", slotListArg),
-        route("CustomCompletedSearch", "", "CustomCompletedSearch", "features/executive/presentation/CustomCompletedSearch.qml", "", slotListArg),
-        route("CustomCancelledSearch", "", "CustomCancelledSearch", "features/executive/presentation/CustomCancelledSearch.qml", "", slotListArg),
+        route("CustomOngoingSearch", "", "CustomOngoingSearch",
+              "features/executive/presentation/CustomOngoingSearch.qml", "", slotListArg),
+        route("CustomCompletedSearch", "", "CustomCompletedSearch",
+              "features/executive/presentation/CustomCompletedSearch.qml", "", slotListArg),
+        route("CustomCancelledSearch", "", "CustomCancelledSearch",
+              "features/executive/presentation/CustomCancelledSearch.qml", "", slotListArg),
     };
     return pages;
 }

@@ -1,9 +1,9 @@
 #include "global/api_client/http_client.h"
 
 #include "core/time/time_source.h"
-#include "utils/constants/durations.h"
 #include "global/api_client/service_error_handler.h"
 #include "global/api_client/service_interceptor.h"
+#include "utils/constants/durations.h"
 
 #include <QHostAddress>
 #include <QLoggingCategory>
@@ -59,14 +59,12 @@ QString withoutTrailingSlash(QString url)
 
 HttpClient::HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, QObject *parent)
     : HttpClient(std::move(baseUrl), time, std::move(toaster), std::nullopt, parent)
-{
-}
+{}
 
 HttpClient::HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, QSslConfiguration tls,
                        QObject *parent)
     : HttpClient(std::move(baseUrl), time, std::move(toaster), std::optional(std::move(tls)), parent)
-{
-}
+{}
 
 HttpClient::HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster,
                        std::optional<QSslConfiguration> tls, QObject *parent)
@@ -236,7 +234,8 @@ QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &reque
     connect(reply, &QNetworkReply::sslErrors, this, [watch](const QList<QSslError> &errors) {
         watch->sslErrors = true;
         for (const QSslError &error : errors)
-            watch->sslDescription += (watch->sslDescription.isEmpty() ? QString() : QStringLiteral("; ")) + error.errorString();
+            watch->sslDescription +=
+                (watch->sslDescription.isEmpty() ? QString() : QStringLiteral("; ")) + error.errorString();
     });
 
     // A named awaiter: g++ 12 mishandles non-trivial temporaries inside co_await expressions.
@@ -267,13 +266,14 @@ QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &reque
     response.path = request.target;
     if (status.isValid()) {
         response.statusCode = status.toInt();
-        response.statusMessage = QString::fromUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+        response.statusMessage =
+            QString::fromUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
         response.headers = reply->rawHeaderPairs();
         response.body = reply->readAll();
     }
 
-    const bool transportFailed = error != QNetworkReply::NoError
-        && (!status.isValid() || error < QNetworkReply::ContentAccessDenied || watch->timedOut);
+    const bool transportFailed = error != QNetworkReply::NoError &&
+        (!status.isValid() || error < QNetworkReply::ContentAccessDenied || watch->timedOut);
     if (!transportFailed && status.isValid()) {
         const int code = *response.statusCode;
         if (code >= 200 && code <= 299)

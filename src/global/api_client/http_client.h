@@ -54,8 +54,8 @@ Q_SIGNALS:
     void requestSent(const QString &target);
 
 private:
-    HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, std::optional<QSslConfiguration> tls,
-               QObject *parent);
+    HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster,
+               std::optional<QSslConfiguration> tls, QObject *parent);
     [[nodiscard]] static QSslConfiguration securedTls(QSslConfiguration tls);
     [[nodiscard]] const QSslConfiguration &tls() const;
 

@@ -6,12 +6,12 @@
 
 namespace solvanta {
 
-const state::Provider<std::shared_ptr<HttpClient>> httpClientProvider{
-    QStringLiteral("httpClientProvider"),
-    [](state::Ref ref) {
-        return std::make_shared<HttpClient>(QString::fromUtf8(BuildConfig::baseUrl), ref.time(),
-                                            ref.watch(toasterProvider));
-    },
-    false};
+const state::Provider<std::shared_ptr<HttpClient>> httpClientProvider{QStringLiteral("httpClientProvider"),
+                                                                      [](state::Ref ref) {
+                                                                          return std::make_shared<HttpClient>(
+                                                                              QString::fromUtf8(BuildConfig::baseUrl),
+                                                                              ref.time(), ref.watch(toasterProvider));
+                                                                      },
+                                                                      false};
 
 } // namespace solvanta

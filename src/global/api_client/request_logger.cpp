@@ -64,11 +64,12 @@ void RequestLogger::onResponse(const CompletedResponse &response) const
 {
     if (!loggingOn())
         return;
-    const QString text = QStringLiteral("*** Response ***\nuri: %1\nstatusCode: %2\nstatusMessage: %3\nheaders:%4\nbody: %5")
-                             .arg(address(response.path),
-                                  response.statusCode ? QString::number(*response.statusCode) : QStringLiteral("null"),
-                                  response.statusMessage.value_or(QStringLiteral("null")), headerLines(response.headers),
-                                  bodyText(response.body));
+    const QString text =
+        QStringLiteral("*** Response ***\nuri: %1\nstatusCode: %2\nstatusMessage: %3\nheaders:%4\nbody: %5")
+            .arg(address(response.path),
+                 response.statusCode ? QString::number(*response.statusCode) : QStringLiteral("null"),
+                 response.statusMessage.value_or(QStringLiteral("null")), headerLines(response.headers),
+                 bodyText(response.body));
     appLogger().info(mask(text));
 }
 
@@ -79,9 +80,10 @@ void RequestLogger::onFailure(const ServiceFailure &failure) const
     QString text = QStringLiteral("*** Failure ***\nuri: %1\nkind: %2\nerror: %3")
                        .arg(address(failure.path), failureKindName(failure.kind), failure.description);
     if (failure.kind == FailureKind::BadResponse) {
-        text += QStringLiteral("\nstatusCode: %1\nstatusMessage: %2\nbody: %3")
-                    .arg(failure.response.statusCode.value_or(0))
-                    .arg(failure.response.statusMessage.value_or(QStringLiteral("null")), bodyText(failure.response.body));
+        text +=
+            QStringLiteral("\nstatusCode: %1\nstatusMessage: %2\nbody: %3")
+                .arg(failure.response.statusCode.value_or(0))
+                .arg(failure.response.statusMessage.value_or(QStringLiteral("null")), bodyText(failure.response.body));
     }
     appLogger().error(mask(text));
 }

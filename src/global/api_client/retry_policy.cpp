@@ -1,8 +1,8 @@
 #include "global/api_client/retry_policy.h"
 
 #include "core/time/time_source.h"
-#include "utils/constants/durations.h"
 #include "global/helper/toaster.h"
+#include "utils/constants/durations.h"
 
 namespace solvanta {
 

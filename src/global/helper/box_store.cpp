@@ -71,9 +71,8 @@ void BoxStore::removeLeftovers(const QString &name) const
     const auto isLeftover = [&prefix](const QString &entry) {
         if (entry.size() != prefix.size() + 6 || !entry.startsWith(prefix))
             return false;
-        return std::all_of(entry.cbegin() + prefix.size(), entry.cend(), [](QChar c) {
-            return c.unicode() < 128 && c.isLetterOrNumber();
-        });
+        return std::all_of(entry.cbegin() + prefix.size(), entry.cend(),
+                           [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
     };
     const QDir dir(m_directory);
     // Unfiltered: a name filter is a regular expression too.
@@ -116,8 +115,10 @@ std::shared_ptr<Box> BoxStore::openBox(const QString &name)
     }
     if (!readable) {
         // Keep the unreadable file for inspection rather than overwriting it.
-        const QString aside = QDir(m_directory).filePath(
-            QStringLiteral("%1.corrupt-%2").arg(name, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"))));
+        const QString aside =
+            QDir(m_directory)
+                .filePath(QStringLiteral("%1.corrupt-%2")
+                              .arg(name, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"))));
         if (!QFile::rename(path, aside))
             qCWarning(lcBox) << "cannot move unreadable box aside" << path;
         else

@@ -64,7 +64,8 @@ Parsed<QJsonObject> object(const QByteArray &body)
 Parsed<QString> text(const CompletedResponse &response)
 {
     // The media type without its parameters: "text/plain; charset=utf-8" is "text/plain".
-    const QByteArray type = response.header(QByteArrayLiteral("Content-Type")).split(';').constFirst().trimmed().toLower();
+    const QByteArray type =
+        response.header(QByteArrayLiteral("Content-Type")).split(';').constFirst().trimmed().toLower();
     const bool json = type == "application/json" || type.endsWith("+json");
     if (!type.isEmpty() && !json && type != "text/plain")
         return Parsed<QString>::fail(QStringLiteral("the body is %1, not a text").arg(QString::fromLatin1(type)));

@@ -33,8 +33,7 @@ void SlotActionScreenModel::setAllotSlots(const AllotSlots &slot)
     Q_EMIT allotSlotsChanged();
 }
 
-ChoiceField *SlotActionScreenModel::addChoice(const QString &label, const QString &hint,
-                                              const QString &requiredMessage)
+ChoiceField *SlotActionScreenModel::addChoice(const QString &label, const QString &hint, const QString &requiredMessage)
 {
     auto *field = new ChoiceField(hint, requiredMessage, this);
     field->setLabel(label);
@@ -47,12 +46,13 @@ void SlotActionScreenModel::attach(state::ProviderContainer &container)
     m_controller = new EDashboardController(screenItem());
     // Back to the screen that opened this one (the dialog leaves with it), then every executive
     // list fetches anew.
-    watchAction(container, {.onLoaded =
-                                 [&container] {
-                                     container.read(appRouterProvider)->back();
-                                     container.invalidate(executiveRepoProvider);
-                                 },
-                             .onError = m_onError});
+    watchAction(container,
+                {.onLoaded =
+                     [&container] {
+                         container.read(appRouterProvider)->back();
+                         container.invalidate(executiveRepoProvider);
+                     },
+                 .onError = m_onError});
     feedChoices();
 }
 

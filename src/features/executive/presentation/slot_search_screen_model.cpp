@@ -23,9 +23,9 @@ SlotCardLayout layoutOf(SlotSearch::Kind kind, bool results)
 } // namespace
 
 SlotSearchScreenModel::SlotSearchScreenModel(QObject *parent)
-    : ScreenModel(parent), m_cards(new SlotListModel(layoutOf(SlotSearch::Ongoing, false), this))
-{
-}
+    : ScreenModel(parent),
+      m_cards(new SlotListModel(layoutOf(SlotSearch::Ongoing, false), this))
+{}
 
 void SlotSearchScreenModel::setKind(SlotSearch::Kind kind)
 {

@@ -32,9 +32,8 @@ public:
     virtual QCoro::Task<ServiceResult<SlotTimeModel>> getSlotTime() = 0;
     virtual QCoro::Task<ServiceResult<QString>> cancelSession(QString isAdjustable, QString reasonCode, qint64 slotId,
                                                               QString staffCode, QString userType) = 0;
-    virtual QCoro::Task<ServiceResult<QString>> changeTherapist(QString reasonCode, qint64 slotId,
-                                                                QString therapistCode, QString staffCode,
-                                                                QString userType) = 0;
+    virtual QCoro::Task<ServiceResult<QString>>
+    changeTherapist(QString reasonCode, qint64 slotId, QString therapistCode, QString staffCode, QString userType) = 0;
     virtual QCoro::Task<ServiceResult<QString>> sessionReschedule(QString reasonCode, qint64 slotId,
                                                                   QString slotTimeCode, QString therapistCode,
                                                                   QString staffCode, QString userType) = 0;
