@@ -6,7 +6,7 @@
 
 #include "features/executive/presentation/exe_tomorrow_session_screen_model.h"
 #include "global/widgets/slot_list_screen_model.h"
-#include "reference_service.h"
+#include "live_service.h"
 
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
@@ -18,21 +18,14 @@ using namespace solvanta::testing;
 
 namespace {
 struct Live {
-    std::unique_ptr<service::ReferenceService> reference;
+    // Empty until the service runs: the service reads the clock as it starts.
     std::unique_ptr<AppFixture> app;
+    // The app's clock once it exists; until then the moment it starts at.
+    LiveService reference{[this] { return app ? app->time.now() : QDateTime(QDate(2025, 1, 5), QTime(10, 0)); }};
 
     Live()
     {
-        service::ServiceOptions options;
-        options.databasePath = QStringLiteral(":memory:");
-        options.reset = true;
-        // The app's clock once it exists; until then the moment it starts at.
-        options.now = [this] { return app ? app->time.now() : QDateTime(QDate(2025, 1, 5), QTime(10, 0)); };
-        options.passwordIterations = 1000;
-        reference = std::make_unique<service::ReferenceService>(options);
-        reference->listen(QHostAddress::LocalHost, 0);
-        app = std::make_unique<AppFixture>(
-            QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(reference->port()));
+        app = std::make_unique<AppFixture>(reference.baseUrl());
         UserModel meera;
         meera.isLogin = true;
         meera.userType = QStringLiteral("E");
@@ -40,6 +33,8 @@ struct Live {
         meera.staffName = QStringLiteral("Meera Kapoor");
         app->storeUser(meera);
     }
+    // The app goes before the service it talks to.
+    ~Live() { app.reset(); }
 
     [[nodiscard]] SlotListScreenModel *board(SlotList::Kind kind) const
     {

@@ -4,7 +4,7 @@
 
 #include "leave_app.h"
 
-#include "reference_service.h"
+#include "live_service.h"
 
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
@@ -16,23 +16,12 @@ using namespace solvanta::testing;
 
 namespace {
 struct Live {
-    std::unique_ptr<service::ReferenceService> reference;
+    // The apps' clocks stand still at this moment too.
+    LiveService reference{[] { return QDateTime(QDate(2025, 1, 5), QTime(10, 0)); }};
 
-    Live()
-    {
-        service::ServiceOptions options;
-        options.databasePath = QStringLiteral(":memory:");
-        options.reset = true;
-        // The apps' clocks stand still at this moment too.
-        options.now = [] { return QDateTime(QDate(2025, 1, 5), QTime(10, 0)); };
-        options.passwordIterations = 1000;
-        reference = std::make_unique<service::ReferenceService>(options);
-        reference->listen(QHostAddress::LocalHost, 0);
-    }
     [[nodiscard]] std::unique_ptr<LeaveDriver> signIn(const LeaveRole &role, const QString &name) const
     {
-        return std::make_unique<LeaveDriver>(
-            role, QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(reference->port()), name);
+        return std::make_unique<LeaveDriver>(role, reference.baseUrl(), name);
     }
 };
 

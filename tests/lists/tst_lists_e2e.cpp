@@ -7,7 +7,7 @@
 #include "features/executive/presentation/executive_ongoing_session_screen_model.h"
 #include "global/data/executive_list_providers.h"
 #include "global/data/therapist_list_providers.h"
-#include "reference_service.h"
+#include "live_service.h"
 
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
@@ -20,18 +20,11 @@ using namespace solvanta::test;
 
 namespace {
 struct Live : ListsFixture {
-    std::unique_ptr<service::ReferenceService> reference;
+    testing::LiveService reference{[this] { return time.now(); }};
 
     Live(const QString &staffCode, const QString &userType) : ListsFixture(staffCode, userType)
     {
-        service::ServiceOptions options;
-        options.databasePath = QStringLiteral(":memory:");
-        options.reset = true;
-        options.now = [this] { return time.now(); };
-        options.passwordIterations = 1000;
-        reference = std::make_unique<service::ReferenceService>(options);
-        reference->listen(QHostAddress::LocalHost, 0);
-        useService(QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(reference->port()));
+        useService(reference.baseUrl());
     }
     ~Live() { drain(); }
     template<class M>
