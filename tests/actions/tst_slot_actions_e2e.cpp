@@ -27,9 +27,10 @@ using Ongoing = ExecutiveOngoingSessionScreenModel;
 using Cancelled = ExecutiveCancelledSessionScreenModel;
 
 struct Live {
+    // Empty until the service runs: the service reads the clock as it starts.
+    std::unique_ptr<AppFixture> app;
     // The app's clock once it exists; until then the moment it starts at.
     LiveService reference{[this] { return app ? app->time.now() : QDateTime(QDate(2025, 1, 5), QTime(10, 0)); }};
-    std::unique_ptr<AppFixture> app;
 
     Live()
     {
@@ -41,6 +42,8 @@ struct Live {
         meera.staffName = QStringLiteral("Meera Kapoor");
         app->storeUser(meera);
     }
+    // The app goes before the service it talks to.
+    ~Live() { app.reset(); }
 
     // The screen model of a board, by its type.
     template<class Board>
