@@ -209,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(f.confirmAndReturn());
         QTRY_COMPARE(f.colourOf(changed.slotId()).rgba(), 0xFFFF9800);
         // The service holds the change: the slot is the other therapist's now.
-        const QJsonObject recorded = serviceSlot(f.reference->port(), f.app->time.now().date(), changed.slotId());
+        const QJsonObject recorded = serviceSlot(f.reference.port(), f.app->time.now().date(), changed.slotId());
         QCOMPARE(recorded.value(QStringLiteral("RS_Doctor_Name")).toString(), other);
         QCOMPARE(recorded.value(QStringLiteral("RS_Action_Status")).toString(), QStringLiteral("Change Therapist"));
 

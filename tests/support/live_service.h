@@ -29,6 +29,7 @@ public:
             qFatal("the reference service cannot start on a loopback port");
     }
 
+    [[nodiscard]] quint16 port() const { return m_reference->port(); }
     // The base URL an app under test is configured with.
     [[nodiscard]] QString baseUrl() const
     {
