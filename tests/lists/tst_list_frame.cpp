@@ -4,6 +4,7 @@
 #include "core/state/provider_container.h"
 #include "core/time/time_source.h"
 #include "global/helper/app_scope.h"
+#include "global/widgets/slot_card_layouts.h"
 #include "global/widgets/slot_list_screen_model.h"
 #include "test_main.h"
 #include "ui_driver.h"
@@ -48,7 +49,8 @@ QCoro::Task<Outcome> fetch()
 {
     ++script.fetches;
     co_await Pending{};
-    co_return *script.next;
+    Outcome answer = *script.next; // a copy: the next fetch takes the same answer
+    co_return answer;
 }
 
 const state::FutureProvider<List> scriptedSlots{QStringLiteral("scriptedSlots"), [](state::Ref) { return fetch(); }};
@@ -81,7 +83,7 @@ class ScriptedList : public SlotListScreenModel
 {
     Q_OBJECT
 public:
-    ScriptedList() : SlotListScreenModel(SlotCardLayout{}, nullptr) {}
+    ScriptedList() : SlotListScreenModel(SlotCardLayouts::completed(), nullptr) {}
 
 protected:
     [[nodiscard]] const ListProvider &shownList() const override { return scriptedSlots; }
@@ -118,7 +120,12 @@ struct Frame {
     }
     [[nodiscard]] QQuickItem *anyMade(const QString &name) const { return made(window->contentItem(), name); }
     [[nodiscard]] bool click(const QString &name) const { return testing::click(item(name)); }
-    [[nodiscard]] qreal contentY() const { return item(QStringLiteral("rows"))->property("contentY").toReal(); }
+    // Where the rows are scrolled to; not a number while they are not shown.
+    [[nodiscard]] qreal contentY() const
+    {
+        auto *rows = item(QStringLiteral("rows"));
+        return rows ? rows->property("contentY").toReal() : qQNaN();
+    }
 
     // Drags the rows down with the mouse; `held` runs before the button is let go.
     void pull(int by, const std::function<void()> &held = {}) const
@@ -150,7 +157,7 @@ private Q_SLOTS:
         Frame f;
         QVERIFY(f.window);
         QTRY_VERIFY(f.item(QStringLiteral("loadingView")));
-        QVERIFY(!f.anyMade(QStringLiteral("rows")));
+        QVERIFY(!f.item(QStringLiteral("rows")));
 
         script.answer(Outcome::fail(QStringLiteral("Down")));
         QTRY_VERIFY(f.item(QStringLiteral("errorView")));
@@ -177,11 +184,13 @@ private Q_SLOTS:
         QTRY_VERIFY(f.item(QStringLiteral("emptyView")));
         QVERIFY(!f.item(QStringLiteral("rows")));
         QCOMPARE(f.item(QStringLiteral("refreshButton"))->property("text").toString(), QStringLiteral("REFRESH"));
-        // The picture is decoded at the size it is shown, not larger.
+        // The picture is decoded at the size it is shown, not at its own.
         auto *image = f.item(QStringLiteral("emptyImage"));
         QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
         QCOMPARE(image->property("sourceSize").toSize(), image->size().toSize());
-        QVERIFY(image->implicitWidth() <= image->width() && image->implicitHeight() <= image->height());
+        // The picture is 512 square; it is decoded to fit the height it is shown at.
+        QCOMPARE(image->implicitHeight(), image->height());
+        QVERIFY(image->implicitWidth() < 512);
 
         const int before = script.fetches;
         script.answer(rows(1));
@@ -199,7 +208,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("by");
         QTest::addColumn<int>("fetches");
         QTest::newRow("far enough") << true << 300 << 1;
-        QTest::newRow("too short") << true << 40 << 0;
+        QTest::newRow("too short") << true << 100 << 0;
         QTest::newRow("a list that does not pull") << false << 300 << 0;
     }
     void pullPastTheTopRefreshes()

@@ -42,7 +42,17 @@ void ComponentHost::rebuild()
 {
     if (!isComponentComplete())
         return;
-    delete m_object;
+    // Later, not now: the old object may be the sender of the signal that got here (an empty
+    // view's "REFRESH" whose list refills at once).
+    if (QObject *old = m_object.data()) {
+        if (auto *item = qobject_cast<QQuickItem *>(old)) {
+            disconnect(item, nullptr, this, nullptr);
+            item->setVisible(false);
+            item->setParentItem(nullptr);
+        }
+        old->deleteLater();
+        m_object.clear();
+    }
     if (m_active && m_component) {
         QObject *made = m_component->beginCreate(m_component->creationContext());
         if (made) {
