@@ -59,7 +59,9 @@ private Q_SLOTS:
         QCOMPARE(title->property("font").value<QFont>().pixelSize(), 22);
         QVERIFY(title->property("font").value<QFont>().bold());
         QCOMPARE(title->property("color").value<QColor>(), QColor(Qt::white));
-        QVERIFY(!f.app->onPage(QStringLiteral("barShadow"))->isVisible());
+        auto *shadow = f.app->topPage()->findChild<QQuickItem *>(QStringLiteral("barShadow"));
+        QVERIFY(shadow);
+        QVERIFY(!shadow->isVisible());
         // The leading place holds the back arrow: the drawer has no button here.
         QVERIFY(f.app->onPage(QStringLiteral("backButton")));
         QVERIFY(!f.app->onPage(QStringLiteral("menuButton")));
