@@ -2,10 +2,12 @@
 
 // Drives QML screens like a person: find items by objectName, click their centre, type keys.
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace solvanta::testing {
 
@@ -55,10 +57,24 @@ inline QQuickItem *findItem(QQuickWindow *window, const QString &name)
     return findVisible(root, name);
 }
 
+// A freshly made item is clickable once it and its layouts have been laid out: a layout places
+// its children when it is polished, and a click before that lands where the item is not yet.
+inline bool laidOut(QQuickItem *item)
+{
+    for (QQuickItem *p = item; p; p = p->parentItem()) {
+        if (QQuickTest::qIsPolishScheduled(p))
+            return false;
+    }
+    return item->width() > 0 && item->height() > 0;
+}
+
 // Like a person, it clicks a disabled item too; the item then ignores the click.
 inline bool click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
 {
     if (!item || !item->window() || !item->isVisible())
+        return false;
+    const QPointer<QQuickItem> guard(item);
+    if (!QTest::qWaitFor([&] { return !guard || laidOut(item); }, 5000) || !guard)
         return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), button, Qt::NoModifier, centre.toPoint());
