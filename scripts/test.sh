@@ -5,10 +5,15 @@ cd "$(dirname "$0")/.."
 scripts/check-format.sh
 source scripts/ccache.sh
 BUILD=${BUILD_DIR:-build-test}
-# Line tables only (-g1): sanitizer reports keep their files and lines, and objects and links
-# shrink to a fraction.
-cmake -S . -B "$BUILD" -G Ninja $LAUNCHER -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DSOLVANTA_SANITIZE=ON -DSOLVANTA_BUILD_BENCH=OFF > /dev/null
+if [ "${BUILD_TYPE:-Debug}" = Release ]; then
+    # The optimised build the app ships as, without sanitizers: timing that only optimised code has.
+    config=(-DCMAKE_BUILD_TYPE=Release -DSOLVANTA_SANITIZE=OFF)
+else
+    # Line tables only (-g1): sanitizer reports keep their files and lines, and objects and links
+    # shrink to a fraction.
+    config=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DSOLVANTA_SANITIZE=ON)
+fi
+cmake -S . -B "$BUILD" -G Ninja $LAUNCHER "${config[@]}" -DSOLVANTA_BUILD_BENCH=OFF > /dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 # A renamed property or signal that QML still uses fails here, before any test runs.
 cmake --build "$BUILD" --target solvanta_core_qmllint
