@@ -4,6 +4,7 @@
 #include "test_main.h"
 
 #include <QQuickStyle>
+#include <QRegularExpression>
 
 Q_DECLARE_METATYPE(solvanta::UserModel)
 
@@ -16,6 +17,8 @@ class TstProfile : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    // The picture is decoded at the size the layout gives it; that must settle in one pass.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop detected"))); }
 
     void userLines_data()
     {

@@ -44,7 +44,7 @@ RowLayout {
             height: width
             // Decoded once, at the size shown (the picture is square), when the layout has given it.
             sourceSize.height: height
-            source: sourceSize.height > 0 ? "qrc:/assets/images/user.png" : ""
+            source: height > 0 ? "qrc:/assets/images/user.png" : ""
             fillMode: Image.PreserveAspectFit
             mipmap: true
             Accessible.name: "User picture"
