@@ -4,6 +4,7 @@
 #include "features/authentication/application/send_otp_notifier.h"
 #include "features/authentication/presentation/screen/verify_otp_route_args.h"
 #include "global/helper/toaster.h"
+#include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
 
@@ -28,10 +29,8 @@ void MobileNumberScreenModel::attach(state::ProviderContainer &container)
 
 void MobileNumberScreenModel::setUserType(const QString &userType)
 {
-    if (userType == m_userType)
-        return;
-    m_userType = userType;
-    Q_EMIT userTypeChanged();
+    if (assignChanged(m_userType, userType))
+        Q_EMIT userTypeChanged();
 }
 
 QString MobileNumberScreenModel::numberProblem(const QString &number)

@@ -6,6 +6,7 @@
 #include "features/authentication/application/timer_notifier.h"
 #include "features/authentication/application/verify_otp_notifier.h"
 #include "global/helper/toaster.h"
+#include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
 
@@ -44,10 +45,8 @@ void VerifyOtpScreenModel::setMobileNoController(TextHolder *holder)
 
 void VerifyOtpScreenModel::setUserType(const QString &userType)
 {
-    if (userType == m_userType)
-        return;
-    m_userType = userType;
-    Q_EMIT inputsChanged();
+    if (assignChanged(m_userType, userType))
+        Q_EMIT inputsChanged();
 }
 
 QString VerifyOtpScreenModel::mobileNo() const
