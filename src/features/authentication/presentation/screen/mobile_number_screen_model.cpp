@@ -3,7 +3,6 @@
 #include "core/routes/app_router.h"
 #include "features/authentication/application/send_otp_notifier.h"
 #include "features/authentication/presentation/screen/verify_otp_route_args.h"
-#include "global/helper/toaster.h"
 #include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
@@ -40,12 +39,7 @@ QString MobileNumberScreenModel::numberProblem(const QString &number)
 
 bool MobileNumberScreenModel::isValidated()
 {
-    const QString problem = numberProblem(m_mobileNoController->text());
-    if (problem.isEmpty())
-        return true;
-    if (isAttached())
-        container().read(toasterProvider)->show(problem);
-    return false;
+    return acceptOrToast(numberProblem(m_mobileNoController->text()), isAttached() ? &container() : nullptr);
 }
 
 bool MobileNumberScreenModel::sendOtp()
