@@ -21,17 +21,7 @@ QDateTime SystemTimeSource::now() const
     return QDateTime::currentDateTime();
 }
 
-TimerHandle SystemTimeSource::singleShot(Duration delay, std::function<void()> fn)
-{
-    return start(delay, false, std::move(fn));
-}
-
-TimerHandle SystemTimeSource::periodic(Duration interval, std::function<void()> fn)
-{
-    return start(interval, true, std::move(fn));
-}
-
-TimerHandle SystemTimeSource::start(Duration interval, bool repeat, std::function<void()> fn)
+TimerHandle SystemTimeSource::schedule(Duration interval, bool repeat, std::function<void()> fn)
 {
     auto active = std::make_shared<bool>(true);
     auto *timer = new QTimer(this);
@@ -58,17 +48,7 @@ TimerHandle SystemTimeSource::start(Duration interval, bool repeat, std::functio
 
 ManualTimeSource::ManualTimeSource(QDateTime start, QObject *parent) : TimeSource(parent), m_now(std::move(start)) {}
 
-TimerHandle ManualTimeSource::singleShot(Duration delay, std::function<void()> fn)
-{
-    return add(delay, false, std::move(fn));
-}
-
-TimerHandle ManualTimeSource::periodic(Duration interval, std::function<void()> fn)
-{
-    return add(interval, true, std::move(fn));
-}
-
-TimerHandle ManualTimeSource::add(Duration interval, bool repeat, std::function<void()> fn)
+TimerHandle ManualTimeSource::schedule(Duration interval, bool repeat, std::function<void()> fn)
 {
     auto active = std::make_shared<bool>(true);
     m_entries.push_back({m_now.addMSecs(interval.count()), m_seq++, interval, repeat, active, std::move(fn)});

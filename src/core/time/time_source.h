@@ -40,8 +40,11 @@ public:
     using QObject::QObject;
 
     [[nodiscard]] virtual QDateTime now() const = 0;
-    virtual TimerHandle singleShot(Duration delay, std::function<void()> fn) = 0;
-    virtual TimerHandle periodic(Duration interval, std::function<void()> fn) = 0;
+    TimerHandle singleShot(Duration delay, std::function<void()> fn) { return schedule(delay, false, std::move(fn)); }
+    TimerHandle periodic(Duration interval, std::function<void()> fn)
+    {
+        return schedule(interval, true, std::move(fn));
+    }
 
     struct SleepAwaiter {
         TimeSource *source;
@@ -55,6 +58,10 @@ public:
     };
 
     [[nodiscard]] SleepAwaiter sleep(Duration delay) { return SleepAwaiter{this, delay}; }
+
+protected:
+    // Runs `fn` after `interval`, and every `interval` after that when `repeat`.
+    virtual TimerHandle schedule(Duration interval, bool repeat, std::function<void()> fn) = 0;
 };
 
 class SystemTimeSource : public TimeSource
@@ -64,11 +71,9 @@ public:
     using TimeSource::TimeSource;
 
     [[nodiscard]] QDateTime now() const override;
-    TimerHandle singleShot(Duration delay, std::function<void()> fn) override;
-    TimerHandle periodic(Duration interval, std::function<void()> fn) override;
 
-private:
-    TimerHandle start(Duration interval, bool repeat, std::function<void()> fn);
+protected:
+    TimerHandle schedule(Duration interval, bool repeat, std::function<void()> fn) override;
 };
 
 // Virtual time for tests: nothing happens until advance() moves the clock.
@@ -79,8 +84,6 @@ public:
     explicit ManualTimeSource(QDateTime start, QObject *parent = nullptr);
 
     [[nodiscard]] QDateTime now() const override { return m_now; }
-    TimerHandle singleShot(Duration delay, std::function<void()> fn) override;
-    TimerHandle periodic(Duration interval, std::function<void()> fn) override;
 
     // Moves the clock forward, firing every timer that falls due on the way, in order.
     void advance(Duration by);
@@ -96,7 +99,7 @@ private:
         std::shared_ptr<bool> active;
         std::function<void()> fn;
     };
-    TimerHandle add(Duration interval, bool repeat, std::function<void()> fn);
+    TimerHandle schedule(Duration interval, bool repeat, std::function<void()> fn) override;
 
     QDateTime m_now;
     quint64 m_seq = 0;

@@ -1,4 +1,5 @@
 #include "global/form/choice_field.h"
+#include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
 
@@ -20,18 +21,14 @@ QStringList ChoiceField::texts() const
 
 void ChoiceField::setHint(const QString &hint)
 {
-    if (hint == m_hint)
-        return;
-    m_hint = hint;
-    Q_EMIT hintChanged();
+    if (assignChanged(m_hint, hint))
+        Q_EMIT hintChanged();
 }
 
 void ChoiceField::setRequiredMessage(const QString &message)
 {
-    if (message == m_requiredMessage)
-        return;
-    m_requiredMessage = message;
-    Q_EMIT hintChanged();
+    if (assignChanged(m_requiredMessage, message))
+        Q_EMIT hintChanged();
 }
 
 void ChoiceField::setChoices(std::vector<Choice> choices)
@@ -68,10 +65,8 @@ void ChoiceField::select(int index)
 {
     if (index < -1 || index >= int(m_choices.size()))
         index = -1;
-    if (index == m_index)
-        return;
-    m_index = index;
-    Q_EMIT indexChanged();
+    if (assignChanged(m_index, index))
+        Q_EMIT indexChanged();
 }
 
 void ChoiceField::choose(int index)
@@ -91,18 +86,14 @@ bool ChoiceField::validate()
 
 void ChoiceField::setMessage(const QString &message)
 {
-    if (message == m_message)
-        return;
-    m_message = message;
-    Q_EMIT messageChanged();
+    if (assignChanged(m_message, message))
+        Q_EMIT messageChanged();
 }
 
 void ChoiceField::setLabel(const QString &label)
 {
-    if (label == m_label)
-        return;
-    m_label = label;
-    Q_EMIT labelChanged();
+    if (assignChanged(m_label, label))
+        Q_EMIT labelChanged();
 }
 
 } // namespace solvanta

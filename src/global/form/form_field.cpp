@@ -1,4 +1,5 @@
 #include "global/form/form_field.h"
+#include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
 
@@ -8,34 +9,28 @@ FormField::FormField(Rule rule, QObject *parent) : QObject(parent), m_rule(std::
 
 void FormField::setText(const QString &text)
 {
-    if (text == m_text)
-        return;
-    m_text = text;
-    Q_EMIT textChanged();
+    if (assignChanged(m_text, text))
+        Q_EMIT textChanged();
 }
 
 void FormField::setShown(bool shown)
 {
-    if (shown == m_shown)
-        return;
-    m_shown = shown;
-    Q_EMIT shownChanged();
+    if (assignChanged(m_shown, shown))
+        Q_EMIT shownChanged();
 }
 
 void FormField::setRequiredName(const QString &name)
 {
-    if (name == m_requiredName)
+    if (!assignChanged(m_requiredName, name))
         return;
-    m_requiredName = name;
     m_rule = FormValidators::requiredWithFieldName(name);
     Q_EMIT ruleChanged();
 }
 
 void FormField::setRequiredMessage(const QString &message)
 {
-    if (message == m_requiredMessage)
+    if (!assignChanged(m_requiredMessage, message))
         return;
-    m_requiredMessage = message;
     m_rule = FormValidators::requiredWithMessage(message);
     Q_EMIT ruleChanged();
 }
@@ -66,10 +61,8 @@ void FormField::clearMessage()
 
 void FormField::setMessage(const QString &message)
 {
-    if (message == m_message)
-        return;
-    m_message = message;
-    Q_EMIT messageChanged();
+    if (assignChanged(m_message, message))
+        Q_EMIT messageChanged();
 }
 
 bool FormField::validateAll(std::initializer_list<FormField *> fields)
@@ -84,10 +77,8 @@ bool FormField::validateAll(std::initializer_list<FormField *> fields)
 
 void FormField::setLabel(const QString &label)
 {
-    if (label == m_label)
-        return;
-    m_label = label;
-    Q_EMIT labelChanged();
+    if (assignChanged(m_label, label))
+        Q_EMIT labelChanged();
 }
 
 } // namespace solvanta

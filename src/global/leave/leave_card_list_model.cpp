@@ -3,6 +3,7 @@
 #include "core/theme/app_colors.h"
 #include "global/model/alloted_slot_response_model.h"
 #include "global/model/ordered_json.h"
+#include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
 
@@ -13,10 +14,8 @@ LeaveCardListModel::LeaveCardListModel(bool showsStaffName, QObject *parent)
 
 void LeaveCardListModel::setShowsStaffName(bool shows)
 {
-    if (shows == m_showsStaffName)
-        return;
-    m_showsStaffName = shows;
-    Q_EMIT showsStaffNameChanged();
+    if (assignChanged(m_showsStaffName, shows))
+        Q_EMIT showsStaffNameChanged();
 }
 
 QColor LeaveCardListModel::colourOf(const std::optional<QString> &leaveStatus)

@@ -6,6 +6,7 @@
 #include "global/leave/leave_notifiers.h"
 #include "global/user/user_notifier.h"
 #include "utils/constants/form_validators.h"
+#include "utils/extensions/assign_changed.h"
 #include "utils/extensions/date_patterns.h"
 #include "utils/extensions/date_picker.h"
 
@@ -112,9 +113,8 @@ bool LeaveFormScreenModel::send(const LeaveApplication &a)
 void LeaveFormScreenModel::daysChanged()
 {
     const bool single = DatePatterns::isSingleDay(m_days->text());
-    if (single == m_singleDay)
+    if (!assignChanged(m_singleDay, single))
         return;
-    m_singleDay = single;
     // The single-day form has no To field: it neither shows nor checks it.
     m_to->setShown(!single);
     Q_EMIT singleDayChanged();

@@ -143,21 +143,21 @@ void ConnectivityChecker::checkForListeners()
     };
     checkOnce(
         [this, current](ConnectivityStatus status) {
-            if (!current())
-                return;
-            const auto listeners = m_listeners;
-            for (const auto &[id, listener] : listeners)
-                listener.onStatus(status);
-            Q_EMIT roundFinished();
+            if (current())
+                finishRound([status](const Listener &listener) { listener.onStatus(status); });
         },
         [this, current](const QString &error) {
-            if (!current())
-                return;
-            const auto listeners = m_listeners;
-            for (const auto &[id, listener] : listeners)
-                listener.onError(error);
-            Q_EMIT roundFinished();
+            if (current())
+                finishRound([&error](const Listener &listener) { listener.onError(error); });
         });
+}
+
+void ConnectivityChecker::finishRound(const std::function<void(const Listener &)> &tell)
+{
+    const auto listeners = m_listeners;
+    for (const auto &[id, listener] : listeners)
+        tell(listener);
+    Q_EMIT roundFinished();
 }
 
 } // namespace solvanta

@@ -59,6 +59,8 @@ private:
     };
     void unlisten(quint64 id);
     void checkForListeners();
+    // Hands a round's result to every listener (a listener may leave meanwhile), then ends the round.
+    void finishRound(const std::function<void(const Listener &)> &tell);
 
     QList<ProbeEndpoint> m_endpoints;
     TimeSource &m_time;

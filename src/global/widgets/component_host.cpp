@@ -1,4 +1,5 @@
 #include "global/widgets/component_host.h"
+#include "utils/extensions/assign_changed.h"
 
 #include <QQmlContext>
 
@@ -16,18 +17,16 @@ ComponentHost::~ComponentHost()
 
 void ComponentHost::setSourceComponent(QQmlComponent *component)
 {
-    if (component == m_component)
+    if (!assignChanged(m_component, component))
         return;
-    m_component = component;
     Q_EMIT sourceComponentChanged();
     rebuild();
 }
 
 void ComponentHost::setActive(bool active)
 {
-    if (active == m_active)
+    if (!assignChanged(m_active, active))
         return;
-    m_active = active;
     Q_EMIT activeChanged();
     rebuild();
 }

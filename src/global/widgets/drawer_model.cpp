@@ -3,6 +3,7 @@
 #include "core/routes/app_router.h"
 #include "global/user/user_logout.h"
 #include "global/user/user_notifier.h"
+#include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
 
@@ -31,9 +32,8 @@ std::vector<DrawerModel::Entry> DrawerModel::entriesFor(const QString &userType)
 
 void DrawerModel::setCurrentRoute(const QString &route)
 {
-    if (route == m_currentRoute)
+    if (!assignChanged(m_currentRoute, route))
         return;
-    m_currentRoute = route;
     Q_EMIT currentRouteChanged();
     Q_EMIT userChanged();
 }

@@ -18,15 +18,37 @@ F::Field fixed(const char *text)
 {
     return [label = QString::fromUtf8(text)](const AllotSlots &) { return label; };
 }
+
+// What every card sets: its colour rule, the patient's name as the title, its rows, the space
+// between cards and between rows, and its raise.
+SlotCardLayout card(SlotCardRules::ColourRule colour, int titleSize, std::vector<F::Row> rows, int spacing,
+                    int rowSpacing, int elevation)
+{
+    SlotCardLayout layout;
+    layout.colour = colour;
+    layout.title = cell(&AllotSlots::rsPName, titleSize);
+    layout.rows = std::move(rows);
+    layout.spacing = spacing;
+    layout.rowSpacing = rowSpacing;
+    layout.elevation = elevation;
+    return layout;
+}
+
+// The planning entries of the board and of the executive's look-ahead, in order.
+std::vector<F::MenuEntry> planningEntries()
+{
+    return {{fixed("Session Reschedule"), QStringLiteral("change_circle")},
+            {fixed("Change Therapist"), QStringLiteral("groups")},
+            {fixed(" Session Cancellation"), QStringLiteral("cancel")}};
+}
 } // namespace
 
 SlotCardLayout onGoing()
 {
-    SlotCardLayout layout;
-    layout.colour = SlotCardRules::ColourRule::TherapistOngoing;
-    layout.title = cell(&AllotSlots::rsPName, 17);
-    layout.rows = {{cell(&AllotSlots::rsSlotType, 13), std::nullopt},
-                   {cell(&AllotSlots::rsStartTime, 12), std::nullopt}};
+    SlotCardLayout layout =
+        card(SlotCardRules::ColourRule::TherapistOngoing, 17,
+             {{cell(&AllotSlots::rsSlotType, 13), std::nullopt}, {cell(&AllotSlots::rsStartTime, 12), std::nullopt}}, 4,
+             2, 5);
     layout.actionLabel = &SlotCardRules::therapistActionLabel;
     layout.actionEnabled = &SlotCardRules::therapistActionEnabled;
     layout.actionDisabledNote =
@@ -34,9 +56,6 @@ SlotCardLayout onGoing()
     layout.actionColour = [](const AllotSlots &slot) {
         return slot.isStarted() ? AppColors::primary : AppColors::blue;
     };
-    layout.spacing = 4;
-    layout.rowSpacing = 2;
-    layout.elevation = 5;
     return layout;
 }
 
@@ -47,60 +66,40 @@ QString actualTimes(const AllotSlots &slot)
 
 SlotCardLayout completed()
 {
-    SlotCardLayout layout;
-    layout.colour = SlotCardRules::ColourRule::Completed;
-    layout.title = cell(&AllotSlots::rsPName, 17);
-    layout.rows = {{cell(&AllotSlots::rsSlotType, 13), cell(&AllotSlots::rsStartTime, 13)},
-                   {{&actualTimes, 12}, cell(&AllotSlots::rsDuration, 12)}};
-    layout.spacing = 4;
-    layout.rowSpacing = 2;
-    layout.elevation = 5;
-    return layout;
+    return card(SlotCardRules::ColourRule::Completed, 17,
+                {{cell(&AllotSlots::rsSlotType, 13), cell(&AllotSlots::rsStartTime, 13)},
+                 {{&actualTimes, 12}, cell(&AllotSlots::rsDuration, 12)}},
+                4, 2, 5);
 }
 
 SlotCardLayout board()
 {
-    SlotCardLayout layout;
-    layout.colour = SlotCardRules::ColourRule::Board;
-    layout.title = cell(&AllotSlots::rsPName, titleSize);
-    layout.rows = {{cell(&AllotSlots::rsSlotType), cell(&AllotSlots::rsSessionType)},
-                   {cell(&AllotSlots::rsStartTime), cell(&AllotSlots::rsSlotStatus)},
-                   {cell(&AllotSlots::rsDoctorName), std::nullopt}};
-    layout.menu = {{fixed("Session Reschedule"), QStringLiteral("change_circle")},
-                   {fixed("Change Therapist"), QStringLiteral("groups")},
-                   {fixed(" Session Cancellation"), QStringLiteral("cancel")},
-                   {&SlotCardRules::boardStartEntry, QStringLiteral("check")}};
-    layout.spacing = 8;
-    layout.rowSpacing = 8;
-    layout.elevation = 4;
+    SlotCardLayout layout = card(SlotCardRules::ColourRule::Board, titleSize,
+                                 {{cell(&AllotSlots::rsSlotType), cell(&AllotSlots::rsSessionType)},
+                                  {cell(&AllotSlots::rsStartTime), cell(&AllotSlots::rsSlotStatus)},
+                                  {cell(&AllotSlots::rsDoctorName), std::nullopt}},
+                                 8, 8, 4);
+    layout.menu = planningEntries();
+    layout.menu.push_back({&SlotCardRules::boardStartEntry, QStringLiteral("check")});
     return layout;
 }
 
 SlotCardLayout completedListView()
 {
-    SlotCardLayout layout;
-    layout.colour = SlotCardRules::ColourRule::Completed;
-    layout.title = cell(&AllotSlots::rsPName, titleSize);
-    layout.rows = {{cell(&AllotSlots::rsSlotType), cell(&AllotSlots::rsSessionType)},
-                   {cell(&AllotSlots::rsStartTime), cell(&AllotSlots::rsDoctorName)}};
-    layout.spacing = 8;
-    layout.rowSpacing = 12;
-    layout.elevation = 4;
-    return layout;
+    return card(SlotCardRules::ColourRule::Completed, titleSize,
+                {{cell(&AllotSlots::rsSlotType), cell(&AllotSlots::rsSessionType)},
+                 {cell(&AllotSlots::rsStartTime), cell(&AllotSlots::rsDoctorName)}},
+                8, 12, 4);
 }
 
 SlotCardLayout cancelled()
 {
-    SlotCardLayout layout;
-    layout.colour = SlotCardRules::ColourRule::Cancelled;
-    layout.title = cell(&AllotSlots::rsPName, titleSize);
-    layout.rows = {{cell(&AllotSlots::rsSlotType), cell(&AllotSlots::rsSessionType)},
-                   {cell(&AllotSlots::rsStartTime), cell(&AllotSlots::rsDoctorName)},
-                   {cell(&AllotSlots::rsReason), std::nullopt}};
+    SlotCardLayout layout = card(SlotCardRules::ColourRule::Cancelled, titleSize,
+                                 {{cell(&AllotSlots::rsSlotType), cell(&AllotSlots::rsSessionType)},
+                                  {cell(&AllotSlots::rsStartTime), cell(&AllotSlots::rsDoctorName)},
+                                  {cell(&AllotSlots::rsReason), std::nullopt}},
+                                 0, 8, 4);
     layout.menu = {{fixed("Resume Session"), QStringLiteral("restore")}};
-    layout.spacing = 0;
-    layout.rowSpacing = 8;
-    layout.elevation = 4;
     return layout;
 }
 
@@ -135,29 +134,17 @@ SlotCardLayout cancelledSearch()
 
 SlotCardLayout tomorrow()
 {
-    SlotCardLayout layout;
-    layout.colour = SlotCardRules::ColourRule::TherapistTomorrow;
-    layout.title = cell(&AllotSlots::rsPName, 17);
-    layout.rows = {{cell(&AllotSlots::rsSlotType, 13), cell(&AllotSlots::rsStartTime, 13)}};
-    layout.spacing = 4;
-    layout.rowSpacing = 2;
-    layout.elevation = 4;
-    return layout;
+    return card(SlotCardRules::ColourRule::TherapistTomorrow, 17,
+                {{cell(&AllotSlots::rsSlotType, 13), cell(&AllotSlots::rsStartTime, 13)}}, 4, 2, 4);
 }
 
 SlotCardLayout exeTomorrow()
 {
-    SlotCardLayout layout;
-    layout.colour = SlotCardRules::ColourRule::ExecutiveTomorrow;
-    layout.title = cell(&AllotSlots::rsPName, 17);
-    layout.rows = {{cell(&AllotSlots::rsSlotType, 13), cell(&AllotSlots::rsSessionType, 13)},
-                   {cell(&AllotSlots::rsDoctorName, 13), cell(&AllotSlots::rsStartTime, 13)}};
-    layout.menu = {{fixed("Session Reschedule"), QStringLiteral("change_circle")},
-                   {fixed("Change Therapist"), QStringLiteral("groups")},
-                   {fixed(" Session Cancellation"), QStringLiteral("cancel")}};
-    layout.spacing = 0;
-    layout.rowSpacing = 8;
-    layout.elevation = 4;
+    SlotCardLayout layout = card(SlotCardRules::ColourRule::ExecutiveTomorrow, 17,
+                                 {{cell(&AllotSlots::rsSlotType, 13), cell(&AllotSlots::rsSessionType, 13)},
+                                  {cell(&AllotSlots::rsDoctorName, 13), cell(&AllotSlots::rsStartTime, 13)}},
+                                 0, 8, 4);
+    layout.menu = planningEntries();
     layout.padding = 20;
     return layout;
 }

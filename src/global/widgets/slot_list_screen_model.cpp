@@ -7,6 +7,18 @@ SlotListScreenModel::SlotListScreenModel(SlotCardLayout layout, QObject *parent)
       m_cards(new SlotListModel(std::move(layout), this))
 {}
 
+SlotListScreenModel::SlotListScreenModel(SlotCardLayout layout, const ListProvider &list, QObject *parent)
+    : SlotListScreenModel(std::move(layout), parent)
+{
+    m_list = &list;
+}
+
+const SlotListScreenModel::ListProvider &SlotListScreenModel::shownList() const
+{
+    Q_ASSERT_X(m_list, "SlotListScreenModel", "a list without a fixed provider must override shownList()");
+    return *m_list;
+}
+
 void SlotListScreenModel::attach(state::ProviderContainer &)
 {
     showCurrentList(false);

@@ -7,9 +7,9 @@
 namespace solvanta {
 
 // A screen of one slot list: its display state and its cards. Every slot list screen has its own
-// subclass, which names in shownList() the provider that its inputs point at: always the same one
-// for a tab or a board, the picked day's for a look-ahead. The base shows that provider when the
-// screen is made and again each time the subclass reports new inputs.
+// subclass, which names the provider whose slots it shows: a tab or a board hands its one fixed
+// provider to the constructor, a look-ahead overrides shownList() with the picked day's. The base
+// shows that provider when the screen is made and again each time the subclass reports new inputs.
 class SlotListScreenModel : public solvanta::AsyncListScreenModel
 {
     Q_OBJECT
@@ -24,8 +24,11 @@ public:
 
 protected:
     SlotListScreenModel(SlotCardLayout layout, QObject *parent);
-    // The provider whose slots are the cards, as the screen's inputs say now.
-    [[nodiscard]] virtual const ListProvider &shownList() const = 0;
+    // A list that always shows the same provider.
+    SlotListScreenModel(SlotCardLayout layout, const ListProvider &list, QObject *parent);
+    // The provider whose slots are the cards, as the screen's inputs say now: the fixed one, unless
+    // a subclass picks it.
+    [[nodiscard]] virtual const ListProvider &shownList() const;
     void attach(state::ProviderContainer &container) override;
     // The inputs changed: shows the list they name now. With `keepShown` the cards on screen stay
     // until that list has arrived.
@@ -33,6 +36,7 @@ protected:
 
 private:
     SlotListModel *m_cards;
+    const ListProvider *m_list = nullptr;
 };
 
 } // namespace solvanta

@@ -1,4 +1,5 @@
 #include "global/widgets/tinted_svg.h"
+#include "utils/extensions/assign_changed.h"
 
 #include <QImage>
 #include <QPainter>
@@ -16,18 +17,16 @@ TintedSvg::TintedSvg(QQuickItem *parent) : QQuickPaintedItem(parent)
 
 void TintedSvg::setSource(const QUrl &source)
 {
-    if (source == m_source)
+    if (!assignChanged(m_source, source))
         return;
-    m_source = source;
     Q_EMIT sourceChanged();
     update();
 }
 
 void TintedSvg::setColor(const QColor &color)
 {
-    if (color == m_color)
+    if (!assignChanged(m_color, color))
         return;
-    m_color = color;
     Q_EMIT colorChanged();
     update();
 }

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "core/state/providers.h"
-#include "utils/extensions/message_queue.h"
-
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include "utils/extensions/queue_singleton.h"
 
 #include <chrono>
 
-class QQmlEngine;
 class QJSEngine;
 
 namespace solvanta {
@@ -17,24 +12,21 @@ namespace solvanta {
 inline constexpr std::chrono::milliseconds toastDuration{2000};
 
 // Toasts in turn; everything the Toaster is asked to show lands here.
-extern const state::Provider<std::shared_ptr<MessageQueue>> toastProvider;
+extern const QueueProvider toastProvider;
 
-class AppToast : public QObject
+class AppToast : public solvanta::QueueSingleton
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(solvanta::MessageQueue *queue READ queue CONSTANT)
 
 public:
     static AppToast *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
-    [[nodiscard]] MessageQueue *queue() const { return m_queue.get(); }
-    Q_INVOKABLE void show(const QString &text) { m_queue->show(text); }
+    Q_INVOKABLE void show(const QString &text) { queue()->show(text); }
 
 private:
-    explicit AppToast(std::shared_ptr<MessageQueue> queue) : m_queue(std::move(queue)) {}
-    std::shared_ptr<MessageQueue> m_queue;
+    using QueueSingleton::QueueSingleton;
 };
 
 } // namespace solvanta

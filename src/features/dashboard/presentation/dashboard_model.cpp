@@ -9,6 +9,7 @@
 #include "global/user/user_notifier.h"
 #include "global/widgets/slot_card_rules.h"
 #include "global/widgets/slot_list_model.h"
+#include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
 
@@ -79,10 +80,8 @@ void DashboardModel::attach(state::ProviderContainer &)
 
 void DashboardModel::setSelectedTab(int index)
 {
-    if (index == m_selectedTab)
-        return;
-    m_selectedTab = index;
-    Q_EMIT selectedTabChanged();
+    if (assignChanged(m_selectedTab, index))
+        Q_EMIT selectedTabChanged();
 }
 
 void DashboardModel::update()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "global/data/executive_list_providers.h"
+#include "global/widgets/slot_card_layouts.h"
 #include "global/widgets/slot_list_screen_model.h"
 
 namespace solvanta {
@@ -11,10 +13,9 @@ class ExecutiveCancelledSessionScreenModel : public solvanta::SlotListScreenMode
     QML_ELEMENT
 
 public:
-    explicit ExecutiveCancelledSessionScreenModel(QObject *parent = nullptr);
-
-protected:
-    [[nodiscard]] const ListProvider &shownList() const override;
+    explicit ExecutiveCancelledSessionScreenModel(QObject *parent = nullptr)
+        : SlotListScreenModel(SlotCardLayouts::cancelled(), cancelledSlotProvider, parent)
+    {}
 };
 
 } // namespace solvanta

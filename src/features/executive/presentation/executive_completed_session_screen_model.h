@@ -1,5 +1,7 @@
 #pragma once
 
+#include "global/data/executive_list_providers.h"
+#include "global/widgets/slot_card_layouts.h"
 #include "global/widgets/slot_list_screen_model.h"
 
 namespace solvanta {
@@ -11,10 +13,9 @@ class ExecutiveCompletedSessionScreenModel : public solvanta::SlotListScreenMode
     QML_ELEMENT
 
 public:
-    explicit ExecutiveCompletedSessionScreenModel(QObject *parent = nullptr);
-
-protected:
-    [[nodiscard]] const ListProvider &shownList() const override;
+    explicit ExecutiveCompletedSessionScreenModel(QObject *parent = nullptr)
+        : SlotListScreenModel(SlotCardLayouts::completedListView(), completedSlotAllTherapistProvider, parent)
+    {}
 };
 
 } // namespace solvanta

@@ -4,17 +4,13 @@
 #include "features/executive/application/start_rules.h"
 #include "global/data/executive_list_providers.h"
 #include "global/widgets/slot_card_layouts.h"
+#include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
 
 ExecutiveOngoingSessionScreenModel::ExecutiveOngoingSessionScreenModel(QObject *parent)
-    : SlotListScreenModel(SlotCardLayouts::board(), parent)
+    : SlotListScreenModel(SlotCardLayouts::board(), allotedSlotAllTherapistProvider, parent)
 {}
-
-const SlotListScreenModel::ListProvider &ExecutiveOngoingSessionScreenModel::shownList() const
-{
-    return allotedSlotAllTherapistProvider;
-}
 
 void ExecutiveOngoingSessionScreenModel::attach(state::ProviderContainer &container)
 {
@@ -28,10 +24,8 @@ void ExecutiveOngoingSessionScreenModel::attach(state::ProviderContainer &contai
 void ExecutiveOngoingSessionScreenModel::tick()
 {
     const QString text = StartRules::clockText(container().read(clockProvider));
-    if (text == m_clockText)
-        return;
-    m_clockText = text;
-    Q_EMIT clockTextChanged();
+    if (assignChanged(m_clockText, text))
+        Q_EMIT clockTextChanged();
 }
 
 ExecutiveSlotMenu::Action ExecutiveOngoingSessionScreenModel::menuActionFor(const AllotSlots &slot, int entry,

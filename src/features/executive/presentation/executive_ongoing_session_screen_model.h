@@ -31,7 +31,6 @@ Q_SIGNALS:
     void clockTextChanged();
 
 protected:
-    [[nodiscard]] const ListProvider &shownList() const override;
     void attach(state::ProviderContainer &container) override;
 
 private:

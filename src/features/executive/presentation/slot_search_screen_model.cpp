@@ -4,6 +4,7 @@
 #include "features/executive/application/start_rules.h"
 #include "features/executive/presentation/controller/e_dashboard_controller.h"
 #include "global/widgets/slot_card_layouts.h"
+#include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
 
@@ -29,9 +30,8 @@ SlotSearchScreenModel::SlotSearchScreenModel(QObject *parent)
 
 void SlotSearchScreenModel::setKind(SlotSearch::Kind kind)
 {
-    if (kind == m_kind)
+    if (!assignChanged(m_kind, kind))
         return;
-    m_kind = kind;
     m_cards->setLayout(layoutOf(m_kind, m_showsResults));
     Q_EMIT kindChanged();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "global/data/therapist_list_providers.h"
+#include "global/widgets/slot_card_layouts.h"
 #include "global/widgets/slot_list_screen_model.h"
 
 namespace solvanta {
@@ -11,10 +13,9 @@ class CompletedSessionScreenModel : public solvanta::SlotListScreenModel
     QML_ELEMENT
 
 public:
-    explicit CompletedSessionScreenModel(QObject *parent = nullptr);
-
-protected:
-    [[nodiscard]] const ListProvider &shownList() const override;
+    explicit CompletedSessionScreenModel(QObject *parent = nullptr)
+        : SlotListScreenModel(SlotCardLayouts::completed(), completedSessionProvider, parent)
+    {}
 };
 
 } // namespace solvanta

@@ -1,6 +1,7 @@
 #include "features/therapist/presentation/session_report_screen_model.h"
 
 #include "core/time/time_source.h"
+#include "utils/extensions/assign_changed.h"
 #include "utils/extensions/date_patterns.h"
 
 namespace solvanta {
@@ -51,10 +52,8 @@ void SessionReportScreenModel::summaryChanged()
 void SessionReportScreenModel::updateTitle()
 {
     const QString title = DatePatterns::sessionDetailsTitle(m_choice, container().time().now().date());
-    if (title == m_title)
-        return;
-    m_title = title;
-    Q_EMIT titleChanged();
+    if (assignChanged(m_title, title))
+        Q_EMIT titleChanged();
 }
 
 } // namespace solvanta

@@ -3,6 +3,7 @@
 #include "core/routes/app_router.h"
 #include "features/authentication/application/signin_notifier.h"
 #include "utils/constants/form_validators.h"
+#include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
 
@@ -23,10 +24,8 @@ void LoginScreenModel::attach(state::ProviderContainer &container)
 
 void LoginScreenModel::setUserType(const QString &userType)
 {
-    if (userType == m_userType)
-        return;
-    m_userType = userType;
-    Q_EMIT userTypeChanged();
+    if (assignChanged(m_userType, userType))
+        Q_EMIT userTypeChanged();
 }
 
 void LoginScreenModel::togglePassword()

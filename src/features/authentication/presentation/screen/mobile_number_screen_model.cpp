@@ -3,7 +3,7 @@
 #include "core/routes/app_router.h"
 #include "features/authentication/application/send_otp_notifier.h"
 #include "features/authentication/presentation/screen/verify_otp_route_args.h"
-#include "global/helper/toaster.h"
+#include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
 
@@ -28,10 +28,8 @@ void MobileNumberScreenModel::attach(state::ProviderContainer &container)
 
 void MobileNumberScreenModel::setUserType(const QString &userType)
 {
-    if (userType == m_userType)
-        return;
-    m_userType = userType;
-    Q_EMIT userTypeChanged();
+    if (assignChanged(m_userType, userType))
+        Q_EMIT userTypeChanged();
 }
 
 QString MobileNumberScreenModel::numberProblem(const QString &number)
@@ -41,12 +39,7 @@ QString MobileNumberScreenModel::numberProblem(const QString &number)
 
 bool MobileNumberScreenModel::isValidated()
 {
-    const QString problem = numberProblem(m_mobileNoController->text());
-    if (problem.isEmpty())
-        return true;
-    if (isAttached())
-        container().read(toasterProvider)->show(problem);
-    return false;
+    return acceptOrToast(numberProblem(m_mobileNoController->text()), isAttached() ? &container() : nullptr);
 }
 
 bool MobileNumberScreenModel::sendOtp()

@@ -5,7 +5,7 @@
 #include "features/authentication/application/send_otp_notifier.h"
 #include "features/authentication/application/timer_notifier.h"
 #include "features/authentication/application/verify_otp_notifier.h"
-#include "global/helper/toaster.h"
+#include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
 
@@ -44,10 +44,8 @@ void VerifyOtpScreenModel::setMobileNoController(TextHolder *holder)
 
 void VerifyOtpScreenModel::setUserType(const QString &userType)
 {
-    if (userType == m_userType)
-        return;
-    m_userType = userType;
-    Q_EMIT inputsChanged();
+    if (assignChanged(m_userType, userType))
+        Q_EMIT inputsChanged();
 }
 
 QString VerifyOtpScreenModel::mobileNo() const
@@ -111,12 +109,7 @@ QString VerifyOtpScreenModel::codeProblem(const QString &code)
 
 bool VerifyOtpScreenModel::isValidated()
 {
-    const QString problem = codeProblem(m_code->text());
-    if (problem.isEmpty())
-        return true;
-    if (isAttached())
-        container().read(toasterProvider)->show(problem);
-    return false;
+    return acceptOrToast(codeProblem(m_code->text()), isAttached() ? &container() : nullptr);
 }
 
 bool VerifyOtpScreenModel::verifyOtp()

@@ -1,5 +1,7 @@
 #include "features/authentication/presentation/widget/digits_input_filter.h"
 
+#include "global/helper/toaster.h"
+
 namespace solvanta {
 
 QValidator::State DigitsInputFilter::validate(QString &input, int &) const
@@ -21,6 +23,15 @@ QString digitsProblem(const QString &digits, int length, const QString &empty, c
     if (digits.size() < length)
         return tooShort;
     return {};
+}
+
+bool acceptOrToast(const QString &problem, state::ProviderContainer *container)
+{
+    if (problem.isEmpty())
+        return true;
+    if (container)
+        container->read(toasterProvider)->show(problem);
+    return false;
 }
 
 } // namespace solvanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/provider_container.h"
+
 #include <QValidator>
 #include <QtQml/qqmlregistration.h>
 
@@ -28,5 +30,8 @@ private:
 // What keeps an entry of `length` digits from being complete: `empty` when there are none,
 // `tooShort` when there are fewer; nothing when it is complete.
 QString digitsProblem(const QString &digits, int length, const QString &empty, const QString &tooShort);
+// True when there is no problem; else the problem shows as a toast, once the screen has a
+// container to show it through.
+bool acceptOrToast(const QString &problem, state::ProviderContainer *container);
 
 } // namespace solvanta

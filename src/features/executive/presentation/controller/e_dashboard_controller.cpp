@@ -39,27 +39,23 @@ DialogTexts EDashboardController::rescheduleConfirmation()
 
 void EDashboardController::cancelSession(const QString &isAdjustable, const QString &reasonCode, qint64 slotId)
 {
-    start(cancelConfirmation(), [=](state::ProviderContainer &c) {
-        return runNotifier(c, cancelSessionProvider, &CancelSessionNotifier::cancelSession, isAdjustable, reasonCode,
-                           slotId);
-    });
+    start(cancelConfirmation(),
+          notifierRun(cancelSessionProvider, &CancelSessionNotifier::cancelSession, isAdjustable, reasonCode, slotId));
 }
 
 void EDashboardController::changeTherapist(const QString &reasonCode, qint64 slotId, const QString &therapistCode)
 {
-    start(changeTherapistConfirmation(), [=](state::ProviderContainer &c) {
-        return runNotifier(c, changeTherapistProvider, &ChangeTherapistNotifier::changeTherapist, reasonCode, slotId,
-                           therapistCode);
-    });
+    start(changeTherapistConfirmation(),
+          notifierRun(changeTherapistProvider, &ChangeTherapistNotifier::changeTherapist, reasonCode, slotId,
+                      therapistCode));
 }
 
 void EDashboardController::sessionRescdule(const QString &reasonCode, qint64 slotId, const QString &slotTimeCode,
                                            const QString &therapistCode)
 {
-    start(rescheduleConfirmation(), [=](state::ProviderContainer &c) {
-        return runNotifier(c, sessionRescheduleProvider, &SessionRescheduleNotifier::sessionReschedule, reasonCode,
-                           slotId, slotTimeCode, therapistCode);
-    });
+    start(rescheduleConfirmation(),
+          notifierRun(sessionRescheduleProvider, &SessionRescheduleNotifier::sessionReschedule, reasonCode, slotId,
+                      slotTimeCode, therapistCode));
 }
 
 void EDashboardController::start(DialogTexts texts, ConfirmationModel::Action action)
