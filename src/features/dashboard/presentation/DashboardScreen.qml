@@ -116,9 +116,13 @@ AppPage {
                 delegate: Loader {
                     id: tabPage
                     required property url modelData
+                    // Wanted by what is shown now; made once wanted, so that a page keeps its state.
+                    readonly property bool wanted: SwipeView.isCurrentItem
+                                                   || ((swipe.contentItem as ListView)?.moving ?? false)
                     property bool made: false
-                    active: made || SwipeView.isCurrentItem || ((swipe.contentItem as ListView)?.moving ?? false)
-                    onActiveChanged: if (tabPage.active) tabPage.made = true
+                    active: made || wanted
+                    onWantedChanged: if (tabPage.wanted) tabPage.made = true
+                    Component.onCompleted: tabPage.made = tabPage.wanted
                     source: modelData
                 }
             }
