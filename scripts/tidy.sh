@@ -20,7 +20,7 @@ if ! command -v run-clang-tidy > /dev/null; then
 fi
 
 # File by file (no batches), with every generated header the sources include.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSOLVANTA_UNITY_BUILD=OFF -DSOLVANTA_TEST_PCH=OFF \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSOLVANTA_UNITY_BUILD=OFF \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
 ninja -C "$build" -t targets all | sed -n 's/^\([^:]*_autogen\): .*/\1/p' | grep -v '/' |
     xargs ninja -C "$build" > /dev/null
