@@ -7,6 +7,4 @@ if command -v ccache >/dev/null; then
     LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
     export CCACHE_NOHASHDIR=1
-    # The test programs' precompiled headers: without these ccache compiles every file that uses one.
-    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
