@@ -341,6 +341,50 @@ private Q_SLOTS:
         QCOMPARE(f.targets(kCancelled).size(), 1);
     }
 
+    // A person half-way down a long board, with a card's menu open: polls that change other cards
+    // move nothing under them; the menu closes only when its own card leaves.
+    void aPollHoldsTheBoardStill()
+    {
+        Board f;
+        const auto board = [](int changedAt, int without) {
+            QList<QJsonObject> list;
+            for (int i = 0; i < 40; ++i) {
+                if (i != without)
+                    list << slot(100 + i, i == changedAt ? "Changed" : "Patient", "Yet To Start");
+            }
+            return Answer::json(200, listBody(list));
+        };
+        f.answer(kOngoing, board(-1, -1));
+        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
+        QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
+        QQuickItem *list = f.item(QStringLiteral("slotList"));
+        QVERIFY(list);
+        list->setProperty("contentY", list->property("contentHeight").toReal() / 2);
+        QTRY_VERIFY(f.item(QStringLiteral("slotCard_20")));
+        QQuickItem *card = f.item(QStringLiteral("slotCard_20"));
+        const qreal cardY = card->mapToScene({}).y();
+        QVERIFY(f.click(f.cardPart(20, QStringLiteral("slotMenuButton"))));
+        QTRY_VERIFY(f.item(QStringLiteral("slotMenuEntry_0")));
+        QQuickItem *entry = f.item(QStringLiteral("slotMenuEntry_0"));
+
+        // Another card changes, one above leaves: the menu and its card stay where they are.
+        f.answer(kOngoing, board(21, 3));
+        f.advance(5s);
+        QTRY_COMPARE(f.targets(kOngoing).size(), 2);
+        QTRY_COMPARE(list->property("count").toInt(), 39);
+        QCOMPARE(f.item(QStringLiteral("slotCard_19")), card);
+        QCOMPARE(f.text(f.cardPart(20, QStringLiteral("slotTitle"))), QStringLiteral("Changed"));
+        QCOMPARE(f.item(QStringLiteral("slotMenuEntry_0")), entry);
+        QCOMPARE(card->mapToScene({}).y(), cardY);
+
+        // Its own card leaves: the menu goes with it.
+        f.answer(kOngoing, board(-1, 20));
+        f.advance(5s);
+        QTRY_VERIFY(!f.item(QStringLiteral("slotMenuEntry_0")));
+        QCOMPARE(f.targets(kOngoing).size(), 3);
+        QCOMPARE(f.targets("/Session").size(), 0);
+    }
+
     void completedAndCancelledBoards()
     {
         Board f;

@@ -8,7 +8,7 @@
 namespace solvanta {
 
 LeaveCardListModel::LeaveCardListModel(bool showsStaffName, QObject *parent)
-    : QAbstractListModel(parent),
+    : KeyedListModel(parent),
       m_showsStaffName(showsStaffName)
 {}
 
@@ -34,24 +34,17 @@ QString LeaveCardListModel::daysText(const std::optional<double> &days)
 
 void LeaveCardListModel::setEntries(const std::vector<LeaveDtls> &entries)
 {
-    if (entries == m_entries)
-        return;
-    const bool countChanges = entries.size() != m_entries.size();
-    beginResetModel();
-    m_entries = entries;
-    endResetModel();
-    if (countChanges)
-        Q_EMIT countChanged();
+    applyKeyed(m_entries, entries, [](const LeaveDtls &entry) { return entry.lId; });
 }
 
 int LeaveCardListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : count();
+    return parent.isValid() ? 0 : int(m_entries.size());
 }
 
 QVariant LeaveCardListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= count())
+    if (!index.isValid() || index.row() >= int(m_entries.size()))
         return {};
     const LeaveDtls &entry = m_entries[size_t(index.row())];
     switch (role) {

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "global/model/leave_details_model.h"
+#include "global/widgets/keyed_list_model.h"
 
-#include <QAbstractListModel>
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
 
 namespace solvanta {
 
 // Leave applications as cards: the colour of the decision and every text, absent fields as "null".
-class LeaveCardListModel : public QAbstractListModel
+class LeaveCardListModel : public KeyedListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Leave cards come from their screen models")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
     // The executive's cards name the applicant in a row of their own.
     Q_PROPERTY(bool showsStaffName READ showsStaffName NOTIFY showsStaffNameChanged)
 
@@ -36,8 +35,8 @@ public:
     // The shortest decimal text, whole numbers with one zero (2.0, 0.5, 1.25).
     static QString daysText(const std::optional<double> &days);
 
+    // Takes a new answer as the smallest change.
     void setEntries(const std::vector<LeaveDtls> &entries);
-    [[nodiscard]] int count() const { return int(m_entries.size()); }
     [[nodiscard]] bool showsStaffName() const { return m_showsStaffName; }
     void setShowsStaffName(bool shows);
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
@@ -45,7 +44,6 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void countChanged();
     void showsStaffNameChanged();
 
 private:

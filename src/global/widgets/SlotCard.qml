@@ -32,6 +32,8 @@ Pane {
     signal menuTriggered(int index, int entry, Item source)
 
     objectName: "slotCard_" + index
+    // A card whose slot left the list is kept for reuse: its menu must not act on the next slot.
+    ListView.onPooled: card.menu?.close()
     padding: card.cardPadding
     leftPadding: card.cardPadding + card.sideInset
     rightPadding: card.cardPadding + card.sideInset

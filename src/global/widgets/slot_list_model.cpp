@@ -8,7 +8,7 @@ SlotCardLayout::Field SlotCardLayout::field(std::optional<QString> AllotSlots::*
 }
 
 SlotListModel::SlotListModel(SlotCardLayout layout, QObject *parent)
-    : QAbstractListModel(parent),
+    : KeyedListModel(parent),
       m_layout(std::move(layout))
 {}
 
@@ -22,19 +22,19 @@ void SlotListModel::setLayout(SlotCardLayout layout)
 
 void SlotListModel::setSlots(const std::vector<AllotSlots> &list)
 {
-    if (list == m_slots)
-        return;
-    const bool countChanges = list.size() != m_slots.size();
-    beginResetModel();
-    m_slots = list;
-    endResetModel();
-    if (countChanges)
-        Q_EMIT countChanged();
+    applyKeyed(m_slots, list, [](const AllotSlots &slot) { return slot.rsSlotId; });
+}
+
+QList<int> SlotListModel::positionalRoles() const
+{
+    if (!m_layout.actionEnabled)
+        return {};
+    return {ActionEnabledRole, ActionNoteRole};
 }
 
 const AllotSlots *SlotListModel::slotAt(int row) const
 {
-    return row >= 0 && row < count() ? &m_slots[size_t(row)] : nullptr;
+    return row >= 0 && row < int(m_slots.size()) ? &m_slots[size_t(row)] : nullptr;
 }
 
 qint64 SlotListModel::slotIdAt(int row) const
@@ -51,7 +51,7 @@ QString SlotListModel::slotStatusAt(int row) const
 
 int SlotListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : count();
+    return parent.isValid() ? 0 : int(m_slots.size());
 }
 
 QVariant SlotListModel::data(const QModelIndex &index, int role) const

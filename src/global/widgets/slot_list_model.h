@@ -1,9 +1,9 @@
 #pragma once
 
 #include "global/model/alloted_slot_response_model.h"
+#include "global/widgets/keyed_list_model.h"
 #include "global/widgets/slot_card_rules.h"
 
-#include <QAbstractListModel>
 #include <QColor>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -54,12 +54,11 @@ struct SlotCardLayout {
 };
 
 // The slots of one list as cards: every text, colour and flag is decided here.
-class SlotListModel : public QAbstractListModel
+class SlotListModel : public KeyedListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Slot lists come from their screen models")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int spacing READ spacing NOTIFY layoutChanged)
     Q_PROPERTY(int rowSpacing READ rowSpacing NOTIFY layoutChanged)
     Q_PROPERTY(int elevation READ elevation NOTIFY layoutChanged)
@@ -84,7 +83,7 @@ public:
     explicit SlotListModel(SlotCardLayout layout, QObject *parent = nullptr);
 
     void setLayout(SlotCardLayout layout);
-    // Replaces the slots; an unchanged list leaves the views alone.
+    // Takes a new answer as the smallest change; an unchanged list leaves the views alone.
     void setSlots(const std::vector<AllotSlots> &list);
     [[nodiscard]] const std::vector<AllotSlots> &slotList() const { return m_slots; }
     [[nodiscard]] const AllotSlots *slotAt(int row) const;
@@ -93,7 +92,6 @@ public:
     Q_INVOKABLE qint64 slotIdAt(int row) const;
     Q_INVOKABLE QString slotStatusAt(int row) const;
 
-    [[nodiscard]] int count() const { return int(m_slots.size()); }
     [[nodiscard]] int spacing() const { return m_layout.spacing; }
     [[nodiscard]] int rowSpacing() const { return m_layout.rowSpacing; }
     [[nodiscard]] int elevation() const { return m_layout.elevation; }
@@ -104,8 +102,10 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void countChanged();
     void layoutChanged();
+
+protected:
+    [[nodiscard]] QList<int> positionalRoles() const override;
 
 private:
     SlotCardLayout m_layout;
