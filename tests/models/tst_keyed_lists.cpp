@@ -87,29 +87,49 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QStringList>("changes");
-        QTest::newRow("unchanged") << "1a 2b 3c" << "1a 2b 3c" << QStringList();
-        QTest::newRow("one changed") << "1a 2b 3c" << "1a 2x 3c" << QStringList{"c1[title]"};
-        QTest::newRow("one gone") << "1a 2b 3c" << "1a 3c" << QStringList{"-1..1"};
-        QTest::newRow("two gone together") << "1a 2b 3c 4d" << "1a 4d" << QStringList{"-1..2"};
-        QTest::newRow("gone apart") << "1a 2b 3c 4d" << "2b 4d" << QStringList{"-2..2", "-0..0"};
-        QTest::newRow("added at the end") << "1a 2b" << "1a 2b 3c" << QStringList{"+2..2"};
-        QTest::newRow("added in front") << "1a 2b" << "9z 1a 2b" << QStringList{"+0..0"};
-        QTest::newRow("two added together") << "1a 2b" << "1a 8y 9z 2b" << QStringList{"+1..2"};
-        QTest::newRow("last moved first") << "1a 2b 3c 4d" << "4d 1a 2b 3c" << QStringList{"m3>0"};
-        QTest::newRow("first moved last") << "1a 2b 3c 4d" << "2b 3c 4d 1a" << QStringList{"m0>4"};
-        QTest::newRow("swapped") << "1a 2b" << "2b 1a" << QStringList{"m1>0"};
-        QTest::newRow("moved and changed") << "1a 2b 3c" << "3x 1a 2b" << QStringList{"m2>0", "c0[title]"};
-        QTest::newRow("crossed") << "1x 2y 3a 4b" << "3a 1x 4b 2y" << QStringList{"m2>0", "m3>2"};
-        QTest::newRow("all at once")
-            << "1a 2b 3c 4d 5e" << "4d 9z 2x 5e" << QStringList{"-2..2", "-0..0", "m1>0", "+1..1", "c2[title]"};
-        QTest::newRow("all new") << "1a 2b" << "3c 4d 5e" << QStringList{"-0..1", "+0..2"};
-        QTest::newRow("emptied") << "1a 2b" << "" << QStringList{"-0..1"};
-        QTest::newRow("filled") << "" << "1a 2b" << QStringList{"+0..1"};
+        QTest::newRow("unchanged") << "1a 2b 3c"
+                                   << "1a 2b 3c" << QStringList();
+        QTest::newRow("one changed") << "1a 2b 3c"
+                                     << "1a 2x 3c" << QStringList{"c1[title]"};
+        QTest::newRow("one gone") << "1a 2b 3c"
+                                  << "1a 3c" << QStringList{"-1..1"};
+        QTest::newRow("two gone together") << "1a 2b 3c 4d"
+                                           << "1a 4d" << QStringList{"-1..2"};
+        QTest::newRow("gone apart") << "1a 2b 3c 4d"
+                                    << "2b 4d" << QStringList{"-2..2", "-0..0"};
+        QTest::newRow("added at the end") << "1a 2b"
+                                          << "1a 2b 3c" << QStringList{"+2..2"};
+        QTest::newRow("added in front") << "1a 2b"
+                                        << "9z 1a 2b" << QStringList{"+0..0"};
+        QTest::newRow("two added together") << "1a 2b"
+                                            << "1a 8y 9z 2b" << QStringList{"+1..2"};
+        QTest::newRow("last moved first") << "1a 2b 3c 4d"
+                                          << "4d 1a 2b 3c" << QStringList{"m3>0"};
+        QTest::newRow("first moved last") << "1a 2b 3c 4d"
+                                          << "2b 3c 4d 1a" << QStringList{"m0>4"};
+        QTest::newRow("swapped") << "1a 2b"
+                                 << "2b 1a" << QStringList{"m1>0"};
+        QTest::newRow("moved and changed") << "1a 2b 3c"
+                                           << "3x 1a 2b" << QStringList{"m2>0", "c0[title]"};
+        QTest::newRow("crossed") << "1x 2y 3a 4b"
+                                 << "3a 1x 4b 2y" << QStringList{"m2>0", "m3>2"};
+        QTest::newRow("all at once") << "1a 2b 3c 4d 5e"
+                                     << "4d 9z 2x 5e" << QStringList{"-2..2", "-0..0", "m1>0", "+1..1", "c2[title]"};
+        QTest::newRow("all new") << "1a 2b"
+                                 << "3c 4d 5e" << QStringList{"-0..1", "+0..2"};
+        QTest::newRow("emptied") << "1a 2b"
+                                 << "" << QStringList{"-0..1"};
+        QTest::newRow("filled") << ""
+                                << "1a 2b" << QStringList{"+0..1"};
         // Without an id, or with one that is not unique, a row is the row at its place.
-        QTest::newRow("no ids") << "-a -b" << "-a -x" << QStringList{"c1[title]"};
-        QTest::newRow("no ids, one more") << "-a -b" << "-a -b -c" << QStringList{"+2..2"};
-        QTest::newRow("repeated id") << "5a 5b 1c" << "5b 5a 1c" << QStringList{"c0[title]", "c1[title]"};
-        QTest::newRow("id turns repeated") << "5a 6b" << "5a 5b" << QStringList{"-1..1", "+1..1"};
+        QTest::newRow("no ids") << "-a -b"
+                                << "-a -x" << QStringList{"c1[title]"};
+        QTest::newRow("no ids, one more") << "-a -b"
+                                          << "-a -b -c" << QStringList{"+2..2"};
+        QTest::newRow("repeated id") << "5a 5b 1c"
+                                     << "5b 5a 1c" << QStringList{"c0[title]", "c1[title]"};
+        QTest::newRow("id turns repeated") << "5a 6b"
+                                           << "5a 5b" << QStringList{"-1..1", "+1..1"};
     }
 
     void aNewAnswerIsTheSmallestChange()

@@ -92,19 +92,18 @@ void KeyedListModel::applyKeyed(std::vector<T> &rows, const std::vector<T> &next
     };
     Keys keys = keysOf(rows);
     const Keys nextKeys = keysOf(next);
-    const bool reordered = reorder(keys, nextKeys,
-                                   {[&rows](int first, int last) {
-                                        rows.erase(rows.begin() + first, rows.begin() + last + 1);
-                                    },
-                                    [&rows](int from, int to) {
-                                        if (to > from)
-                                            std::rotate(rows.begin() + from, rows.begin() + from + 1, rows.begin() + to);
-                                        else
-                                            std::rotate(rows.begin() + to, rows.begin() + from, rows.begin() + from + 1);
-                                    },
-                                    [&rows, &next](int first, int last) {
-                                        rows.insert(rows.begin() + first, next.begin() + first, next.begin() + last + 1);
-                                    }});
+    const bool reordered =
+        reorder(keys, nextKeys,
+                {[&rows](int first, int last) { rows.erase(rows.begin() + first, rows.begin() + last + 1); },
+                 [&rows](int from, int to) {
+                     if (to > from)
+                         std::rotate(rows.begin() + from, rows.begin() + from + 1, rows.begin() + to);
+                     else
+                         std::rotate(rows.begin() + to, rows.begin() + from, rows.begin() + from + 1);
+                 },
+                 [&rows, &next](int first, int last) {
+                     rows.insert(rows.begin() + first, next.begin() + first, next.begin() + last + 1);
+                 }});
     for (size_t row = 0; row < rows.size(); ++row) {
         if (rows[row] == next[row])
             continue;
