@@ -7,6 +7,7 @@
 #include "global/helper/app_scope.h"
 #include "global/helper/box_store.h"
 #include "global/helper/platform_services.h"
+#include "global/helper/polling_gate.h"
 #include "global/helper/provider_state_logger.h"
 #include "global/helper/raw_image_provider.h"
 #include "global/user/user_notifier.h"
@@ -69,7 +70,9 @@ bool Startup::load(QQmlApplicationEngine &engine)
         gate, &state::FirstFrameGate::passedChanged, gate, [] { AppFonts::loadIconFont(); }, Qt::SingleShotConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Solvanta/app/App.qml")));
     const QList<QObject *> roots = engine.rootObjects();
-    gate->passAfterFirstFrame(roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first()));
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    gate->passAfterFirstFrame(window);
+    m_container->read(pollingGateProvider)->follow(window);
     return !roots.isEmpty();
 }
 

@@ -101,6 +101,33 @@ private Q_SLOTS:
         QCOMPARE(f.requests("Session_Status=A"), ongoing + 1);
     }
 
+    // Nobody sees a minimised window: its lists poll nothing, and fetch at once when it is back.
+    void aMinimisedWindowPollsNothing()
+    {
+        using namespace std::chrono_literals;
+        DesktopApp f(QStringLiteral("T"));
+        QVERIFY(f.start());
+        QTRY_VERIFY(f.app->restingList());
+        QVERIFY(f.app->roundTrip());
+        // The therapist's own ongoing list; the dashboard keeps the executive's boards alive too.
+        const QByteArray own = "User_Id=S1&Session_Status=A";
+        const auto ongoing = f.requests(own);
+        QWindow *window = f.app->window();
+        window->showMinimized();
+        QTRY_COMPARE(window->visibility(), QWindow::Minimized);
+        for (int i = 0; i < 6; ++i)
+            f.app->time.advance(5s);
+        QVERIFY(f.app->roundTrip());
+        QCOMPARE(f.requests(own), ongoing);
+
+        window->showNormal();
+        QTRY_COMPARE(f.requests(own), ongoing + 1);
+        QVERIFY(f.app->roundTrip());
+        QCOMPARE(f.requests(own), ongoing + 1);
+        f.app->time.advance(5s);
+        QTRY_COMPARE(f.requests(own), ongoing + 2);
+    }
+
     // Ctrl+F opens the executive's search of the selected tab, with the tab's list.
     void findKeyOpensTheSearchOfTheSelectedTab()
     {

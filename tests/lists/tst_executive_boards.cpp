@@ -341,6 +341,38 @@ private Q_SLOTS:
         QCOMPARE(f.targets(kCancelled).size(), 1);
     }
 
+    // A service slower than the refresh: the list shows when its answer comes, the next fetch
+    // leaves right after it, and never two at once.
+    void aSlowServiceStillShowsTheBoard()
+    {
+        Board f;
+        f.answer(kOngoing, Answer::held(Answer::json(200, listBody({slot(42, "Anita", "Yet To Start")}))));
+        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
+        QTRY_COMPARE(f.server.heldCount(), 1);
+        for (int fetch = 1; fetch <= 3; ++fetch) {
+            f.advance(5s);
+            QVERIFY(f.roundTrip());
+            f.advance(2s);
+            QVERIFY(f.roundTrip());
+            QCOMPARE(f.targets(kOngoing).size(), fetch);
+            QCOMPARE(f.server.releaseHeld(), 1);
+            QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
+            QTRY_COMPARE(f.server.heldCount(), 1);
+            QCOMPARE(f.targets(kOngoing).size(), fetch + 1);
+        }
+        // The fourth fetch answers at once: the refresh keeps its five seconds from the start of it.
+        f.answer(kOngoing, Answer::json(200, listBody({slot(42, "Anita", "Started")})));
+        QCOMPARE(f.server.releaseHeld(), 1);
+        f.advance(4s);
+        QVERIFY(f.roundTrip());
+        QCOMPARE(f.targets(kOngoing).size(), 4);
+        f.advance(1s);
+        QTRY_COMPARE(f.targets(kOngoing).size(), 5);
+        f.advance(5s);
+        QTRY_COMPARE(f.targets(kOngoing).size(), 6);
+        QCOMPARE(f.server.heldCount(), 0);
+    }
+
     // A person half-way down a long board, with a card's menu open: polls that change other cards
     // move nothing under them; the menu closes only when its own card leaves.
     void aPollHoldsTheBoardStill()

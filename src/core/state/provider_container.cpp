@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace solvanta::state {
 
@@ -83,6 +84,21 @@ void ElementBase::markDirty(BuildReason reason)
     m_container->scheduleRebuild(this);
 }
 
+void ElementBase::refreshWhenSettled()
+{
+    if (m_fetching)
+        m_refreshDue = true;
+    else
+        markDirty(BuildReason::Refresh);
+}
+
+void ElementBase::setFetching(bool fetching)
+{
+    m_fetching = fetching;
+    if (!fetching && std::exchange(m_refreshDue, false))
+        markDirty(BuildReason::Refresh);
+}
+
 void ElementBase::rebuild(BuildReason reason)
 {
     auto keep = shared_from_this();
@@ -92,6 +108,8 @@ void ElementBase::rebuild(BuildReason reason)
     // Keep-alive links belong to the build that took them.
     m_keepAlive.clear();
     m_dirty = false;
+    m_fetching = false;
+    m_refreshDue = false;
     ++m_generation;
     m_building = true;
     auto previous = std::move(m_watching);
@@ -268,6 +286,14 @@ void Ref::invalidateSelf() const
     if (auto element = current()) {
         ProviderContainer::Batch batch(*m_container);
         element->markDirty(BuildReason::Refresh);
+    }
+}
+
+void Ref::refreshSelfWhenSettled() const
+{
+    if (auto element = current()) {
+        ProviderContainer::Batch batch(*m_container);
+        element->refreshWhenSettled();
     }
 }
 

@@ -117,6 +117,9 @@ public:
 
     void ensureBuilt();
     void markDirty(BuildReason reason);
+    // Refreshes now, or once the fetch in flight has delivered: a refresh never abandons an answer
+    // that is on its way, so a service slower than the refresh still shows its lists.
+    void refreshWhenSettled();
 
     // Graph edges, kept by the container.
     void watchDependency(const std::shared_ptr<ElementBase> &dependency, std::function<bool()> changed);
@@ -142,6 +145,8 @@ protected:
     // Tells observers, listeners and dependents that the value moved on from `previous`.
     void notifyChanged(const ValueText &previous);
     [[nodiscard]] bool hasBuilt() const { return m_built; }
+    // An asynchronous element says when its fetch leaves and when its answer has been taken.
+    void setFetching(bool fetching);
 
 private:
     friend class ProviderContainer;
@@ -158,6 +163,8 @@ private:
     bool m_building = false;
     bool m_disposed = false;
     bool m_cancelled = false;
+    bool m_fetching = false;
+    bool m_refreshDue = false;
     BuildReason m_pendingReason = BuildReason::Refresh;
 
     std::map<ElementBase *, std::shared_ptr<ElementBase>> m_watching;
@@ -194,6 +201,8 @@ public:
     auto notifier(const P &provider) const;
     void invalidate(const ProviderBase &provider) const;
     void invalidateSelf() const;
+    // See ElementBase::refreshWhenSettled().
+    void refreshSelfWhenSettled() const;
 
     void onDispose(std::function<void()> fn) const;
     void onCancel(std::function<void()> fn) const;

@@ -128,6 +128,7 @@ protected:
             setState(reason == BuildReason::Reload ? m_state->asReloading() : m_state->asRefreshing());
         // Only the newest fetch may deliver; older ones are dropped when they finish.
         const quint64 fetch = ++m_fetch;
+        setFetching(true);
         deliver(m_build(Ref(*this)), std::static_pointer_cast<FutureElement>(shared_from_this()), fetch);
     }
     [[nodiscard]] ValueText valueText() const override { return valueTextOf(m_state); }
@@ -144,6 +145,7 @@ private:
             self->setState(AsyncValue<T>::data(outcome.value()));
         else
             self->setState(self->m_state->withError(outcome.error()));
+        self->setFetching(false);
     }
 
     void setState(AsyncValue<T> next)

@@ -1,6 +1,7 @@
 #include "utils/extensions/cache_extension.h"
 
 #include "core/time/time_source.h"
+#include "global/helper/polling_gate.h"
 
 namespace solvanta::CacheExtension {
 
@@ -29,8 +30,17 @@ void autoRefresh(const state::Ref &ref)
 {
     if (!ref.mounted())
         return;
-    auto timer = ref.time().singleShot(Durations::autoRefresh, [ref] { ref.invalidateSelf(); });
-    ref.onDispose([timer]() mutable { timer.cancel(); });
+    // Nobody sees the lists while the gate is closed; it fetches them all again when it opens.
+    auto gate = ref.read(pollingGateProvider);
+    const quint64 poll = gate->addPoll([ref] { ref.refreshSelfWhenSettled(); });
+    auto timer = ref.time().singleShot(Durations::autoRefresh, [ref, gate] {
+        if (gate->isOpen())
+            ref.refreshSelfWhenSettled();
+    });
+    ref.onDispose([timer, gate, poll]() mutable {
+        timer.cancel();
+        gate->removePoll(poll);
+    });
 }
 
 } // namespace solvanta::CacheExtension
