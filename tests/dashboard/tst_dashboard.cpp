@@ -4,12 +4,14 @@
 #include "global/data/executive_list_providers.h"
 #include "global/data/therapist_list_providers.h"
 #include "global/helper/box_store.h"
+#include "global/pod/internet_checker_pod.h"
 #include "global/user/user_notifier.h"
 #include "probe_target.h"
 #include "test_main.h"
 #include "ui_driver.h"
 #include "utils/extensions/cache_extension.h"
 
+#include <QAccessible>
 #include <QJsonDocument>
 #include <QQuickStyle>
 #include <QSignalSpy>
@@ -67,6 +69,9 @@ class TstDashboard : public QObject
     std::unique_ptr<Startup> m_startup;
     std::map<const ListProvider *, FakeList> m_lists;
     test::ProbeTarget m_probe;
+    // Off: the app takes the internet as there without probing (the splash's three virtual
+    // seconds can time a real probe out).
+    bool m_probing = true;
 
     state::ProviderContainer &container() { return *m_startup->container(); }
     AppRouter *router() { return container().read(appRouterProvider).get(); }
@@ -94,6 +99,8 @@ class TstDashboard : public QObject
         m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), m_time});
         m_startup->prepare();
         m_probe.useIn(container());
+        if (!m_probing)
+            container().overrideWithValue(enableInternetCheckerPod, false);
         for (const ListProvider *provider :
              {&onGoingProvider, &completedSessionProvider, &allotedSlotAllTherapistProvider,
               &completedSlotAllTherapistProvider, &cancelledSlotProvider}) {
@@ -136,6 +143,7 @@ private Q_SLOTS:
         QDir().mkpath(m_dir.path());
         m_time = new ManualTimeSource(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
         m_lists.clear();
+        m_probing = true;
     }
     void cleanup()
     {
@@ -294,6 +302,48 @@ private Q_SLOTS:
         QCOMPARE(m_lists[&onGoingProvider].fetches, 3);
         QCOMPARE(m_lists[&allotedSlotAllTherapistProvider].fetches, 3);
         QCOMPARE(m_lists[&completedSessionProvider].fetches, 1);
+    }
+
+    // The line under the tabs: fresh, then counting, then amber while a poll hangs, and the
+    // selected tab's own list.
+    void freshnessLineFollowsTheSelectedList()
+    {
+        m_probing = false;
+        startOnDashboard(QStringLiteral("T"), QStringLiteral("Anita"));
+        QQuickItem *line = findItem(window(), QStringLiteral("freshnessLine"));
+        QVERIFY(line);
+        const auto text = [line] { return line->property("text").toString(); };
+        QTRY_COMPARE(text(), QStringLiteral("Updated just now"));
+        FakeList &ongoing = m_lists[&onGoingProvider];
+        ongoing.next.reset();
+        m_time->advance(5s);
+        QCOMPARE(ongoing.fetches, 2);
+        m_time->advance(4s);
+        QCOMPARE(text(), QStringLiteral("Updated just now"));
+        m_time->advance(1s);
+        QCOMPARE(text(), QStringLiteral("Updated 10 s ago"));
+        QCOMPARE(line->property("color").value<QColor>(), QColor(0xFF616161));
+        m_time->advance(5s);
+        QCOMPARE(text(), QStringLiteral("Not updated for 15 s — retrying"));
+        QCOMPARE(line->property("color").value<QColor>(), QColor(0xFF9A5B00));
+        QCOMPARE(ongoing.fetches, 2);
+        // Screen readers hear the state, not the seconds.
+        const QString spoken = QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name);
+        QCOMPARE(spoken, QStringLiteral("Not updated — retrying"));
+        m_time->advance(45s);
+        QCOMPARE(text(), QStringLiteral("Not updated for 1 min — retrying"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), spoken);
+
+        ongoing.next = slotsJson(2);
+        for (auto handle : std::exchange(ongoing.waiting, {}))
+            handle.resume();
+        QTRY_COMPARE(text(), QStringLiteral("Updated just now"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), QStringLiteral("Updated"));
+
+        // The completed tab was fetched once, at the start: it only counts.
+        QVERIFY(click(findItem(window(), QStringLiteral("tab_1"))));
+        QTRY_COMPARE(text(), QStringLiteral("Updated 1 min ago"));
+        QCOMPARE(line->property("color").value<QColor>(), QColor(0xFF616161));
     }
 
     void searchWhileBoardLoadsOpensEmptyOngoingSearch()

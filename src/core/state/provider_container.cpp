@@ -92,10 +92,13 @@ void ElementBase::refreshWhenSettled()
         markDirty(BuildReason::Refresh);
 }
 
-void ElementBase::setFetching(bool fetching)
+void ElementBase::fetchSettled(bool succeeded)
 {
-    m_fetching = fetching;
-    if (!fetching && std::exchange(m_refreshDue, false))
+    m_fetching = false;
+    m_failedSinceSuccess = !succeeded;
+    if (succeeded)
+        m_lastSuccess = m_container->time().now();
+    if (std::exchange(m_refreshDue, false))
         markDirty(BuildReason::Refresh);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/state/text_form.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -112,6 +113,10 @@ public:
     [[nodiscard]] quint64 generation() const { return m_generation; }
     [[nodiscard]] bool isDisposed() const { return m_disposed; }
     [[nodiscard]] bool isBuilding() const { return m_building; }
+    // Whether a fetch of this element is out, when one last succeeded, and whether one failed since.
+    [[nodiscard]] bool isFetching() const { return m_fetching; }
+    [[nodiscard]] const QDateTime &lastSuccess() const { return m_lastSuccess; }
+    [[nodiscard]] bool failedSinceSuccess() const { return m_failedSinceSuccess; }
     [[nodiscard]] bool hasListeners() const { return !m_dependents.empty() || !m_subscribers.empty(); }
     [[nodiscard]] bool mustStayAlive() const;
 
@@ -146,7 +151,8 @@ protected:
     void notifyChanged(const ValueText &previous);
     [[nodiscard]] bool hasBuilt() const { return m_built; }
     // An asynchronous element says when its fetch leaves and when its answer has been taken.
-    void setFetching(bool fetching);
+    void fetchStarted() { m_fetching = true; }
+    void fetchSettled(bool succeeded);
 
 private:
     friend class ProviderContainer;
@@ -165,6 +171,8 @@ private:
     bool m_cancelled = false;
     bool m_fetching = false;
     bool m_refreshDue = false;
+    bool m_failedSinceSuccess = false;
+    QDateTime m_lastSuccess;
     BuildReason m_pendingReason = BuildReason::Refresh;
 
     std::map<ElementBase *, std::shared_ptr<ElementBase>> m_watching;

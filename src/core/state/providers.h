@@ -128,7 +128,7 @@ protected:
             setState(reason == BuildReason::Reload ? m_state->asReloading() : m_state->asRefreshing());
         // Only the newest fetch may deliver; older ones are dropped when they finish.
         const quint64 fetch = ++m_fetch;
-        setFetching(true);
+        fetchStarted();
         deliver(m_build(Ref(*this)), std::static_pointer_cast<FutureElement>(shared_from_this()), fetch);
     }
     [[nodiscard]] ValueText valueText() const override { return valueTextOf(m_state); }
@@ -141,11 +141,12 @@ private:
         if (!self || self->isDisposed() || self->m_fetch != fetch)
             co_return;
         ProviderContainer::Batch batch(self->container());
+        // Settled before the new state is told, so that its listeners read when it arrived.
+        self->fetchSettled(outcome.isOk());
         if (outcome.isOk())
             self->setState(AsyncValue<T>::data(outcome.value()));
         else
             self->setState(self->m_state->withError(outcome.error()));
-        self->setFetching(false);
     }
 
     void setState(AsyncValue<T> next)

@@ -31,6 +31,8 @@ AppTheme::AppTheme(QObject *parent)
       m_snack(AppColors::argb(0xFFC72C41)),
       m_snackBubbles(AppColors::argb(0xFF801336)),
       m_secondaryHeader(AppColors::argb(0xFFF6DADA)),
+      m_quietText(AppColors::argb(0xFF616161)),
+      m_lateText(AppColors::argb(0xFF9A5B00)),
       m_boxShadowColor(QColor::fromRgbF(0, 0, 0, 0.04f))
 {}
 

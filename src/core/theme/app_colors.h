@@ -55,6 +55,9 @@ class AppTheme : public QObject
     Q_PROPERTY(QColor snackColor MEMBER m_snack CONSTANT)
     Q_PROPERTY(QColor snackBubbles MEMBER m_snackBubbles CONSTANT)
     Q_PROPERTY(QColor secondaryHeader MEMBER m_secondaryHeader CONSTANT)
+    // Quiet status text, and its late (amber) form; both readable on white.
+    Q_PROPERTY(QColor quietText MEMBER m_quietText CONSTANT)
+    Q_PROPERTY(QColor lateText MEMBER m_lateText CONSTANT)
     Q_PROPERTY(int borderRadius MEMBER m_borderRadius CONSTANT)
     // The default box shadow: one shadow, black at 4 %, offset (0, 2), blur radius 10.
     Q_PROPERTY(QColor boxShadowColor MEMBER m_boxShadowColor CONSTANT)
@@ -68,7 +71,7 @@ private:
     QColor m_black, m_white, m_green, m_red, m_cyan, m_teal, m_blue, m_orange, m_purple;
     QColor m_primary, m_primaryContainer, m_secondary, m_secondaryContainer, m_tertiary, m_tertiaryContainer, m_appBar,
         m_error, m_background, m_surface, m_card, m_divider, m_focus, m_fieldFill, m_snack, m_snackBubbles,
-        m_secondaryHeader, m_boxShadowColor;
+        m_secondaryHeader, m_quietText, m_lateText, m_boxShadowColor;
     int m_borderRadius = 10;
     int m_boxShadowOffsetY = 2;
     int m_boxShadowBlur = 10;

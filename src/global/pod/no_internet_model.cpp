@@ -20,21 +20,24 @@ void NoInternetModel::update()
     if (!element)
         return;
     const auto &value = decltype(internetCheckerPod)::valueOf(*element);
-    Shown next = Checking;
-    QString error;
-    if (value.isLoading()) {
-        next = Checking;
-    } else if (const auto *failure = value.error()) {
-        next = Failed;
-        error = failure->message;
-    } else if (const auto *status = value.value()) {
-        next = *status == ConnectivityStatus::Connected ? Connected : Disconnected;
-    }
+    const Shown next = shownOf(value);
+    const QString error = next == Failed ? value.error()->message : QString();
     if (next == m_shown && error == m_error)
         return;
     m_shown = next;
     m_error = error;
     Q_EMIT changed();
+}
+
+NoInternetModel::Shown NoInternetModel::shownOf(const state::AsyncValue<ConnectivityStatus> &status)
+{
+    if (status.isLoading())
+        return Checking;
+    if (status.error())
+        return Failed;
+    if (const auto *known = status.value())
+        return *known == ConnectivityStatus::Connected ? Connected : Disconnected;
+    return Checking;
 }
 
 QString NoInternetModel::message() const

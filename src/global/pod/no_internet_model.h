@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/screen_model.h"
+#include "global/pod/connectivity_checker.h"
 
 #include <QString>
 
@@ -26,6 +27,9 @@ public:
     static constexpr int sizeAnimation = 2000;
 
     using ScreenModel::ScreenModel;
+
+    // What the banner shows for a connectivity status.
+    static Shown shownOf(const state::AsyncValue<ConnectivityStatus> &status);
 
     [[nodiscard]] Shown shown() const { return m_shown; }
     [[nodiscard]] QString message() const;

@@ -97,6 +97,11 @@ AppPage {
             }
         }
 
+        FreshnessLine {
+            freshness: dashboard.freshness
+            Layout.fillWidth: true
+        }
+
         SwipeView {
             id: swipe
             objectName: "dashboardPages"

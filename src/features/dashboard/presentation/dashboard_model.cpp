@@ -61,6 +61,13 @@ const std::vector<Tab> &tabsOf(bool therapist)
     return therapist ? therapistTabs : executiveTabs;
 }
 
+// The selected tab of that user type's tabs.
+const Tab &selectedOf(bool therapist, int selected)
+{
+    const auto &tabs = tabsOf(therapist);
+    return tabs[size_t(std::clamp(selected, 0, int(tabs.size()) - 1))];
+}
+
 std::optional<qsizetype> countOf(state::ProviderContainer &container, const ListProvider &provider)
 {
     if (!container.exists(provider))
@@ -80,8 +87,16 @@ void DashboardModel::attach(state::ProviderContainer &)
 
 void DashboardModel::setSelectedTab(int index)
 {
-    if (assignChanged(m_selectedTab, index))
-        Q_EMIT selectedTabChanged();
+    if (!assignChanged(m_selectedTab, index))
+        return;
+    Q_EMIT selectedTabChanged();
+    followSelectedList();
+}
+
+void DashboardModel::followSelectedList()
+{
+    if (isAttached())
+        m_freshness->follow(container(), selectedOf(m_isTherapist, m_selectedTab).list);
 }
 
 void DashboardModel::update()
@@ -104,6 +119,7 @@ void DashboardModel::update()
     if (pages != m_tabPages) {
         m_tabPages = pages;
         Q_EMIT tabPagesChanged();
+        followSelectedList();
     }
 }
 
@@ -117,11 +133,10 @@ void DashboardModel::confirmExit()
 
 void DashboardModel::openSearch()
 {
-    const auto &tabs = tabsOf(m_isTherapist);
-    if (!isAttached() || tabs.empty() || !tabs.front().search)
+    const Tab &tab = selectedOf(m_isTherapist, m_selectedTab);
+    if (!isAttached() || !tab.search)
         return;
     auto &c = container();
-    const Tab &tab = tabs[size_t(std::clamp(m_selectedTab, 0, int(tabs.size()) - 1))];
     // The list as it is at the press; while loading or failed, none.
     const auto *data = c.exists(*tab.list) ? ListProvider::valueOf(*c.element(*tab.list)).shownData() : nullptr;
     tab.search(*c.read(appRouterProvider), data ? data->slotList() : std::vector<AllotSlots>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/screen_model.h"
+#include "global/widgets/freshness.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -21,6 +22,8 @@ class DashboardModel : public solvanta::ScreenModel
     // their counters move.
     Q_PROPERTY(QList<QUrl> tabPages READ tabPages NOTIFY tabPagesChanged)
     Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
+    // How fresh the selected tab's list is.
+    Q_PROPERTY(solvanta::Freshness *freshness READ freshness CONSTANT)
 
 public:
     using ScreenModel::ScreenModel;
@@ -31,6 +34,7 @@ public:
     [[nodiscard]] QStringList tabLabels() const { return m_tabLabels; }
     [[nodiscard]] QList<QUrl> tabPages() const { return m_tabPages; }
     [[nodiscard]] int selectedTab() const { return m_selectedTab; }
+    [[nodiscard]] Freshness *freshness() const { return m_freshness; }
     void setSelectedTab(int index);
 
     // Opens the search page of the selected tab with that board's list as it is now.
@@ -48,6 +52,7 @@ protected:
 
 private:
     void update();
+    void followSelectedList();
 
     QString m_title;
     bool m_isTherapist = false;
@@ -55,6 +60,7 @@ private:
     QStringList m_tabLabels;
     QList<QUrl> m_tabPages;
     int m_selectedTab = 0;
+    Freshness *m_freshness = new Freshness(this);
 };
 
 } // namespace solvanta
