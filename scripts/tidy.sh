@@ -24,9 +24,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSOLVANTA_UNITY_BUILD=
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
 ninja -C "$build" -t targets all | sed -n 's/^\([^:]*_autogen\): .*/\1/p' | grep -v '/' |
     xargs ninja -C "$build" > /dev/null
-report=$(mktemp)
-trap 'rm -f "$report"' EXIT
-run-clang-tidy -quiet -p "$build" -j "$jobs" "$root$filter" > "$report" 2>/dev/null || true
+# Kept in the build folder: a long run's findings outlive the terminal.
+report=$build/tidy-report.txt
+run-clang-tidy -quiet -p "$build" -j "$jobs" "$root$filter" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' > "$report" || true
 # Only findings in our own files count; the header filter in .clang-tidy keeps Qt's out.
 if grep -E '^/.*: (warning|error): ' "$report" | grep -v "^$root/$build/" | sort -u | tee /dev/stderr | grep -q .; then
     exit 1

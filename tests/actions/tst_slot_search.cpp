@@ -7,6 +7,7 @@
 #include "features/executive/application/start_rules.h"
 #include "features/executive/presentation/executive_slot_menu.h"
 #include "features/executive/presentation/slot_search_screen_model.h"
+#include "global/model/slot_times.h"
 
 #include <QQuickStyle>
 
@@ -163,7 +164,7 @@ private Q_SLOTS:
         AllotSlots s;
         s.rsSlotStatus = QStringLiteral("Yet To Start");
         s.slotStartTime = start;
-        const QString clock = StartRules::clockText(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
+        const QString clock = SlotTimes::clockText(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
         QCOMPARE(int(ExecutiveSlotMenu::actionFor(s, 3, clock, &StartRules::searchMayStart)), search);
         QCOMPARE(int(ExecutiveSlotMenu::actionFor(s, 3, clock, &StartRules::isStart)), board);
     }

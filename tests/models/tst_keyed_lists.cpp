@@ -1,3 +1,4 @@
+#include "core/time/time_source.h"
 #include "global/leave/leave_card_list_model.h"
 #include "global/widgets/slot_list_model.h"
 #include "test_main.h"
@@ -173,6 +174,31 @@ private Q_SLOTS:
         log.log.clear();
         model.setSlots(slotsOf(u"2x 3c"_s));
         QCOMPARE(log.log, QStringList({"c0[title]"}));
+    }
+
+    // The chips move with the clock, not only with polls, and tell only the rows they change.
+    void chipsMoveWithTheClock()
+    {
+        ManualTimeSource time(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
+        SlotCardLayout layout = titled(false);
+        layout.showsTiming = true;
+        SlotListModel model(layout);
+        std::vector<AllotSlots> list = slotsOf(u"1a 2b"_s);
+        list[0].rsSlotStatus = u"Yet To Start"_s;
+        list[0].slotStartTime = u"2025-01-05 09:51"_s;
+        list[1].rsSlotStatus = u"Yet To Start"_s;
+        list[1].slotStartTime = u"2025-01-05 10:30"_s;
+        model.setSlots(list);
+        model.followClock(time);
+        const auto chip = [&model](int row) { return model.index(row).data(SlotListModel::ChipRole).toString(); };
+        QCOMPARE(chip(0), QString());
+        ChangeLog log(&model);
+        time.advance(std::chrono::seconds(45));
+        QCOMPARE(log.log, QStringList());
+        time.advance(std::chrono::seconds(15));
+        QCOMPARE(chip(0), u"Late 10 min"_s);
+        QCOMPARE(chip(1), QString());
+        QCOMPARE(log.log, QStringList({"c0[chip]"}));
     }
 
     void leaveEntriesAreKeyedByTheirId()

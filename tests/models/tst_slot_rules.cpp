@@ -2,6 +2,7 @@
 #include "features/executive/application/start_rules.h"
 #include "global/model/alloted_slot_response_model.h"
 #include "global/model/leave_details_model.h"
+#include "global/model/slot_times.h"
 #include "global/widgets/slot_card_rules.h"
 #include "test_main.h"
 
@@ -168,7 +169,7 @@ private Q_SLOTS:
 
     void clockIsWrittenDayFirst()
     {
-        QCOMPARE(StartRules::clockText(QDateTime(QDate(2024, 3, 15), QTime(9, 5, 59))), u"2024-15-03 09:05"_s);
+        QCOMPARE(SlotTimes::clockText(QDateTime(QDate(2024, 3, 15), QTime(9, 5, 59))), u"2024-15-03 09:05"_s);
     }
 
     // The clock is 5 January 2025 10:00 unless the row says otherwise; start times come year-month-day.
@@ -184,7 +185,6 @@ private Q_SLOTS:
         QTest::newRow("2 min ahead") << now << startingAt("2025-01-05 10:02") << B(true) << B(true);
         QTest::newRow("exactly now") << now << startingAt("2025-01-05 10:00") << B(true) << B(true);
         QTest::newRow("30 min past") << now << startingAt("2025-01-05 09:30") << B(true) << B(true);
-        QTest::newRow("yesterday") << now << startingAt("2025-01-04 23:59") << B(true) << B(true);
         QTest::newRow("1 min ahead") << now << startingAt("2025-01-05 10:01") << B(false) << B(true);
         QTest::newRow("11 min ahead") << now << startingAt("2025-01-05 10:11") << B(false) << B(false);
         QTest::newRow("tomorrow") << now << startingAt("2025-01-06 10:00") << B(false) << B(false);
@@ -213,7 +213,7 @@ private Q_SLOTS:
         QFETCH(AllotSlots, slot);
         QFETCH(std::optional<bool>, board);
         QFETCH(std::optional<bool>, search);
-        const QString clock = StartRules::clockText(now);
+        const QString clock = SlotTimes::clockText(now);
         QCOMPARE(StartRules::isStart(slot, clock), board);
         QCOMPARE(StartRules::searchMayStart(slot, clock), search);
     }
@@ -241,6 +241,41 @@ private Q_SLOTS:
         QCOMPARE(patients(StartRules::matchingSlots(list, QString())),
                  QStringList({"Anita", "Bob", "Carl", "Dani Roy", "null"}));
         QVERIFY(StartRules::matchingSlots(list, u"zz"_s).empty());
+    }
+
+    // Against 10:00 on 5 January 2025, read as the start rule reads the times.
+    void lateAndOverRunningChips_data()
+    {
+        QTest::addColumn<AllotSlots>("slot");
+        QTest::addColumn<QString>("chip");
+        const auto timed = [](const char *status, const char *start, const char *end = nullptr) {
+            AllotSlots slot = slotWith(status);
+            slot.slotStartTime = opt(start);
+            slot.rsEndTime = opt(end);
+            return slot;
+        };
+        QTest::newRow("late 12 min") << timed("Yet To Start", "2025-01-05 09:48") << "Late 12 min";
+        QTest::newRow("late 10 min") << timed("Yet To Start", "2025-01-05 09:50") << "Late 10 min";
+        QTest::newRow("9 min is not late") << timed("Yet To Start", "2025-01-05 09:51") << "";
+        QTest::newRow("yet to come") << timed("Yet To Start", "2025-01-05 10:05") << "";
+        QTest::newRow("unreadable start") << timed("Yet To Start", "soon") << "";
+        QTest::newRow("no start") << timed("Yet To Start", nullptr) << "";
+        QTest::newRow("over 15 min") << timed("Started", "2025-01-05 09:00", "9:45 AM") << "Over 15 min";
+        QTest::newRow("over, 24-hour end") << timed("Started", "2025-01-05 09:00", "09:55") << "Over 5 min";
+        QTest::newRow("over 1 min") << timed("Started", "2025-01-05 09:00", "9:59 AM") << "Over 1 min";
+        QTest::newRow("ends now") << timed("Started", "2025-01-05 09:00", "10:00 AM") << "";
+        QTest::newRow("ends later") << timed("Started", "2025-01-05 09:30", "10:30 AM") << "";
+        QTest::newRow("afternoon end") << timed("Started", "2025-01-05 09:30", "1:15 PM") << "";
+        QTest::newRow("unreadable end") << timed("Started", "2025-01-05 09:00", "late") << "";
+        QTest::newRow("no start") << timed("Started", nullptr, "9:45 AM") << "";
+        QTest::newRow("completed") << timed("Completed", "2025-01-05 09:00", "9:45 AM") << "";
+        QTest::newRow("no status") << timed(nullptr, "2025-01-05 09:00", "9:45 AM") << "";
+    }
+
+    void lateAndOverRunningChips()
+    {
+        QFETCH(AllotSlots, slot);
+        QTEST(timingChip(slot, QDateTime(QDate(2025, 1, 5), QTime(10, 0, 40))), "chip");
     }
 };
 

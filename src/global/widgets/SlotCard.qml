@@ -21,6 +21,8 @@ Pane {
     required property string actionNote
     required property color actionColor
     required property var menuEntries
+    // "Late 12 min" or "Over 5 min"; empty for most cards.
+    required property string chip
     property int cardElevation: 4
     property int rowSpacing: 8
     property int cardPadding: 12
@@ -32,6 +34,7 @@ Pane {
     signal menuTriggered(int index, int entry, Item source)
 
     objectName: "slotCard_" + index
+    Accessible.description: card.chip
     // A card whose slot left the list is kept for reuse: its menu must not act on the next slot.
     ListView.onPooled: card.menu?.close()
     padding: card.cardPadding
@@ -59,6 +62,23 @@ Pane {
                 font.bold: true
                 elide: Text.ElideRight
                 Layout.fillWidth: true
+            }
+            Label {
+                objectName: "slotChip"
+                visible: card.chip !== ""
+                text: card.chip
+                color: AppColors.white
+                font.pixelSize: 11
+                font.bold: true
+                leftPadding: 6
+                rightPadding: 6
+                topPadding: 2
+                bottomPadding: 2
+                // Dark enough for white text on every card colour.
+                background: Rectangle {
+                    color: Qt.rgba(0, 0, 0, 0.6)
+                    radius: height / 2
+                }
             }
             IconButton {
                 id: menuButton

@@ -56,6 +56,7 @@ SlotCardLayout onGoing()
     layout.actionColour = [](const AllotSlots &slot) {
         return slot.isStarted() ? AppColors::primary : AppColors::blue;
     };
+    layout.showsTiming = true;
     return layout;
 }
 
@@ -81,6 +82,7 @@ SlotCardLayout board()
                                  8, 8, 4);
     layout.menu = planningEntries();
     layout.menu.push_back({&SlotCardRules::boardStartEntry, QStringLiteral("check")});
+    layout.showsTiming = true;
     return layout;
 }
 

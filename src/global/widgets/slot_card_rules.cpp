@@ -3,6 +3,8 @@
 #include "core/theme/app_colors.h"
 #include "global/model/alloted_slot_response_model.h"
 #include "global/model/leave_details_model.h"
+#include "global/model/slot_times.h"
+#include "utils/constants/durations.h"
 #include "utils/extensions/date_patterns.h"
 
 namespace solvanta::SlotCardRules {
@@ -75,6 +77,25 @@ QString boardStartEntry(const AllotSlots &slot)
 QString slotTimeText(const AllotSlots &slot)
 {
     return textOr(slot.rsStartTime) + QStringLiteral(" -- ") + textOr(slot.rsEndTime);
+}
+
+QString timingChip(const AllotSlots &slot, const QDateTime &now)
+{
+    const auto clock = SlotTimes::readClock(SlotTimes::clockText(now));
+    if (!clock)
+        return {};
+    if (slot.rsSlotStatus == QStringLiteral("Yet To Start")) {
+        const auto start = SlotTimes::startOf(slot);
+        const qint64 late = start ? start->secsTo(*clock) : 0;
+        if (late >= Durations::lateAfter.count())
+            return QStringLiteral("Late %1 min").arg(late / 60);
+    } else if (slot.isStarted()) {
+        const auto end = SlotTimes::endOf(slot);
+        const qint64 over = end ? end->secsTo(*clock) : 0;
+        if (over >= 60)
+            return QStringLiteral("Over %1 min").arg(over / 60);
+    }
+    return {};
 }
 
 QColor leaveColour(const LeaveDtls &leave)

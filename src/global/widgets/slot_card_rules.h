@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -35,6 +36,10 @@ QString boardStartEntry(const AllotSlots &slot);
 
 // "RS_Start_Time -- RS_End_Time" under "Slot Time" on the executive's action screens.
 QString slotTimeText(const AllotSlots &slot);
+
+// "Late 12 min" for a slot yet to start that is late, "Over 5 min" for a started one past its end;
+// else nothing (unreadable times too). Read against `now` as the start rule reads them.
+QString timingChip(const AllotSlots &slot, const QDateTime &now);
 
 // "Approved" green, "Rejected" red, anything else cyan.
 QColor leaveColour(const LeaveDtls &leave);

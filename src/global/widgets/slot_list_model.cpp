@@ -1,5 +1,7 @@
 #include "global/widgets/slot_list_model.h"
 
+#include "utils/constants/durations.h"
+
 namespace solvanta {
 
 SlotCardLayout::Field SlotCardLayout::field(std::optional<QString> AllotSlots::*member)
@@ -30,6 +32,26 @@ QList<int> SlotListModel::positionalRoles() const
     if (!m_layout.actionEnabled)
         return {};
     return {ActionEnabledRole, ActionNoteRole};
+}
+
+void SlotListModel::followClock(TimeSource &time)
+{
+    m_clock.cancel();
+    setNow(time.now());
+    m_clock = time.periodic(Durations::timingTick, [this, &time] { setNow(time.now()); });
+}
+
+void SlotListModel::setNow(const QDateTime &now)
+{
+    const QDateTime before = std::exchange(m_now, now);
+    if (!m_layout.showsTiming)
+        return;
+    // Only the chips that read differently are told.
+    for (int row = 0; row < int(m_slots.size()); ++row) {
+        const AllotSlots &slot = m_slots[size_t(row)];
+        if (SlotCardRules::timingChip(slot, before) != SlotCardRules::timingChip(slot, now))
+            Q_EMIT dataChanged(index(row), index(row), {ChipRole});
+    }
 }
 
 const AllotSlots *SlotListModel::slotAt(int row) const
@@ -97,6 +119,8 @@ QVariant SlotListModel::data(const QModelIndex &index, int role) const
     }
     case SlotIdRole:
         return slot->slotId();
+    case ChipRole:
+        return m_layout.showsTiming && m_now.isValid() ? SlotCardRules::timingChip(*slot, m_now) : QString();
     default:
         break;
     }
@@ -117,6 +141,7 @@ QHash<int, QByteArray> SlotListModel::roleNames() const
         {ActionColorRole, "actionColor"},
         {MenuRole, "menuEntries"},
         {SlotIdRole, "slotId"},
+        {ChipRole, "chip"},
     };
 }
 

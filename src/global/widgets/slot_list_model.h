@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/time_source.h"
 #include "global/model/alloted_slot_response_model.h"
 #include "global/widgets/keyed_list_model.h"
 #include "global/widgets/slot_card_rules.h"
@@ -41,6 +42,8 @@ struct SlotCardLayout {
     std::function<QColor(const AllotSlots &)> actionColour;
     // A menu button at the right of the title row (the executive's boards).
     std::vector<MenuEntry> menu;
+    // Whether a card shows when its session is late or over-running (moves with the clock).
+    bool showsTiming = false;
     // The spacing between cards, between the rows of a card, and the raise of each card.
     int spacing = 0;
     int rowSpacing = 8;
@@ -78,11 +81,17 @@ public:
         ActionColorRole,
         MenuRole,
         SlotIdRole,
+        ChipRole,
     };
 
     explicit SlotListModel(SlotCardLayout layout, QObject *parent = nullptr);
+    ~SlotListModel() override { m_clock.cancel(); }
+    SlotListModel(const SlotListModel &) = delete;
+    SlotListModel &operator=(const SlotListModel &) = delete;
 
     void setLayout(SlotCardLayout layout);
+    // Reads the clock for the late and over-running chips from now on (for layouts that show them).
+    void followClock(TimeSource &time);
     // Takes a new answer as the smallest change; an unchanged list leaves the views alone.
     void setSlots(const std::vector<AllotSlots> &list);
     [[nodiscard]] const std::vector<AllotSlots> &slotList() const { return m_slots; }
@@ -108,8 +117,12 @@ protected:
     [[nodiscard]] QList<int> positionalRoles() const override;
 
 private:
+    void setNow(const QDateTime &now);
+
     SlotCardLayout m_layout;
     std::vector<AllotSlots> m_slots;
+    QDateTime m_now;
+    TimerHandle m_clock;
 };
 
 } // namespace solvanta

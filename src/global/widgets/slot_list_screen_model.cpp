@@ -19,8 +19,9 @@ const SlotListScreenModel::ListProvider &SlotListScreenModel::shownList() const
     return *m_list;
 }
 
-void SlotListScreenModel::attach(state::ProviderContainer &)
+void SlotListScreenModel::attach(state::ProviderContainer &container)
 {
+    m_cards->followClock(container.time());
     showCurrentList(false);
 }
 

@@ -24,4 +24,8 @@ inline constexpr std::chrono::milliseconds snackBar = 5s;
 inline constexpr std::chrono::seconds updatedJustNow = 10s;
 inline constexpr std::chrono::seconds notUpdatedAfter = 15s;
 inline constexpr std::chrono::milliseconds freshnessTick = 1s;
+// A session not started this long after its start is late; the late and over-running chips are
+// redrawn every tick.
+inline constexpr std::chrono::seconds lateAfter = 10min;
+inline constexpr std::chrono::milliseconds timingTick = 15s;
 } // namespace solvanta::Durations

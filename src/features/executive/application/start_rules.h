@@ -13,12 +13,7 @@ struct AllotSlots;
 // When an executive may start a session, and which slots a search query keeps.
 namespace StartRules {
 
-// The clock as the boards hand it to the start check: "yyyy-dd-MM HH:mm", day before month.
-QString clockText(const QDateTime &now);
-
-// Both rules read the clock text month first and "Slot_Start_Time" as "yyyy-dd-MM HH:mm", leniently:
-// text after the minutes is ignored, a month above 12 or a day beyond its month carries over.
-// So a start time sent year-month-day compares right with the clock of the same day.
+// Both rules read the clock text (SlotTimes::clockText) and "Slot_Start_Time" as SlotTimes does.
 // No value when "Slot_Start_Time" or the clock text is missing or unreadable.
 
 // The board: at or before now, or a lead of more than 60 s and at most 600 s.

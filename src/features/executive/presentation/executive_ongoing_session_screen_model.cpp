@@ -3,6 +3,7 @@
 #include "features/executive/application/clock.h"
 #include "features/executive/application/start_rules.h"
 #include "global/data/executive_list_providers.h"
+#include "global/model/slot_times.h"
 #include "global/widgets/slot_card_layouts.h"
 #include "utils/extensions/assign_changed.h"
 
@@ -23,7 +24,7 @@ void ExecutiveOngoingSessionScreenModel::attach(state::ProviderContainer &contai
 // Every second: one date text; the cards are left alone.
 void ExecutiveOngoingSessionScreenModel::tick()
 {
-    const QString text = StartRules::clockText(container().read(clockProvider));
+    const QString text = SlotTimes::clockText(container().read(clockProvider));
     if (assignChanged(m_clockText, text))
         Q_EMIT clockTextChanged();
 }

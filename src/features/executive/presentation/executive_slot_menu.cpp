@@ -5,6 +5,7 @@
 #include "features/executive/application/start_rules.h"
 #include "features/executive/presentation/controller/e_dashboard_controller.h"
 #include "global/action/confirmation_model.h"
+#include "global/model/slot_times.h"
 #include "global/routes/slot_route_args.h"
 #include "global/widgets/slot_card_layouts.h"
 
@@ -43,7 +44,7 @@ void ExecutiveSlotMenu::choose(const AllotSlots &slot, int entry, QQuickItem *so
 {
     const auto router = [this] { return m_container.read(appRouterProvider); };
     // The current time is the clock's latest tick.
-    const QString clockText = StartRules::clockText(m_container.read(clockProvider));
+    const QString clockText = SlotTimes::clockText(m_container.read(clockProvider));
     switch (actionFor(slot, entry, clockText, m_mayStart)) {
     case Reschedule:
         router()->navigate(SessionRescheduleRouteArgs{.allotSlots = slot});
