@@ -10,6 +10,7 @@
 #include "global/data/executive_list_providers.h"
 #include "global/data/repo/executive_repo_provider.h"
 
+#include <QAccessible>
 #include <QQuickStyle>
 #include <QRegularExpression>
 
@@ -339,6 +340,33 @@ private Q_SLOTS:
         }
         QCOMPARE(f.targets(kCompleted).size(), 1);
         QCOMPARE(f.targets(kCancelled).size(), 1);
+    }
+
+    // A late session carries its chip, in words for screen readers too, and the chip moves with
+    // the clock between polls.
+    void lateSessionsCarryAChip()
+    {
+        Board f;
+        f.time.setNow(QDateTime(QDate(2025, 1, 5), QTime(10, 0, 50)));
+        f.answer(kOngoing,
+                 Answer::json(200,
+                              listBody({slot(1, "Anita", "Yet To Start", "2025-01-05 09:48"),
+                                        slot(2, "Bala", "Yet To Start", "2025-01-05 10:05")})));
+        QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
+        QTRY_VERIFY(f.item(QStringLiteral("slotCard_1")));
+        QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotChip"))), QStringLiteral("Late 12 min"));
+        QVERIFY(!f.cardPart(1, QStringLiteral("slotChip")));
+        const QString described =
+            QAccessible::queryAccessibleInterface(f.item(QStringLiteral("slotCard_0")))->text(QAccessible::Description);
+        QCOMPARE(described, QStringLiteral("Late 12 min"));
+        // 10:00:50 to 10:01:05 in poll-sized steps, each poll answered before the next.
+        for (int poll = 2; poll <= 4; ++poll) {
+            QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotChip"))), QStringLiteral("Late 12 min"));
+            f.advance(5s);
+            QTRY_COMPARE(f.targets(kOngoing).size(), poll);
+            QVERIFY(f.roundTrip());
+        }
+        QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotChip"))), QStringLiteral("Late 13 min"));
     }
 
     // A service slower than the refresh: the list shows when its answer comes, the next fetch
