@@ -64,7 +64,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption allowRemoteOption(u"allow-remote"_s, u"Allow a --host that is not a loopback address."_s);
     const QCommandLineOption dbOption(u"db"_s, u"SQLite database file."_s, u"path"_s);
     const QCommandLineOption resetOption(u"reset"_s, u"Start from a fresh demo database."_s);
-    parser.addOptions({portOption, hostOption, allowRemoteOption, dbOption, resetOption});
+    const QCommandLineOption centreSizeOption(
+        u"centre-size"_s,
+        u"A centre of N therapists with 12 sessions each, in a database of its own unless --db is given."_s, u"N"_s);
+    parser.addOptions({portOption, hostOption, allowRemoteOption, dbOption, resetOption, centreSizeOption});
     parser.process(app);
 
     bool portOk = false;
@@ -81,17 +84,28 @@ int main(int argc, char *argv[])
         return fail(u"refusing to listen on %1, which is not a loopback address; "
                     "add --allow-remote if you really mean it"_s.arg(hostText));
 
+    int centreSize = 0;
+    if (parser.isSet(centreSizeOption)) {
+        bool sizeOk = false;
+        centreSize = parser.value(centreSizeOption).toInt(&sizeOk);
+        if (!sizeOk || centreSize < 1 || centreSize > 500)
+            return fail(u"--centre-size must be a number from 1 to 500"_s);
+    }
+
     QString databasePath = parser.value(dbOption);
     if (databasePath.isEmpty()) {
         const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         if (dir.isEmpty() || !QDir().mkpath(dir))
             return fail(u"no application data folder; pass --db"_s);
-        databasePath = dir + u"/solvanta-service.sqlite"_s;
+        // Each centre size keeps a database of its own, so that the demo stays as it was.
+        databasePath =
+            centreSize ? dir + u"/solvanta-centre-%1.sqlite"_s.arg(centreSize) : dir + u"/solvanta-service.sqlite"_s;
     }
 
     ServiceOptions options;
     options.databasePath = databasePath;
     options.reset = parser.isSet(resetOption);
+    options.centreSize = centreSize;
     options.front.maxConnections = connectionCap(options.front.maxConnections);
     ReferenceService service(options);
     if (!service.isReady())

@@ -1,5 +1,8 @@
 #include "demo_data.h"
 
+#include <QUuid>
+
+#include <iterator>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +42,11 @@ constexpr const char *kPatients[] = {
     "Yash Agarwal",  "Zoya Khan",   "Krish Nanda",  "Meher Sethi",     "Aryan Dutta",   "Pari Sinha",
 };
 
+// The therapists a sized centre adds, named from these.
+constexpr const char *kGivenNames[] = {"Asha", "Vikram", "Neha",  "Sameer", "Pooja",  "Nikhil", "Ritu",
+                                       "Amit", "Kavya",  "Manoj", "Sneha",  "Rakesh", "Lata",   "Imran"};
+constexpr const char *kFamilyNames[] = {"Kumar", "Shah", "Menon", "Ghosh", "Pandey", "Fernandes", "Naidu"};
+
 constexpr const char *kReasons[] = {
     "Patient unwell", "Patient did not come", "Therapist on leave", "Family emergency", "Centre closed", "Other",
 };
@@ -54,9 +62,10 @@ QString clock12(int minute)
 
 } // namespace
 
-DemoData::DemoData(ServiceStore &store, int passwordIterations)
+DemoData::DemoData(ServiceStore &store, int passwordIterations, int centreSize)
     : m_store(store),
-      m_passwordIterations(passwordIterations)
+      m_passwordIterations(passwordIterations),
+      m_centreSize(centreSize)
 {}
 
 void DemoData::seedIfEmpty(const QDateTime &now)
@@ -131,6 +140,7 @@ void DemoData::seedIfEmpty(const QDateTime &now)
             row.remarks = l.remarks ? QString::fromUtf8(l.remarks) : QString();
             m_store.insertLeave(row);
         }
+        seedCentre();
         m_store.commit();
     } catch (...) {
         m_store.rollback();
@@ -138,9 +148,39 @@ void DemoData::seedIfEmpty(const QDateTime &now)
     }
 }
 
+void DemoData::seedCentre()
+{
+    int therapists = 0;
+    for (const DemoStaff &s : kStaff)
+        therapists += QLatin1String(s.type) == QLatin1String("T") ? 1 : 0;
+    // One digest for all of them: their password is random and known to nobody.
+    const PasswordDigest unusable = password_hasher::digest(QUuid::createUuid().toString(), m_passwordIterations);
+    for (int n = therapists + 1; n <= m_centreSize; ++n) {
+        const char *given = kGivenNames[size_t(n) % std::size(kGivenNames)];
+        const char *family = kFamilyNames[size_t(n / int(std::size(kGivenNames))) % std::size(kFamilyNames)];
+        StaffRow row;
+        row.id = 1000 + n;
+        row.staffCode = u"T%1"_s.arg(n, 3, 10, QChar(u'0'));
+        row.userName = row.staffCode.toLower();
+        row.userType = u"T"_s;
+        row.name = QString::fromLatin1(given) + u' ' + QString::fromLatin1(family);
+        row.shortName = QString::fromLatin1(given);
+        row.empCode = u"EMP%1"_s.arg(100 + n, 3, 10, QChar(u'0'));
+        row.designation = u"Therapist"_s;
+        row.email = row.userName + u"@solvanta.example"_s;
+        row.mobile = u"97%1"_s.arg(n, 8, 10, QChar(u'0'));
+        row.createdDate = u"2024-04-01 09:00"_s;
+        row.password = unusable;
+        m_store.insertStaff(row);
+    }
+}
+
 ScheduleCast DemoData::cast()
 {
     ScheduleCast c;
+    // A sized centre gives every therapist a full day.
+    c.slotsPerTherapist = m_centreSize > 0 ? 12 : 7;
+    c.anchorsEveryDay = m_centreSize > 0;
     c.therapists = m_store.staffOfType(u"T"_s);
     for (const StaffRow &therapist : c.therapists) {
         QString therapy = u"Speech Therapy"_s;

@@ -13,7 +13,9 @@ namespace solvanta::service {
 class DemoData
 {
 public:
-    DemoData(ServiceStore &store, int passwordIterations);
+    // `centreSize` above the demo's therapists adds therapists up to that many, each with a full
+    // day of 12 sessions; 0 keeps the demo centre as it is.
+    DemoData(ServiceStore &store, int passwordIterations, int centreSize = 0);
 
     void seedIfEmpty(const QDateTime &now);
     // Makes sure the slots of the date exist; dates far from now stay empty so a
@@ -26,7 +28,10 @@ private:
     ScheduleCast cast();
 
     ServiceStore &m_store;
+    void seedCentre();
+
     int m_passwordIterations;
+    int m_centreSize;
     QSet<QDate> m_generated; // spares a lookup on every list request
 };
 

@@ -35,7 +35,7 @@ ReferenceService::ReferenceService(ServiceOptions options, QObject *parent)
 {
     if (!m_options.now)
         m_options.now = [] { return QDateTime::currentDateTime(); };
-    m_demo = std::make_unique<DemoData>(*m_store, m_options.passwordIterations);
+    m_demo = std::make_unique<DemoData>(*m_store, m_options.passwordIterations, m_options.centreSize);
     m_passwords = std::make_unique<PasswordChecker>(
         m_options.passwordIterations, passwordThreadsFor(m_options.passwordThreads), m_options.maxQueuedPasswordChecks);
     m_endpoints = std::make_unique<Endpoints>(

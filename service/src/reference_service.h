@@ -24,6 +24,8 @@ struct ServiceOptions {
     QString databasePath;
     // Start from a fresh demo database.
     bool reset = false;
+    // 0: the demo centre; N: a centre of N therapists with 12 sessions each.
+    int centreSize = 0;
     // The service's clock; tests pass a fixed or manually advanced one.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     // Tests may lower this to keep seeding fast; stored digests record their own count.

@@ -11,7 +11,6 @@ namespace solvanta::service {
 namespace {
 
 constexpr int kSessionMinutes = 45;
-constexpr int kSlotsPerTherapist = 7;
 constexpr int kMinutesPerDay = 24 * 60;
 
 int minuteOfDay(const QDateTime &time)
@@ -88,9 +87,18 @@ QList<SlotRow> planDay(const QDate &date, const QDateTime &now, const ScheduleCa
     QList<SlotRow> regular;
     for (int t = 0; t < cast.therapists.size(); ++t) {
         QList<int> starts;
-        for (const SlotTimeRow &time : cast.slotTimes)
-            starts.append(time.startMinute);
-        while (starts.size() > kSlotsPerTherapist)
+        if (cast.anchorsEveryDay && date == today) {
+            // A sized centre's day runs from half an hour ago, so that its board is full at any hour.
+            for (int k = 0; k < cast.slotsPerTherapist; ++k) {
+                const int start = nowMinute - 30 + k * kSessionMinutes + (t % 3) * 5;
+                if (start >= 0 && start + kSessionMinutes < kMinutesPerDay)
+                    starts.append(start);
+            }
+        } else {
+            for (const SlotTimeRow &time : cast.slotTimes)
+                starts.append(time.startMinute);
+        }
+        while (starts.size() > cast.slotsPerTherapist)
             starts.removeAt(b.rng.bounded(int(starts.size())));
         for (const int start : starts) {
             SlotRow s = b.slot(t, start);

@@ -19,6 +19,9 @@ struct ScheduleCast {
     QList<CodeName> patients;
     QList<CodeName> reasons;
     QList<SlotTimeRow> slotTimes;
+    int slotsPerTherapist = 7;
+    // Today's sessions start from now on rather than at the slot times (a sized centre's).
+    bool anchorsEveryDay = false;
 };
 
 // Plans the slots of one day, deterministically from the date. Days before

@@ -326,6 +326,26 @@ private Q_SLOTS:
             QVERIFY(!row[u"RS_Reason"_s].toString().isEmpty());
     }
 
+    // A sized centre: every therapist has a full day from half an hour ago, all on today's boards,
+    // at any hour.
+    void aSizedCentreFillsTheBoards()
+    {
+        m_now = QDateTime(QDate(2025, 1, 5), QTime(14, 0));
+        start(u":memory:"_s, true, [](ServiceOptions &options) { options.centreSize = 40; });
+        QSet<QString> therapists;
+        int sessions = 0;
+        for (const char status : {'A', 'C', 'D'}) {
+            for (const QJsonValue &row : board(status)) {
+                therapists << row[u"RS_Doctor_Code"_s].toString();
+                ++sessions;
+            }
+        }
+        QCOMPARE(therapists.size(), 40);
+        // The demo's own slots around now displace a few of its first five therapists'.
+        QVERIFY2(sessions >= 470 && sessions <= 490, qPrintable(QString::number(sessions)));
+        QVERIFY(board('A').size() > 400);
+    }
+
     void startThenComplete()
     {
         const qint64 id = anitaOpen().at(0)[u"RS_Slot_Id"_s].toInteger();
