@@ -136,10 +136,10 @@ private Q_SLOTS:
             << "E" << 0 << qint64(0) << QByteArray("/SessionStart/?Id=0&Type=E&UserId=S7") << QByteArray();
         QTest::newRow("resume 881") << "S102"
                                     << "E" << 2 << qint64(881) << QByteArray("/ResumeCancelledSession")
-                                    << QByteArray("{\"User_Type\":\"E\",\"User_Id\":\"S102\",\"Slot_Id\":881}");
+                                    << QByteArray(R"({"User_Type":"E","User_Id":"S102","Slot_Id":881})");
         QTest::newRow("resume without user")
             << QString() << QString() << 2 << qint64(0) << QByteArray("/ResumeCancelledSession")
-            << QByteArray("{\"User_Type\":\"\",\"User_Id\":\"\",\"Slot_Id\":0}");
+            << QByteArray(R"({"User_Type":"","User_Id":"","Slot_Id":0})");
     }
     void actionRequests()
     {
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("accepted") << 200 << QByteArray("\"Session started\"");
-        QTest::newRow("refused") << 400 << QByteArray("{\"Message\":\"Too early\"}");
+        QTest::newRow("refused") << 400 << QByteArray(R"({"Message":"Too early"})");
     }
     void confirmedStartRefreshesAndCloses()
     {

@@ -17,9 +17,10 @@ template<typename T>
 class Required
 {
 public:
-    // The formatter cannot lay out a requires clause yet.
+    // The formatter cannot lay out a requires clause yet. The clause keeps copies and moves of a
+    // Required away from this constructor, which clang-tidy does not read.
     // clang-format off
-    template<typename U>
+    template<typename U> // NOLINT(bugprone-forwarding-reference-overload)
         requires std::convertible_to<U &&, T> && (!std::same_as<std::remove_cvref_t<U>, Required>)
     Required(U &&value) : m_value(std::forward<U>(value))
     {}

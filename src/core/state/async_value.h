@@ -30,10 +30,10 @@ public:
         v.m_value = std::move(value);
         return v;
     }
-    static AsyncValue error(AsyncError error)
+    static AsyncValue error(const AsyncError &error)
     {
         AsyncValue v(Kind::Error);
-        v.m_error = std::move(error);
+        v.m_error = error;
         return v;
     }
 
@@ -42,11 +42,11 @@ public:
     // A new load because a watched input changed: screens show the loading view.
     [[nodiscard]] AsyncValue asReloading() const { return asLoading(false); }
     // A failure that keeps the last data around, as a failed refresh does.
-    [[nodiscard]] AsyncValue withError(AsyncError error) const
+    [[nodiscard]] AsyncValue withError(const AsyncError &error) const
     {
         AsyncValue v(Kind::Error);
         v.m_value = m_value;
-        v.m_error = std::move(error);
+        v.m_error = error;
         return v;
     }
 

@@ -97,7 +97,7 @@ public:
     // An element that always builds `value` (for container overrides).
     std::shared_ptr<ElementBase> elementWithValue(ProviderContainer &container, T value) const
     {
-        return std::make_shared<Element>(container, *this, [value](Ref) { return value; });
+        return std::make_shared<Element>(container, *this, [value](const Ref &) { return value; });
     }
 
 private:

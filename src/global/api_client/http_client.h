@@ -30,7 +30,7 @@ class HttpClient : public QObject
     Q_OBJECT
 public:
     // Answers past this size are aborted, declared or not: nothing the service sends comes close.
-    static constexpr qint64 maxResponseBytes = 8 * 1024 * 1024;
+    static constexpr qint64 maxResponseBytes = qint64{8} * 1024 * 1024;
 
     HttpClient(QString baseUrl, TimeSource &time, std::shared_ptr<Toaster> toaster, QObject *parent = nullptr);
     // `tls` chooses the trusted certificates (tests trust their own CA this way); peers are always

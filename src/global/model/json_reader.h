@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace solvanta {
@@ -15,7 +16,7 @@ namespace solvanta {
 class JsonReader
 {
 public:
-    explicit JsonReader(const QJsonObject &object) : m_object(object) {}
+    explicit JsonReader(QJsonObject object) : m_object(std::move(object)) {}
 
     std::optional<QString> text(const QString &key);
     std::optional<qint64> integer(const QString &key);
