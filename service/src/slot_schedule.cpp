@@ -56,6 +56,21 @@ struct Builder {
         s.isAdjustable = reasonIndex % 2 == 0 ? u"Yes"_s : u"No"_s;
     }
 
+    // A sized centre's board shows a late session every fourth therapist and an over-running one
+    // every fourth after that.
+    void lateOrOverRunning(SlotRow &s, int therapist, int nowMinute)
+    {
+        if (therapist % 4 == 1) {
+            s.status = slot_status::yetToStart;
+            s.therapistStart = {};
+        } else if (therapist % 4 == 3 && nowMinute >= 60) {
+            s.startMinute = nowMinute - 60;
+            s.endMinute = s.startMinute + kSessionMinutes;
+            s.status = slot_status::started;
+            s.therapistStart = atMinute(date, s.startMinute, 2);
+        }
+    }
+
     void decorateWaiting(SlotRow &s)
     {
         const int roll = rng.bounded(10);
@@ -102,6 +117,7 @@ QList<SlotRow> planDay(const QDate &date, const QDateTime &now, const ScheduleCa
             starts.removeAt(b.rng.bounded(int(starts.size())));
         for (const int start : starts) {
             SlotRow s = b.slot(t, start);
+            const bool firstOfCentreDay = cast.anchorsEveryDay && date == today && start == starts.first();
             const bool cancelled = b.rng.bounded(9) == 0;
             if (date < today || (date == today && s.endMinute <= nowMinute)) {
                 if (cancelled)
@@ -116,6 +132,8 @@ QList<SlotRow> planDay(const QDate &date, const QDateTime &now, const ScheduleCa
             } else {
                 b.decorateWaiting(s);
             }
+            if (firstOfCentreDay)
+                b.lateOrOverRunning(s, t, nowMinute);
             regular.append(s);
         }
     }

@@ -351,7 +351,7 @@ private Q_SLOTS:
         f.answer(kOngoing,
                  Answer::json(200,
                               listBody({slot(1, "Anita", "Yet To Start", "2025-01-05 09:48"),
-                                        slot(2, "Bala", "Yet To Start", "2025-01-05 10:05")})));
+                                        slot(2, "Bala", "Yet To Start", "2025-01-05 09:51")})));
         QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_1")));
         QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotChip"))), QStringLiteral("Late 12 min"));
@@ -367,6 +367,11 @@ private Q_SLOTS:
             QVERIFY(f.roundTrip());
         }
         QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotChip"))), QStringLiteral("Late 13 min"));
+        // A chip that comes with the clock takes its place beside the title, not over it.
+        QQuickItem *chip = f.cardPart(1, QStringLiteral("slotChip"));
+        QCOMPARE(f.text(chip), QStringLiteral("Late 10 min"));
+        QQuickItem *title = f.cardPart(1, QStringLiteral("slotTitle"));
+        QTRY_VERIFY(chip->mapToScene({}).x() >= title->mapToScene({}).x() + title->width());
     }
 
     // A service slower than the refresh: the list shows when its answer comes, the next fetch

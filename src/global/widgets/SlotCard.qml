@@ -63,21 +63,29 @@ Pane {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
-            Label {
-                objectName: "slotChip"
-                visible: card.chip !== ""
-                text: card.chip
-                color: AppColors.white
-                font.pixelSize: 11
-                font.bold: true
-                leftPadding: 6
-                rightPadding: 6
-                topPadding: 2
-                bottomPadding: 2
-                // Dark enough for white text on every card colour.
-                background: Rectangle {
-                    color: Qt.rgba(0, 0, 0, 0.6)
-                    radius: height / 2
+            // The chip comes and goes with the clock: its slot stays in the row and only narrows,
+            // since a row does not always place a child that turns visible after it was laid out.
+            Item {
+                Layout.preferredWidth: chipLabel.visible ? chipLabel.implicitWidth : 0
+                Layout.preferredHeight: chipLabel.implicitHeight
+                Label {
+                    id: chipLabel
+                    objectName: "slotChip"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: card.chip !== ""
+                    text: card.chip
+                    color: AppColors.white
+                    font.pixelSize: 11
+                    font.bold: true
+                    leftPadding: 6
+                    rightPadding: 6
+                    topPadding: 2
+                    bottomPadding: 2
+                    // Dark enough for white text on every card colour.
+                    background: Rectangle {
+                        color: Qt.rgba(0, 0, 0, 0.6)
+                        radius: height / 2
+                    }
                 }
             }
             IconButton {
