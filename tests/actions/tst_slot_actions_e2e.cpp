@@ -215,7 +215,9 @@ private Q_SLOTS:
 
         // Reschedule: purple, at the new time.
         const auto [moveRow, moved] =
-            *f.pick<Ongoing>([&](const AllotSlots &s) { return plannable(s) && s.slotId() != changed.slotId(); });
+            *f.pick<Ongoing>([changedId = changed.slotId()](const AllotSlots &s) {
+                return plannable(s) && s.slotId() != changedId;
+            });
         QVERIFY(f.choose(moveRow, 0));
         QVERIFY(f.app->waitForPage(QStringLiteral("SessionRescheduleScreen")));
         // A slot time reads "09:00 AM - 09:45 AM"; the slot shows its start.

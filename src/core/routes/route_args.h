@@ -20,8 +20,9 @@ public:
     // The formatter cannot lay out a requires clause yet. The clause keeps copies and moves of a
     // Required away from this constructor, which clang-tidy does not read.
     // clang-format off
-    template<typename U> // NOLINT(bugprone-forwarding-reference-overload)
+    template<typename U>
         requires std::convertible_to<U &&, T> && (!std::same_as<std::remove_cvref_t<U>, Required>)
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
     Required(U &&value) : m_value(std::forward<U>(value))
     {}
     // clang-format on

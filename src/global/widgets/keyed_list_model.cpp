@@ -107,7 +107,7 @@ bool KeyedListModel::insertNew(Keys &keys, const Keys &nextKeys, const Edits &ed
             continue;
         Q_ASSERT(!kept.contains(nextKeys[size_t(first)]));
         int last = first;
-        while (last + 1 < int(nextKeys.size()) && !kept.contains(nextKeys[size_t(last + 1)]))
+        while (last + 1 < int(nextKeys.size()) && !kept.contains(nextKeys[size_t(last) + 1]))
             ++last;
         beginInsertRows({}, first, last);
         keys.insert(keys.begin() + first, nextKeys.begin() + first, nextKeys.begin() + last + 1);

@@ -15,7 +15,7 @@ QDate DateRange::clampedInitial() const
 
 DateRange DateRange::tomorrowToNextNewYear(const QDateTime &now)
 {
-    const QDate tomorrow = now.addSecs(24 * 60 * 60).date();
+    const QDate tomorrow = now.addSecs(qint64{24} * 60 * 60).date();
     return {tomorrow, tomorrow, QDate(now.date().year() + 1, 1, 1)};
 }
 
