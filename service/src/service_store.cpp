@@ -289,10 +289,10 @@ std::optional<CodeName> ServiceStore::reasonByCode(const QString &code)
     return CodeName{query.value(0).toString(), query.value(1).toString()};
 }
 
-void ServiceStore::insertSlotTime(const SlotTimeRow &t)
+void ServiceStore::insertSlotTime(const SlotTimeRow &slotTime)
 {
     run(u"INSERT INTO slot_times (code, name, start_minute, end_minute) VALUES (?, ?, ?, ?)"_s,
-        {t.code, t.name, t.startMinute, t.endMinute});
+        {slotTime.code, slotTime.name, slotTime.startMinute, slotTime.endMinute});
 }
 
 QList<SlotTimeRow> ServiceStore::slotTimes()

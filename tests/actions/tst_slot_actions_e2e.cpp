@@ -79,7 +79,7 @@ struct Live {
         return -1;
     }
     // Opens the menu of a card of the shown board and chooses an entry.
-    bool choose(int row, int entry)
+    bool choose(int row, int entry) const
     {
         QQuickItem *list = nullptr;
         if (!QTest::qWaitFor([&] { return (list = app->restingList()) != nullptr; }))
@@ -98,7 +98,7 @@ struct Live {
         const QString name = QStringLiteral("slotMenuEntry_%1").arg(entry);
         return QTest::qWaitFor([&] { return app->item(name) != nullptr; }) && testing::click(app->item(name));
     }
-    bool pickChoice(int index, const QString &text)
+    bool pickChoice(int index, const QString &text) const
     {
         auto *field = app->onPage(QStringLiteral("choiceField_%1").arg(index));
         auto *combo = field ? field->findChild<QQuickItem *>(QStringLiteral("comboBox")) : nullptr;
@@ -120,7 +120,7 @@ struct Live {
         }));
         return text;
     }
-    bool confirmAndReturn()
+    bool confirmAndReturn() const
     {
         return app->click(QStringLiteral("actionButton")) && app->answer(QStringLiteral("Yes")) &&
             app->waitForPage(QStringLiteral("DashboardScreen"));
@@ -214,10 +214,8 @@ private Q_SLOTS:
         QCOMPARE(recorded.value(QStringLiteral("RS_Action_Status")).toString(), QStringLiteral("Change Therapist"));
 
         // Reschedule: purple, at the new time.
-        const auto [moveRow, moved] =
-            *f.pick<Ongoing>([changedId = changed.slotId()](const AllotSlots &s) {
-                return plannable(s) && s.slotId() != changedId;
-            });
+        const auto [moveRow, moved] = *f.pick<Ongoing>(
+            [changedId = changed.slotId()](const AllotSlots &s) { return plannable(s) && s.slotId() != changedId; });
         QVERIFY(f.choose(moveRow, 0));
         QVERIFY(f.app->waitForPage(QStringLiteral("SessionRescheduleScreen")));
         // A slot time reads "09:00 AM - 09:45 AM"; the slot shows its start.

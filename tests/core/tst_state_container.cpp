@@ -246,10 +246,27 @@ private Q_SLOTS:
         QCOMPARE(m_source->fetches, 1);
     }
 
+    // The self-refresh never abandons a fetch in flight: it waits for its answer, then fetches at once.
+    void selfRefreshWaitsForTheFetchInFlight()
+    {
+        auto watch = m_container->listen(pollingProvider, [] {});
+        m_time->advance(5s);
+        QCOMPARE(m_source->fetches, 1);
+        m_time->advance(2s);
+        m_source->complete(0, 10);
+        QCOMPARE(*valueOf(pollingProvider).value(), 10);
+        QCOMPARE(m_source->fetches, 2);
+        m_source->completeLast(11);
+        m_time->advance(4s);
+        QCOMPARE(m_source->fetches, 2);
+        m_time->advance(1s);
+        QCOMPARE(m_source->fetches, 3);
+    }
+
     void newerFetchWinsOverSupersededOne()
     {
         auto watch = m_container->listen(pollingProvider, [] {});
-        m_time->advance(5s); // refresh while the first fetch is pending
+        m_container->invalidate(pollingProvider); // a refresh asked for while the first fetch is pending
         QCOMPARE(m_source->pending.size(), size_t(2));
         m_source->complete(1, 20);
         QCOMPARE(*valueOf(pollingProvider).value(), 20);

@@ -177,7 +177,8 @@ private Q_SLOTS:
         const QString dir = m_dir.path() + QStringLiteral("/store");
         QFile file(dir + QStringLiteral("/userBox.json"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\"userBox\": \"trunc");
+        // An escaped literal: moc's scanner reads an unbalanced quote in a raw string as an open string.
+        file.write("{\"userBox\": \"trunc"); // NOLINT(modernize-raw-string-literal)
         file.close();
         m_container.reset();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable box moved to"));

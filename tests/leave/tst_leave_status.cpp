@@ -113,7 +113,9 @@ private Q_SLOTS:
             QColor colour;
             const char *name, *type, *days, *from, *to, *status;
         };
-        const QColor green(0xFF4CAF50), red(0xFFF44336), cyan(0xFF00BCD4);
+        const QColor green(0xFF4CAF50);
+        const QColor red(0xFFF44336);
+        const QColor cyan(0xFF00BCD4);
         const QList<Card> expected{
             {green, "Rahul Verma", "Casual Leave", "2.0", "01/20/2025", "01/21/2025", "Approved"},
             {red, "Priya Nair", "Medical Leave", "0.5", "01/22/2025", "01/22/2025", "Rejected"},

@@ -484,7 +484,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("resumed") << 200 << QByteArray("\"Session resumed\"");
-        QTest::newRow("refused") << 400 << QByteArray("{\"Message\":\"Not cancelled\"}");
+        QTest::newRow("refused") << 400 << QByteArray(R"({"Message":"Not cancelled"})");
     }
     void resumeRefreshesTheCancelledBoard()
     {

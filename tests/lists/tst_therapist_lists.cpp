@@ -246,8 +246,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("refusal") << 400 << QByteArray("{\"Message\":\"Not allowed\"}");
-        QTest::newRow("200 with an object") << 200 << QByteArray("{\"Result\":\"ok\"}");
+        QTest::newRow("refusal") << 400 << QByteArray(R"({"Message":"Not allowed"})");
+        QTest::newRow("200 with an object") << 200 << QByteArray(R"({"Result":"ok"})");
     }
     void failedStartShowsNothing()
     {
@@ -334,7 +334,7 @@ private Q_SLOTS:
     void failedFetchOffersRetry()
     {
         ListsFixture f;
-        f.answer(kOngoing, Answer::json(500, "{\"Message\":\"Down\"}"));
+        f.answer(kOngoing, Answer::json(500, R"({"Message":"Down"})"));
         QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY(f.item(QStringLiteral("retryButton")));
         f.answer(kOngoing, Answer::json(200, listBody({slot(57, "Anita", "Yet To Start")})));

@@ -56,7 +56,7 @@ private Q_SLOTS:
     {
         QString error;
         const auto model = AllotedSlotResponseModel::fromJson(
-            QByteArray("{\"AllotSlots\":[{\"RS_Slot_Id\":57,\"Extra\":true}]}"), &error);
+            QByteArray(R"({"AllotSlots":[{"RS_Slot_Id":57,"Extra":true}]})"), &error);
         QVERIFY2(model, qPrintable(error));
         QCOMPARE(model->count(), 1);
         const AllotSlots &slot = model->slotList().front();
@@ -84,11 +84,11 @@ private Q_SLOTS:
     void wrongKindFailsTheWholeResponse_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("text id") << QByteArray("{\"AllotSlots\":[{\"RS_Slot_Id\":57},{\"RS_Slot_Id\":\"58\"}]}");
-        QTest::newRow("number name") << QByteArray("{\"AllotSlots\":[{\"RS_P_Name\":12}]}");
-        QTest::newRow("boolean status") << QByteArray("{\"AllotSlots\":[{\"RS_Slot_Status\":true}]}");
-        QTest::newRow("list is an object") << QByteArray("{\"AllotSlots\":{\"RS_Slot_Id\":1}}");
-        QTest::newRow("element not an object") << QByteArray("{\"AllotSlots\":[{\"RS_Slot_Id\":1},7]}");
+        QTest::newRow("text id") << QByteArray(R"({"AllotSlots":[{"RS_Slot_Id":57},{"RS_Slot_Id":"58"}]})");
+        QTest::newRow("number name") << QByteArray(R"({"AllotSlots":[{"RS_P_Name":12}]})");
+        QTest::newRow("boolean status") << QByteArray(R"({"AllotSlots":[{"RS_Slot_Status":true}]})");
+        QTest::newRow("list is an object") << QByteArray(R"({"AllotSlots":{"RS_Slot_Id":1}})");
+        QTest::newRow("element not an object") << QByteArray(R"({"AllotSlots":[{"RS_Slot_Id":1},7]})");
         QTest::newRow("body is a list") << QByteArray("[{\"RS_Slot_Id\":1}]");
         QTest::newRow("not JSON") << QByteArray("Slots");
     }
@@ -109,29 +109,29 @@ private Q_SLOTS:
         row("blanks everywhere", " \n{ \"AllotSlots\" :\t[ { \"RS_Slot_Id\" : 5 } , { } ] }\r\n");
         row("escapes and unicode",
             "{\"AllotSlots\":[{\"RS_P_Name\":\"A\\\"n\\\\i\\/t\\na \\u00e9\\ud83d\\ude00 é\"}]}");
-        row("lone surrogate", "{\"AllotSlots\":[{\"RS_P_Name\":\"x\\ud800y\"}]}");
-        row("escaped key", "{\"AllotSlots\":[{\"RS_P\\u005fName\":\"Anita\"}]}");
+        row("lone surrogate", R"({"AllotSlots":[{"RS_P_Name":"x\ud800y"}]})");
+        row("escaped key", R"({"AllotSlots":[{"RS_P\u005fName":"Anita"}]})");
         row("unknown nested keys",
-            "{\"Extra\":{\"a\":[1,{\"b\":null}],\"c\":true},\"AllotSlots\":[{\"X\":[false],\"RS_Slot_Id\":1}]}");
+            R"({"Extra":{"a":[1,{"b":null}],"c":true},"AllotSlots":[{"X":[false],"RS_Slot_Id":1}]})");
         row("duplicate key, last wins",
-            "{\"AllotSlots\":[{\"RS_P_Name\":\"A\",\"RS_P_Name\":\"B\",\"RS_Slot_Id\":1,\"RS_Slot_Id\":null}]}");
-        row("duplicate list, last wins", "{\"AllotSlots\":[{\"RS_Slot_Id\":1}],\"AllotSlots\":null}");
+            R"({"AllotSlots":[{"RS_P_Name":"A","RS_P_Name":"B","RS_Slot_Id":1,"RS_Slot_Id":null}]})");
+        row("duplicate list, last wins", R"({"AllotSlots":[{"RS_Slot_Id":1}],"AllotSlots":null})");
         row("fraction dropped",
-            "{\"AllotSlots\":[{\"RS_Slot_Id\":57.9},{\"RS_Slot_Id\":-0},{\"RS_Slot_Id\":1e3},{\"RS_Slot_Id\":2.}]}");
+            R"({"AllotSlots":[{"RS_Slot_Id":57.9},{"RS_Slot_Id":-0},{"RS_Slot_Id":1e3},{"RS_Slot_Id":2.}]})");
         row("empty object", "{}");
-        row("id too large", "{\"AllotSlots\":[{\"RS_Slot_Id\":1e16}]}");
-        row("number overflow", "{\"AllotSlots\":[{\"RS_Slot_Id\":1e400}]}");
-        row("leading zero", "{\"AllotSlots\":[{\"RS_Slot_Id\":01}]}");
+        row("id too large", R"({"AllotSlots":[{"RS_Slot_Id":1e16}]})");
+        row("number overflow", R"({"AllotSlots":[{"RS_Slot_Id":1e400}]})");
+        row("leading zero", R"({"AllotSlots":[{"RS_Slot_Id":01}]})");
         row("invalid UTF-8", "{\"AllotSlots\":[{\"RS_P_Name\":\"\xff\"}]}");
         row("overlong UTF-8", "{\"AllotSlots\":[{\"RS_P_Name\":\"\xc0\xaf\"}]}");
         row("control character", "{\"AllotSlots\":[{\"RS_P_Name\":\"a\tb\"}]}");
-        row("bad escape", "{\"AllotSlots\":[{\"RS_P_Name\":\"\\q\"}]}");
-        row("trailing comma", "{\"AllotSlots\":[{\"RS_Slot_Id\":1},]}");
-        row("missing comma", "{\"AllotSlots\":[{\"RS_Slot_Id\":1} {\"RS_Slot_Id\":2}]}");
-        row("unterminated", "{\"AllotSlots\":[{\"RS_Slot_Id\":1}");
+        row("bad escape", R"({"AllotSlots":[{"RS_P_Name":"\q"}]})");
+        row("trailing comma", R"({"AllotSlots":[{"RS_Slot_Id":1},]})");
+        row("missing comma", R"({"AllotSlots":[{"RS_Slot_Id":1} {"RS_Slot_Id":2}]})");
+        row("unterminated", R"({"AllotSlots":[{"RS_Slot_Id":1})");
         row("text after", "{\"AllotSlots\":[]} x");
-        row("bare word", "{\"AllotSlots\":[{\"RS_P_Name\":nul}]}");
-        row("wrong kind in unknown key is fine", "{\"AllotSlots\":[{\"Other\":\"x\",\"RS_Duration\":\"45\"}]}");
+        row("bare word", R"({"AllotSlots":[{"RS_P_Name":nul}]})");
+        row("wrong kind in unknown key is fine", R"({"AllotSlots":[{"Other":"x","RS_Duration":"45"}]})");
         row("empty body", "");
     }
     void bodyAndObjectReadAlike()
@@ -178,7 +178,7 @@ private Q_SLOTS:
     void sessionReportRecords()
     {
         const auto summary = SessionSummaryModel::fromJson(
-            QByteArray("{\"SessionSummary\":[{\"Total_Allotted\":20,\"Total_Cancelled\":2,\"Total_Assessment\":1}]}"));
+            QByteArray(R"({"SessionSummary":[{"Total_Allotted":20,"Total_Cancelled":2,"Total_Assessment":1}]})"));
         QVERIFY(summary);
         QCOMPARE(textOr(summary->entries().front().totalTaken), QStringLiteral("null"));
         QCOMPARE(textOr(summary->entries().front().totalAllotted), QStringLiteral("20"));
@@ -204,7 +204,7 @@ private Q_SLOTS:
 
     void executiveChoiceLists()
     {
-        const QByteArray reasons = "{\"Reasons\":[{\"Reason_Code\":\"R2\",\"Reason_Name\":\"Patient ill\"},{}]}";
+        const QByteArray reasons = R"({"Reasons":[{"Reason_Code":"R2","Reason_Name":"Patient ill"},{}]})";
         const auto reasonModel = ReasonModel::fromJson(reasons);
         QVERIFY(reasonModel);
         QCOMPARE(reasonModel->entries().front().code, QStringLiteral("R2"));
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(!ReasonModel::fromJson(QByteArray("{\"Reasons\":[{\"Reason_Code\":2}]}")));
 
         const auto times =
-            SlotTimeModel::fromJson(QByteArray("{\"AllSlotTime\":[{\"Slot_Code\":\"ST4\",\"Slot_Name\":\"11:00\"}]}"));
+            SlotTimeModel::fromJson(QByteArray(R"({"AllSlotTime":[{"Slot_Code":"ST4","Slot_Name":"11:00"}]})"));
         QVERIFY(times);
         QCOMPARE(times->entries().front().code, QStringLiteral("ST4"));
         QVERIFY(!SlotTimeModel::fromJson(QByteArray("{\"AllSlotTime\":[{\"Slot_Name\":11}]}")));
@@ -236,7 +236,7 @@ private Q_SLOTS:
         QTest::newRow("not listed") << list << std::optional<QString>(u"Priya"_s) << std::optional<qsizetype>();
         QTest::newRow("slot without therapist") << list << std::optional<QString>() << std::optional<qsizetype>();
         // Absent equals absent, as the comparison is exact; validation then refuses the nameless choice.
-        QTest::newRow("both nameless") << QByteArray("{\"AllStaffs\":[{\"Staff_Code\":\"T1\"}]}")
+        QTest::newRow("both nameless") << QByteArray(R"({"AllStaffs":[{"Staff_Code":"T1"}]})")
                                        << std::optional<QString>() << std::optional<qsizetype>(0);
         QTest::newRow("absent list") << QByteArray("{}") << std::optional<QString>(u"Daniel"_s)
                                      << std::optional<qsizetype>();

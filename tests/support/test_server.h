@@ -153,7 +153,7 @@ private:
     struct Connection;
     void accept(QTcpSocket *socket);
     void readFrom(const std::shared_ptr<Connection> &connection);
-    void answer(const std::shared_ptr<Connection> &connection, const Answer &answer);
+    void answer(const std::shared_ptr<Connection> &connection, const Answer &reply);
     Answer nextAnswer(const RecordedRequest &request);
 
     void stream(QTcpSocket *socket);

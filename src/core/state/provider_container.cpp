@@ -326,7 +326,7 @@ KeepAliveLink Ref::keepAlive() const
     auto element = current();
     if (!element)
         return {};
-    return KeepAliveLink(element, element->addKeepAlive());
+    return {element, element->addKeepAlive()};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -379,7 +379,7 @@ ProviderSubscription ProviderContainer::listen(const ProviderBase &provider, std
     auto element = this->element(provider);
     const quint64 id = element->addSubscriber(std::move(onChange));
     element->ensureBuilt();
-    return ProviderSubscription(element, id);
+    return {element, id};
 }
 
 void ProviderContainer::invalidate(const ProviderBase &provider)

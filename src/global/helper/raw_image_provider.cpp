@@ -30,7 +30,8 @@ QImage RawImageProvider::fromRaw(const QByteArray &raw)
         return {};
     std::uint32_t extent[2];
     std::memcpy(extent, raw.constData() + 4, sizeof extent);
-    const qint64 width = extent[0], height = extent[1];
+    const qint64 width = extent[0];
+    const qint64 height = extent[1];
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || raw.size() != headerSize + width * height * 4)
         return {};
     const auto *pixels = reinterpret_cast<const uchar *>(raw.constData() + headerSize);
@@ -39,9 +40,13 @@ QImage RawImageProvider::fromRaw(const QByteArray &raw)
     if (reinterpret_cast<quintptr>(pixels) % alignof(std::uint32_t) != 0)
         return QImage(pixels, int(width), int(height), int(width * 4), format).copy();
     // Otherwise it reads the bytes where they are, and keeps them alive.
-    return QImage(
-        pixels, int(width), int(height), int(width * 4), format,
-        [](void *bytes) { delete static_cast<QByteArray *>(bytes); }, new QByteArray(raw));
+    return {pixels,
+            int(width),
+            int(height),
+            int(width * 4),
+            format,
+            [](void *bytes) { delete static_cast<QByteArray *>(bytes); },
+            new QByteArray(raw)};
 }
 
 QImage RawImageProvider::requestImage(const QString &id, QSize *size, const QSize &)
