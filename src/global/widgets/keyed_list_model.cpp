@@ -86,10 +86,7 @@ bool KeyedListModel::moveKept(Keys &keys, const Keys &nextKeys, const Edits &edi
         if (to == from || to == from + 1)
             continue;
         beginMoveRows({}, from, from, {}, to);
-        if (to > from)
-            std::rotate(keys.begin() + from, keys.begin() + from + 1, keys.begin() + to);
-        else
-            std::rotate(keys.begin() + to, keys.begin() + from, keys.begin() + from + 1);
+        moveOne(keys, from, to);
         edits.move(from, to);
         endMoveRows();
         moved = true;

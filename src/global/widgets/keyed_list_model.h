@@ -48,6 +48,15 @@ private:
         friend size_t qHash(RowKey key, size_t seed = 0) { return qHashMulti(seed, key.byId, key.value); }
     };
     using Keys = std::vector<RowKey>;
+    // Moves one element as beginMoveRows counts: `to` is its place before the move.
+    template<typename T>
+    static void moveOne(std::vector<T> &list, int from, int to)
+    {
+        if (to > from)
+            std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to);
+        else
+            std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+    }
     // Row edits on the records, in the model's row numbers.
     struct Edits {
         std::function<void(int first, int last)> remove;
@@ -95,12 +104,7 @@ void KeyedListModel::applyKeyed(std::vector<T> &rows, const std::vector<T> &next
     const bool reordered =
         reorder(keys, nextKeys,
                 {[&rows](int first, int last) { rows.erase(rows.begin() + first, rows.begin() + last + 1); },
-                 [&rows](int from, int to) {
-                     if (to > from)
-                         std::rotate(rows.begin() + from, rows.begin() + from + 1, rows.begin() + to);
-                     else
-                         std::rotate(rows.begin() + to, rows.begin() + from, rows.begin() + from + 1);
-                 },
+                 [&rows](int from, int to) { moveOne(rows, from, to); },
                  [&rows, &next](int first, int last) {
                      rows.insert(rows.begin() + first, next.begin() + first, next.begin() + last + 1);
                  }});
