@@ -120,9 +120,10 @@ int main(int argc, char **argv)
     }
     std::printf("body: %lld bytes, %d sequential GETs per round, best of %d rounds\n", qlonglong(body.size()),
                 requestsPerRound, rounds);
-    std::printf("client: %.1f ms (%.1f us/request)\n", bestClient / 1e6, bestClient / 1e3 / requestsPerRound);
-    std::printf("raw QNetworkAccessManager: %.1f ms (%.1f us/request)\n", bestRaw / 1e6,
-                bestRaw / 1e3 / requestsPerRound);
-    std::printf("ratio client/raw: %.3f\n", double(bestClient) / double(bestRaw));
+    const auto clientNs = double(bestClient);
+    const auto rawNs = double(bestRaw);
+    std::printf("client: %.1f ms (%.1f us/request)\n", clientNs / 1e6, clientNs / 1e3 / requestsPerRound);
+    std::printf("raw QNetworkAccessManager: %.1f ms (%.1f us/request)\n", rawNs / 1e6, rawNs / 1e3 / requestsPerRound);
+    std::printf("ratio client/raw: %.3f\n", clientNs / rawNs);
     return 0;
 }

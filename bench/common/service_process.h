@@ -7,15 +7,17 @@
 
 namespace bench {
 
-// solvanta-service on a free loopback port with a fresh demo database in `directory`.
+// solvanta-service on a free loopback port with a fresh demo database in `directory`, and any further
+// service options.
 class ServiceProcess
 {
 public:
-    ServiceProcess(const QString &program, const QString &directory)
+    ServiceProcess(const QString &program, const QString &directory, const QStringList &options = {})
     {
         m_process.setProgram(program);
-        m_process.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                                directory + QStringLiteral("/bench.sqlite"), QStringLiteral("--reset")});
+        m_process.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                                           directory + QStringLiteral("/bench.sqlite"), QStringLiteral("--reset")} +
+                               options);
         m_process.setStandardErrorFile(directory + QStringLiteral("/requests.log"));
     }
     ~ServiceProcess()

@@ -64,13 +64,15 @@ int main(int argc, char *argv[])
     out << "reference service on " << service.baseUrl() << "; " << runs << " cold starts each (medians), idle "
         << seconds << " s\n";
 
-    std::vector<double> bareMs, bareKb;
+    std::vector<double> bareMs;
+    std::vector<double> bareKb;
     for (int i = 0; i < runs; ++i) {
         const auto bare = bench::timedRun(QStringLiteral(BARE_BINARY), {}, QStringLiteral("FIRST_FRAME"));
         bareMs.push_back(bare.ms);
         bareKb.push_back(bare.peakKb);
     }
-    const double bm = bench::median(bareMs), bk = bench::median(bareKb);
+    const double bm = bench::median(bareMs);
+    const double bk = bench::median(bareKb);
     out << "bare window: first frame " << bm << " ms, peak RSS " << bk / 1024 << " MiB\n";
 
     for (const QString &role : {QStringLiteral("therapist"), QStringLiteral("executive")}) {
@@ -79,7 +81,9 @@ int main(int argc, char *argv[])
             out << "cannot store the " << role << Qt::endl;
             return 1;
         }
-        std::vector<double> ms, kb, work;
+        std::vector<double> ms;
+        std::vector<double> kb;
+        std::vector<double> work;
         for (int i = 0; i < runs; ++i) {
             const auto run = bench::timedRun(appBinary, {QStringLiteral("start"), store, service.baseUrl()},
                                              QStringLiteral("DASHBOARD_FRAME"));
@@ -91,7 +95,9 @@ int main(int argc, char *argv[])
             kb.push_back(run.peakKb);
             work.push_back(run.ms - run.extra);
         }
-        const double am = bench::median(ms), ak = bench::median(kb), aw = bench::median(work);
+        const double am = bench::median(ms);
+        const double ak = bench::median(kb);
+        const double aw = bench::median(work);
         const Idle idle =
             idleRun({QStringLiteral("idle"), store, service.baseUrl(), QString::number(seconds)}, seconds);
         out << role << ":\n"

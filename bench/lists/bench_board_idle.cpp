@@ -1,6 +1,7 @@
-// Idle CPU of the executive's ongoing board shown with 30 slots: process CPU time over wall time
-// while nobody touches it (the 1 s clock and the 5 s refresh run). Target: at most 2 % of a core.
-// Usage: bench_board_idle [seconds]   (default 60)
+// Idle CPU of the executive's ongoing board at a 40-therapist centre's size: process CPU time over
+// wall time while nobody touches it (the freshness line, the late chips and the 5 s refresh run).
+// Target: at most 1 % of a core.
+// Usage: bench_board_idle [seconds] [slots]   (default 60 s, 480 slots)
 
 #include "common/process_stats.h"
 #include "lists/fake_repos.h"
@@ -29,10 +30,12 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     const int seconds = argc > 1 ? QByteArray(argv[1]).toInt() : 60;
+    const int slotCount = argc > 2 ? QByteArray(argv[2]).toInt() : 480;
 
     SystemTimeSource time;
     state::ProviderContainer container(&time);
-    auto repo = std::make_shared<solvanta::bench::FakeExecutiveRepo>(solvanta::bench::slotsJson(30));
+    auto repo = std::make_shared<solvanta::bench::FakeExecutiveRepo>(
+        solvanta::bench::slotsJson(slotCount, -1, time.now().addSecs(-30 * 60)));
     container.overrideWithValue(executiveRepoProvider, std::shared_ptr<IExecutiveRepo>(repo));
     QQmlApplicationEngine engine;
     AppScope::install(&engine, &container);
@@ -55,9 +58,9 @@ int main(int argc, char **argv)
         QTimer::singleShot(seconds * 1000, [&] {
             const double cpu = ::bench::cpuSeconds() - cpuStart;
             const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-            QTextStream(stdout) << "Board idle " << elapsed << " s: CPU " << cpu << " s = " << 100.0 * cpu / elapsed
-                                << " % of a core; fetches " << repo->fetches - fetchesAtStart << ", frames " << frames
-                                << Qt::endl;
+            QTextStream(stdout) << "Board of " << slotCount << " slots idle " << elapsed << " s: CPU " << cpu
+                                << " s = " << 100.0 * cpu / elapsed << " % of a core; fetches "
+                                << repo->fetches - fetchesAtStart << ", frames " << frames << Qt::endl;
             QCoreApplication::quit();
         });
     });

@@ -28,11 +28,9 @@ namespace {
 // Delegates are only in the visual tree.
 bool hasCard(QQuickItem *item)
 {
-    for (auto *child : item->childItems()) {
-        if (child->objectName() == QLatin1String("slotCard_0") || hasCard(child))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(item->childItems(), [](QQuickItem *child) {
+        return child->objectName() == QLatin1String("slotCard_0") || hasCard(child);
+    });
 }
 
 // Milliseconds from showing the screen to the first frame with a card on it.

@@ -8,10 +8,17 @@
 #include "global/model/ordered_json.h"
 
 #include <QCoroTask>
+#include <QDateTime>
+
+#include <coroutine>
+#include <utility>
 
 namespace solvanta::bench {
 
-inline QByteArray slotsJson(int count)
+// `count` slots starting over the hour from `firstStart`; the one at `changed` (if any) has started,
+// as one poll at a busy centre might show.
+inline QByteArray slotsJson(int count, int changed = -1,
+                            const QDateTime &firstStart = QDateTime(QDate(2025, 1, 5), QTime(10, 0)))
 {
     OrderedJsonArray list;
     for (int i = 0; i < count; ++i) {
@@ -21,9 +28,10 @@ inline QByteArray slotsJson(int count)
         slot.rsDoctorName = QStringLiteral("Therapist %1").arg(i % 7);
         slot.rsSlotType = QStringLiteral("Speech Therapy");
         slot.rsSessionType = i % 4 == 0 ? QStringLiteral("Adjustment") : QStringLiteral("Regular");
-        slot.slotStartTime = QStringLiteral("2025-01-05 10:%1").arg(i % 60, 2, 10, QLatin1Char('0'));
-        slot.rsStartTime = QStringLiteral("10:%1 AM").arg(i % 60, 2, 10, QLatin1Char('0'));
-        slot.rsSlotStatus = i % 3 == 0 ? QStringLiteral("Started") : QStringLiteral("Yet To Start");
+        const QDateTime start = firstStart.addSecs(qint64(i % 60) * 60);
+        slot.slotStartTime = start.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        slot.rsStartTime = start.toString(QStringLiteral("hh:mm AP"));
+        slot.rsSlotStatus = i % 3 == 0 || i == changed ? QStringLiteral("Started") : QStringLiteral("Yet To Start");
         list.append(slot.toJson());
     }
     return OrderedJsonObject{{QStringLiteral("AllotSlots"), list}}.toJson();
@@ -80,11 +88,29 @@ private:
     QByteArray m_body;
 };
 
+// Holds the board's answer back until released, so that the screen is built before it arrives.
+struct AnswerGate {
+    bool open = true;
+    std::coroutine_handle<> waiting;
+
+    [[nodiscard]] bool await_ready() const noexcept { return open; }
+    void await_suspend(std::coroutine_handle<> handle) { waiting = handle; }
+    void await_resume() const noexcept {}
+    void release()
+    {
+        open = true;
+        if (auto handle = std::exchange(waiting, {}))
+            handle.resume();
+    }
+};
+
 class FakeExecutiveRepo : public IExecutiveRepo
 {
 public:
     explicit FakeExecutiveRepo(QByteArray body) : m_body(std::move(body)) {}
     int fetches = 0;
+    AnswerGate gate;
+    void setBody(QByteArray body) { m_body = std::move(body); }
     QCoro::Task<ServiceResult<QString>> exeStartSession(qint64, QString, QString) override
     {
         co_return ServiceResult<QString>::success(QString());
@@ -96,6 +122,7 @@ public:
     QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getAllotedSlotAllTherapist(QString) override
     {
         ++fetches;
+        co_await gate;
         co_return answer(m_body);
     }
     QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCompletedSlotAllTherapist(QString) override

@@ -1,6 +1,9 @@
 // Load benchmark for solvanta-service: many clients polling one therapist's
 // ongoing list over keep-alive connections on loopback, at a compressed rate,
 // optionally while a storm of wrong sign-ins runs (--wrong-signins N). With
+// --centre-size N the service plays a centre of N therapists (12 sessions each)
+// and --executives E of the clients poll its all-therapist board while the rest
+// poll the therapists' own lists, spread over the N therapists. With
 // --hostile N it instead sends N hostile requests and reports the service's
 // resident memory before and after. Starts the service as a child process so
 // its memory is measured alone. Clients connect from addresses spread over
@@ -327,9 +330,10 @@ QString statusCounts(const std::map<int, qint64> &counts)
     return parts.join(u", "_s);
 }
 
+// A loopback address of its own for each client of a block (127.0.0.0/8 is all loopback).
 QHostAddress loopbackPeer(int block, int index)
 {
-    return QHostAddress(u"127.0.%1.%2"_s.arg(block).arg(1 + index % 250));
+    return QHostAddress(u"127.%1.%2.%3"_s.arg(block).arg(index / 250).arg(1 + index % 250));
 }
 
 qint64 percentile(std::vector<qint64> &sorted, double p)
@@ -340,17 +344,27 @@ qint64 percentile(std::vector<qint64> &sorted, double p)
     return sorted[index];
 }
 
-} // namespace
+struct Options {
+    int clients = 200;
+    int executives = 0;
+    int centreSize = 0;
+    int intervalMs = 500;
+    int durationS = 60;
+    int stormClients = 0;
+    qint64 hostile = 0;
+    QString service;
+};
 
-int main(int argc, char *argv[])
+Options parseOptions(const QCoreApplication &app)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Polls solvanta-service with many clients and reports latency"_s);
     parser.addHelpOption();
     const QCommandLineOption clientsOption(u"clients"_s, u"Concurrent clients (1-1000)."_s, u"n"_s, u"200"_s);
+    const QCommandLineOption centreOption(u"centre-size"_s, u"Therapists of the centre the service plays (0-200)."_s,
+                                          u"n"_s, u"0"_s);
+    const QCommandLineOption executivesOption(
+        u"executives"_s, u"Clients that poll the all-therapist board instead (0-200)."_s, u"n"_s, u"0"_s);
     const QCommandLineOption intervalOption(u"interval-ms"_s, u"Poll interval per client; 5000 is the app's rate."_s,
                                             u"ms"_s, u"500"_s);
     const QCommandLineOption durationOption(u"duration"_s, u"Seconds to run (10-600)."_s, u"s"_s, u"60"_s);
@@ -360,81 +374,129 @@ int main(int argc, char *argv[])
                                          u"n"_s, u"0"_s);
     const QCommandLineOption hostileOption(u"hostile"_s, u"Send this many hostile requests and report memory."_s,
                                            u"n"_s, u"0"_s);
-    parser.addOptions({clientsOption, intervalOption, durationOption, serviceOption, stormOption, hostileOption});
+    parser.addOptions({clientsOption, centreOption, executivesOption, intervalOption, durationOption, serviceOption,
+                       stormOption, hostileOption});
     parser.process(app);
-    const int stormClients = std::clamp(parser.value(stormOption).toInt(), 0, 200);
-    const qint64 hostile = std::clamp<qint64>(parser.value(hostileOption).toLongLong(), 0, 1000000);
-    const int clients = std::clamp(parser.value(clientsOption).toInt(), 1, 1000);
-    const int intervalMs = std::clamp(parser.value(intervalOption).toInt(), 50, 60000);
-    const int durationS = std::clamp(parser.value(durationOption).toInt(), 10, 600);
+    Options options;
+    options.stormClients = std::clamp(parser.value(stormOption).toInt(), 0, 200);
+    options.hostile = std::clamp<qint64>(parser.value(hostileOption).toLongLong(), 0, 1000000);
+    options.clients = std::clamp(parser.value(clientsOption).toInt(), 1, 1000);
+    options.centreSize = std::clamp(parser.value(centreOption).toInt(), 0, 200);
+    options.executives = std::clamp(parser.value(executivesOption).toInt(), 0, 200);
+    options.intervalMs = std::clamp(parser.value(intervalOption).toInt(), 50, 60000);
+    options.durationS = std::clamp(parser.value(durationOption).toInt(), 10, 600);
+    options.service = parser.value(serviceOption);
+    return options;
+}
 
-    QTemporaryDir dir;
-    bench::ServiceProcess service(parser.value(serviceOption), dir.path());
-    if (!service.start()) {
-        out << "cannot start " << service.program() << " or it did not report its port" << Qt::endl;
-        return 1;
+QString mebibytes(qint64 kb)
+{
+    return QString::number(double(kb) / 1024.0, 'f', 1);
+}
+
+QString milliseconds(qint64 us)
+{
+    return QString::number(double(us) / 1000.0, 'f', 2);
+}
+
+// Sends hostile requests and reports what they leave behind in the service's memory.
+int runHostile(QTextStream &out, quint16 port, qint64 pid, qint64 hostile)
+{
+    // Warm up first, so what is measured is what hostile traffic leaves behind.
+    QTimer::singleShot(1000, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    const qint64 beforeKb = bench::statusKb("VmRSS:", pid);
+    qint64 remaining = hostile;
+    std::map<int, qint64> outcomes;
+    int idle = 0;
+    constexpr int kParallel = 24;
+    std::vector<std::unique_ptr<HostileClient>> hostileClients;
+    hostileClients.reserve(kParallel);
+    QElapsedTimer hostileClock;
+    hostileClock.start();
+    for (int i = 0; i < kParallel; ++i) {
+        hostileClients.push_back(std::make_unique<HostileClient>(port, loopbackPeer(3, i), remaining, outcomes, [&] {
+            if (++idle == kParallel) // let the service settle
+                QTimer::singleShot(2000, QCoreApplication::instance(), &QCoreApplication::quit);
+        }));
     }
-    const quint16 port = service.port();
-    const qint64 pid = service.pid();
+    QCoreApplication::exec();
+    const qint64 afterKb = bench::statusKb("VmRSS:", pid);
+    out << hostile << " hostile requests in " << QString::number(double(hostileClock.elapsed()) / 1000.0, 'f', 1)
+        << " s; outcomes: " << statusCounts(outcomes) << Qt::endl
+        << "service VmRSS before: " << mebibytes(beforeKb) << " MiB, after: " << mebibytes(afterKb) << " MiB"
+        << Qt::endl;
+    // The service must still serve.
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, port);
+    probe.waitForConnected(3000);
+    probe.write("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n\r\n");
+    QByteArray answer;
+    int status = -1;
+    while ((status = takeAnswer(answer)) < 0 && probe.waitForReadyRead(3000))
+        answer += probe.readAll();
+    const bool serving = status == 200;
+    out << "service still answers: " << (serving ? "yes" : "no") << Qt::endl;
+    return serving ? 0 : 1;
+}
 
-    if (hostile > 0) {
-        // Warm up first, so what is measured is what hostile traffic leaves behind.
-        QTimer::singleShot(1000, &app, &QCoreApplication::quit);
-        QCoreApplication::exec();
-        const qint64 beforeKb = bench::statusKb("VmRSS:", pid);
-        qint64 remaining = hostile;
-        std::map<int, qint64> outcomes;
-        int idle = 0;
-        constexpr int kParallel = 24;
-        std::vector<std::unique_ptr<HostileClient>> hostileClients;
-        QElapsedTimer hostileClock;
-        hostileClock.start();
-        for (int i = 0; i < kParallel; ++i) {
-            hostileClients.push_back(
-                std::make_unique<HostileClient>(port, loopbackPeer(3, i), remaining, outcomes, [&] {
-                    if (++idle == kParallel)
-                        QTimer::singleShot(2000, &app, &QCoreApplication::quit); // let the service settle
-                }));
-        }
-        QCoreApplication::exec();
-        const qint64 afterKb = bench::statusKb("VmRSS:", pid);
-        out << hostile << " hostile requests in " << QString::number(double(hostileClock.elapsed()) / 1000.0, 'f', 1)
-            << " s; outcomes: " << statusCounts(outcomes) << Qt::endl
-            << "service VmRSS before: " << QString::number(double(beforeKb) / 1024.0, 'f', 1)
-            << " MiB, after: " << QString::number(double(afterKb) / 1024.0, 'f', 1) << " MiB" << Qt::endl;
-        // The service must still serve.
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, port);
-        probe.waitForConnected(3000);
-        probe.write("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n\r\n");
-        QByteArray answer;
-        int status = -1;
-        while ((status = takeAnswer(answer)) < 0 && probe.waitForReadyRead(3000))
-            answer += probe.readAll();
-        const bool serving = status == 200;
-        out << "service still answers: " << (serving ? "yes" : "no") << Qt::endl;
-        return serving ? 0 : 1;
-    }
+// The first `executives` clients poll the all-therapist board, the rest a therapist's own list.
+QByteArray pollRequest(const Options &options, int client)
+{
+    const QByteArray date = QDate::currentDate().toString(u"MM/dd/yyyy"_s).toLatin1();
+    const QByteArray api = "GET /Api/MApp_ServicesApi/";
+    const QByteArray end = " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    if (client < options.executives)
+        return api + "GetAllotedSlotDetailsForAllTherapist/?Session_Status=A&Session_Date=" + date + end;
+    const int therapist = client - options.executives;
+    const QByteArray staff = options.centreSize > 0
+        ? "T" + QByteArray::number(1 + therapist % options.centreSize).rightJustified(3, '0')
+        : "S" + QByteArray::number(1 + therapist % 5);
+    return api + "GetAllotedSlotDetails/?User_Id=" + staff + "&Session_Status=A&Session_Date=" + date + end;
+}
 
-    const QString date = QDate::currentDate().toString(u"MM/dd/yyyy"_s);
-    out << "solvanta-service pid " << pid << " on port " << port << "; " << clients << " clients, one poll each "
-        << intervalMs << " ms, " << durationS << " s" << Qt::endl;
+void report(QTextStream &out, Stats &stats, const Options &options, const std::map<int, qint64> &stormStatuses,
+            double seconds, qint64 pid)
+{
+    const qint64 peakKb = bench::statusKb("VmHWM:", pid);
+    const qint64 rssKb = bench::statusKb("VmRSS:", pid);
+    std::sort(stats.latenciesUs.begin(), stats.latenciesUs.end());
+    out << "requests served: " << stats.served << " (" << QString::number(double(stats.served) / seconds, 'f', 1)
+        << " per second)" << Qt::endl
+        << "errors: " << stats.errors << ", skipped polls (previous still open): " << stats.skippedTicks << Qt::endl
+        << "latency p50: " << milliseconds(percentile(stats.latenciesUs, 0.50))
+        << " ms, p90: " << milliseconds(percentile(stats.latenciesUs, 0.90))
+        << " ms, p99: " << milliseconds(percentile(stats.latenciesUs, 0.99))
+        << " ms, max: " << milliseconds(stats.latenciesUs.empty() ? 0 : stats.latenciesUs.back()) << " ms" << Qt::endl
+        << (options.stormClients > 0 ? u"wrong sign-ins (%1 clients), answers: %2\n"_s.arg(options.stormClients)
+                                           .arg(statusCounts(stormStatuses))
+                                     : QString())
+        << "service peak RSS: " << mebibytes(peakKb) << " MiB (RSS at end " << mebibytes(rssKb) << " MiB)" << Qt::endl;
+}
+
+int runPolling(QTextStream &out, const Options &options, quint16 port, qint64 pid)
+{
+    const int clients = options.executives + options.clients;
+    out << "solvanta-service pid " << pid << " on port " << port << "; " << clients << " clients ("
+        << options.executives << " on the all-therapist board), one poll each " << options.intervalMs << " ms, "
+        << options.durationS << " s" << Qt::endl;
 
     Stats stats;
-    stats.latenciesUs.reserve(size_t(clients) * size_t(durationS) * 1000 / size_t(intervalMs) + 1000);
+    stats.latenciesUs.reserve(size_t(clients) * size_t(options.durationS) * 1000 / size_t(options.intervalMs) + 1000);
     QElapsedTimer clock;
     clock.start();
     std::vector<std::unique_ptr<PollingClient>> pollers;
+    pollers.reserve(size_t(clients));
     for (int i = 0; i < clients; ++i) {
-        const QByteArray request = "GET /Api/MApp_ServicesApi/GetAllotedSlotDetails/?User_Id=S" +
-            QByteArray::number(1 + i % 5) + "&Session_Status=A&Session_Date=" + date.toLatin1() +
-            " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-        pollers.push_back(std::make_unique<PollingClient>(port, loopbackPeer(1, i), request, intervalMs,
-                                                          i * intervalMs / clients, stats, clock));
+        // Executives and therapists from their own machines.
+        const QHostAddress from = i < options.executives ? loopbackPeer(4, i) : loopbackPeer(1, i);
+        pollers.push_back(std::make_unique<PollingClient>(port, from, pollRequest(options, i), options.intervalMs,
+                                                          i * options.intervalMs / clients, stats, clock));
     }
     std::map<int, qint64> stormStatuses;
     std::vector<std::unique_ptr<SignInStorm>> storm;
-    for (int i = 0; i < stormClients; ++i)
+    storm.reserve(size_t(options.stormClients));
+    for (int i = 0; i < options.stormClients; ++i)
         storm.push_back(std::make_unique<SignInStorm>(port, loopbackPeer(2, i), i, stormStatuses));
 
     QTimer progress;
@@ -444,33 +506,36 @@ int main(int argc, char *argv[])
             << Qt::endl;
     });
     progress.start();
-    QTimer::singleShot(durationS * 1000, &app, [&] {
+    QTimer::singleShot(options.durationS * 1000, QCoreApplication::instance(), [&] {
         for (auto &poller : pollers)
             poller->stop();
         for (auto &client : storm)
             client->stop();
         // Let the last answers arrive.
-        QTimer::singleShot(1000, &app, &QCoreApplication::quit);
+        QTimer::singleShot(1000, QCoreApplication::instance(), &QCoreApplication::quit);
     });
     QCoreApplication::exec();
-
-    const double seconds = double(clock.elapsed()) / 1000.0;
-    const qint64 peakKb = bench::statusKb("VmHWM:", pid);
-    const qint64 rssKb = bench::statusKb("VmRSS:", pid);
-
-    std::sort(stats.latenciesUs.begin(), stats.latenciesUs.end());
-    out << "requests served: " << stats.served << " (" << QString::number(double(stats.served) / seconds, 'f', 1)
-        << " per second)" << Qt::endl
-        << "errors: " << stats.errors << ", skipped polls (previous still open): " << stats.skippedTicks << Qt::endl
-        << "latency p50: " << QString::number(double(percentile(stats.latenciesUs, 0.50)) / 1000.0, 'f', 2)
-        << " ms, p90: " << QString::number(double(percentile(stats.latenciesUs, 0.90)) / 1000.0, 'f', 2)
-        << " ms, p99: " << QString::number(double(percentile(stats.latenciesUs, 0.99)) / 1000.0, 'f', 2) << " ms, max: "
-        << QString::number(stats.latenciesUs.empty() ? 0.0 : double(stats.latenciesUs.back()) / 1000.0, 'f', 2) << " ms"
-        << Qt::endl
-        << (stormClients > 0
-                ? u"wrong sign-ins (%1 clients), answers: %2\n"_s.arg(stormClients).arg(statusCounts(stormStatuses))
-                : QString())
-        << "service peak RSS: " << QString::number(double(peakKb) / 1024.0, 'f', 1) << " MiB (RSS at end "
-        << QString::number(double(rssKb) / 1024.0, 'f', 1) << " MiB)" << Qt::endl;
+    report(out, stats, options, stormStatuses, double(clock.elapsed()) / 1000.0, pid);
     return stats.errors == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    const Options options = parseOptions(app);
+
+    QTemporaryDir dir;
+    const QStringList serviceOptions =
+        options.centreSize > 0 ? QStringList{u"--centre-size"_s, QString::number(options.centreSize)} : QStringList{};
+    bench::ServiceProcess service(options.service, dir.path(), serviceOptions);
+    if (!service.start()) {
+        out << "cannot start " << service.program() << " or it did not report its port" << Qt::endl;
+        return 1;
+    }
+    if (options.hostile > 0)
+        return runHostile(out, service.port(), service.pid(), options.hostile);
+    return runPolling(out, options, service.port(), service.pid());
 }

@@ -34,19 +34,23 @@ QString spread(std::vector<double> values, double scale = 1)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    const QStringList args = QCoreApplication::arguments();
     const int runs = args.size() > 1 ? args[1].toInt() : 15;
     const QString appBinary = args.value(2, QStringLiteral(APP_BINARY));
     const QString bareBinary = args.value(3, QStringLiteral(BARE_BINARY));
     QTextStream out(stdout);
-    Figures a, b;
+    Figures a;
+    Figures b;
     for (int i = 0; i < runs; ++i) {
         a.add(bench::timedRun(appBinary, {}, QStringLiteral("FIRST_FRAME")));
         b.add(bench::timedRun(bareBinary, {}, QStringLiteral("FIRST_FRAME")));
     }
-    const double am = bench::median(a.ms), bm = bench::median(b.ms);
-    const double ae = bench::median(a.exitMs), be = bench::median(b.exitMs);
-    const double ak = bench::median(a.kb), bk = bench::median(b.kb);
+    const double am = bench::median(a.ms);
+    const double bm = bench::median(b.ms);
+    const double ae = bench::median(a.exitMs);
+    const double be = bench::median(b.exitMs);
+    const double ak = bench::median(a.kb);
+    const double bk = bench::median(b.kb);
     out << "runs: " << runs << " (medians, offscreen; spread lowest..highest)\n";
     out << "start to first frame: app " << am << " ms (" << spread(a.ms) << "), bare " << bm << " ms (" << spread(b.ms)
         << "), ratio " << am / bm << "\n";

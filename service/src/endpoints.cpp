@@ -185,7 +185,7 @@ struct Context {
 
     StaffRow executive(const QString &type, const QString &staffCode)
     {
-        const StaffRow staff = actor(type, staffCode);
+        StaffRow staff = actor(type, staffCode);
         if (staff.userType != u"E"_s)
             refuse(u"Only an executive can do this"_s);
         return staff;
@@ -258,7 +258,7 @@ using Handler = QByteArray (*)(Context &, const ApiRequest &);
 QString checkedMobile(const QueryReader &query)
 {
     static const QRegularExpression tenDigits(u"^[0-9]{10}$"_s);
-    const QString mobile = query.text(u"Mobile_No"_s).trimmed();
+    QString mobile = query.text(u"Mobile_No"_s).trimmed();
     if (!tenDigits.match(mobile).hasMatch())
         refuse(u"Mobile number must be 10 digits"_s);
     return mobile;
@@ -686,7 +686,7 @@ ApiReply Endpoints::guarded(const std::function<QByteArray()> &work)
     }
 }
 
-void Endpoints::handle(const ApiRequest &request, Done done)
+void Endpoints::handle(const ApiRequest &request, const Done &done)
 {
     try {
         dispatch(request, done);

@@ -52,7 +52,7 @@ public:
               std::function<QDateTime()> now, std::function<void(const QString &, const QString &)> onOtpIssued);
 
     // Calls done exactly once, before returning or later on this thread.
-    void handle(const ApiRequest &request, Done done);
+    void handle(const ApiRequest &request, const Done &done);
 
 private:
     void dispatch(const ApiRequest &request, const Done &done);

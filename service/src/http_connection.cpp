@@ -19,9 +19,9 @@ namespace solvanta::service {
 namespace {
 
 // Qt stops reading from the kernel past this, so a client cannot make us buffer more.
-constexpr qint64 kReadBufferBytes = 128 * 1024;
+constexpr qint64 kReadBufferBytes = qint64(128) * 1024;
 // After a refusal: how much of what the client still sends is read and dropped, and for how long.
-constexpr qint64 kMaxDrainBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxDrainBytes = qint64(16) * 1024 * 1024;
 constexpr int kLingerMs = 2000;
 
 QByteArray reasonPhrase(int status)

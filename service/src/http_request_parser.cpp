@@ -23,24 +23,16 @@ bool isTokenChar(char c)
 
 bool isToken(QByteArrayView text)
 {
-    if (text.isEmpty())
-        return false;
-    for (const char c : text) {
-        if (!isTokenChar(c))
-            return false;
-    }
-    return true;
+    return !text.isEmpty() && std::ranges::all_of(text, isTokenChar);
 }
 
 // Controls other than the tab have no place in a request head.
 bool hasControl(QByteArrayView text)
 {
-    for (const char c : text) {
+    return std::ranges::any_of(text, [](char c) {
         const auto u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && c != '\t') || u == 0x7f)
-            return true;
-    }
-    return false;
+        return (u < 0x20 && c != '\t') || u == 0x7f;
+    });
 }
 
 QByteArray trimmedOws(QByteArrayView text)
@@ -177,27 +169,51 @@ bool HttpRequestParser::readHead()
     return false;
 }
 
+// What the header fields say about the request's framing and connection.
+struct HttpRequestParser::HeadFields {
+    QSet<QByteArray> lengths;
+    bool hasLength = false;
+    bool hasTransferEncoding = false;
+    QList<QByteArray> codings;
+    bool close = false;
+    bool keepAlive = false;
+    bool expectContinue = false;
+};
+
 bool HttpRequestParser::parseHead()
 {
     const QList<QByteArray> lines = std::exchange(m_headLines, {});
     m_headBytes = 0;
-    for (const QByteArray &line : lines) {
-        if (hasControl(line)) {
-            fail(400, u"Control characters in the request head"_s);
-            return false;
-        }
+    if (std::ranges::any_of(lines, hasControl)) {
+        fail(400, u"Control characters in the request head"_s);
+        return false;
     }
-
     const QList<QByteArray> parts = lines.first().split(' ');
+    if (!checkRequestLine(parts))
+        return false;
+    HeadFields fields;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (!readField(lines.at(i), fields))
+            return false;
+    }
+    m_current = HttpRequest{parts.at(0), parts.at(1), {}, m_http10 ? fields.keepAlive && !fields.close : !fields.close};
+    if (!chooseFraming(fields))
+        return false;
+    m_expectContinue = fields.expectContinue && !m_http10 && m_stage != Stage::Head;
+    return true;
+}
+
+bool HttpRequestParser::checkRequestLine(const QList<QByteArray> &parts)
+{
     if (parts.size() != 3 || !isToken(parts.at(0)) || !parts.at(1).startsWith('/')) {
         fail(400, u"Malformed request line"_s);
         return false;
     }
-    for (const char c : parts.at(1)) {
-        if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7f) {
-            fail(400, u"Malformed request target"_s);
-            return false;
-        }
+    if (std::ranges::any_of(parts.at(1), [](char c) {
+            return static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7f;
+        })) {
+        fail(400, u"Malformed request target"_s);
+        return false;
     }
     const QByteArray &version = parts.at(2);
     if (version != "HTTP/1.1" && version != "HTTP/1.0") {
@@ -208,82 +224,77 @@ bool HttpRequestParser::parseHead()
         return false;
     }
     m_http10 = version == "HTTP/1.0";
+    return true;
+}
 
-    QSet<QByteArray> lengths;
-    bool hasLength = false;
-    bool hasTransferEncoding = false;
-    QList<QByteArray> codings;
-    bool close = false;
-    bool keepAlive = false;
-    bool expectContinue = false;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray &line = lines.at(i);
-        if (line.startsWith(' ') || line.startsWith('\t')) {
-            fail(400, u"Folded header lines are not accepted"_s);
-            return false;
-        }
-        const qsizetype colon = line.indexOf(':');
-        // No blank may stand between the name and the colon.
-        if (colon <= 0 || !isToken(QByteArrayView(line).first(colon))) {
-            fail(400, u"Malformed header line"_s);
-            return false;
-        }
-        const QByteArray name = line.left(colon).toLower();
-        const QByteArray value = trimmedOws(QByteArrayView(line).sliced(colon + 1));
-        if (name == "content-length") {
-            hasLength = true;
-            const QList<QByteArray> items = value.split(',');
-            for (const QByteArray &item : items) {
-                const QByteArray digits = trimmedOws(item);
-                if (digits.isEmpty() || digits.size() > 18 ||
-                    !std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c >= '0' && c <= '9'; })) {
-                    fail(400, u"Content-Length must be a number"_s);
-                    return false;
-                }
-                lengths.insert(QByteArray::number(digits.toLongLong()));
-            }
-        } else if (name == "transfer-encoding") {
-            hasTransferEncoding = true;
-            codings += commaList(value);
-        } else if (name == "connection") {
-            for (const QByteArray &token : commaList(value)) {
-                close = close || token == "close";
-                keepAlive = keepAlive || token == "keep-alive";
-            }
-        } else if (name == "expect") {
-            expectContinue = value.toLower() == "100-continue";
-        }
+bool HttpRequestParser::readField(const QByteArray &line, HeadFields &fields)
+{
+    if (line.startsWith(' ') || line.startsWith('\t')) {
+        fail(400, u"Folded header lines are not accepted"_s);
+        return false;
     }
+    const qsizetype colon = line.indexOf(':');
+    // No blank may stand between the name and the colon.
+    if (colon <= 0 || !isToken(QByteArrayView(line).first(colon))) {
+        fail(400, u"Malformed header line"_s);
+        return false;
+    }
+    const QByteArray name = line.left(colon).toLower();
+    const QByteArray value = trimmedOws(QByteArrayView(line).sliced(colon + 1));
+    if (name == "content-length") {
+        fields.hasLength = true;
+        for (const QByteArray &item : value.split(',')) {
+            const QByteArray digits = trimmedOws(item);
+            if (digits.isEmpty() || digits.size() > 18 ||
+                !std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c >= '0' && c <= '9'; })) {
+                fail(400, u"Content-Length must be a number"_s);
+                return false;
+            }
+            fields.lengths.insert(QByteArray::number(digits.toLongLong()));
+        }
+    } else if (name == "transfer-encoding") {
+        fields.hasTransferEncoding = true;
+        fields.codings += commaList(value);
+    } else if (name == "connection") {
+        for (const QByteArray &token : commaList(value)) {
+            fields.close = fields.close || token == "close";
+            fields.keepAlive = fields.keepAlive || token == "keep-alive";
+        }
+    } else if (name == "expect") {
+        fields.expectContinue = value.toLower() == "100-continue";
+    }
+    return true;
+}
 
-    if (hasLength && hasTransferEncoding) {
+bool HttpRequestParser::chooseFraming(const HeadFields &fields)
+{
+    if (fields.hasLength && fields.hasTransferEncoding) {
         fail(400, u"Content-Length and Transfer-Encoding together are not accepted"_s);
         return false;
     }
-    if (lengths.size() > 1) {
+    if (fields.lengths.size() > 1) {
         fail(400, u"Conflicting Content-Length values"_s);
         return false;
     }
-    m_current = HttpRequest{parts.at(0), parts.at(1), {}, m_http10 ? keepAlive && !close : !close};
     m_contentLength = 0;
-    if (hasTransferEncoding) {
+    if (fields.hasTransferEncoding) {
         if (m_http10) {
             fail(400, u"Transfer-Encoding is not accepted with HTTP/1.0"_s);
             return false;
         }
-        if (codings != QList<QByteArray>{"chunked"}) {
+        if (fields.codings != QList<QByteArray>{"chunked"}) {
             fail(501, u"Only the chunked transfer coding is supported"_s);
             return false;
         }
         m_stage = Stage::ChunkSize;
-    } else if (hasLength) {
-        m_contentLength = lengths.cbegin()->toLongLong();
+    } else if (fields.hasLength) {
+        m_contentLength = fields.lengths.cbegin()->toLongLong();
         if (m_contentLength > kMaxBodyBytes) {
             fail(413, u"Request body is larger than 64 KiB"_s);
             return false;
         }
         m_stage = m_contentLength > 0 ? Stage::Body : Stage::Head;
     }
-    m_expectContinue = expectContinue && !m_http10 && m_stage != Stage::Head;
     return true;
 }
 

@@ -49,7 +49,11 @@ private:
     enum class Stage { Head, Body, ChunkSize, ChunkData, ChunkDataEnd, Trailers };
 
     bool readHead();
+    struct HeadFields;
     bool parseHead();
+    bool checkRequestLine(const QList<QByteArray> &parts);
+    bool readField(const QByteArray &line, HeadFields &fields);
+    bool chooseFraming(const HeadFields &fields);
     bool readBody();
     bool readChunked();
     std::optional<QByteArray> takeLine(qsizetype maxLength, int tooLongStatus);

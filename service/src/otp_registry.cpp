@@ -35,7 +35,7 @@ qint64 OtpRegistry::lockWait(const QString &mobile, const QDateTime &now)
 QString OtpRegistry::issue(const QString &mobile, const QString &userType, const QDateTime &now)
 {
     m_issued.record(mobile, now);
-    const QString code = u"%1"_s.arg(QRandomGenerator::system()->bounded(10000), 4, 10, QChar(u'0'));
+    QString code = u"%1"_s.arg(QRandomGenerator::system()->bounded(10000), 4, 10, QChar(u'0'));
     m_entries.insert(keyOf(mobile, userType), Entry{code, now, 0});
     m_lastByMobile.insert(mobile, code);
     return code;

@@ -39,7 +39,7 @@ BodyReader::BodyReader(const QByteArray &body)
 
 QJsonValue BodyReader::field(const QString &key) const
 {
-    const QJsonValue value = m_object.value(key);
+    QJsonValue value = m_object.value(key);
     if (value.isUndefined() || value.isNull())
         refuse(u"%1 is required"_s.arg(key));
     return value;
@@ -55,7 +55,7 @@ QString BodyReader::optionalText(const QString &key) const
 
 QString BodyReader::text(const QString &key) const
 {
-    const QString value = optionalText(key);
+    QString value = optionalText(key);
     if (value.trimmed().isEmpty())
         refuse(u"%1 is required"_s.arg(key));
     return value;

@@ -88,60 +88,64 @@ bool overlaps(const SlotRow &a, const SlotRow &b)
     return a.staffCode == b.staffCode && a.startMinute < b.endMinute && b.startMinute < a.endMinute;
 }
 
-} // namespace
-
-QList<SlotRow> planDay(const QDate &date, const QDateTime &now, const ScheduleCast &cast)
+// The minutes a therapist's sessions of the day start at.
+QList<int> startsOf(Builder &b, int therapist, bool centreDay, int nowMinute)
 {
-    if (cast.therapists.isEmpty() || cast.patients.isEmpty() || cast.slotTimes.isEmpty() || cast.reasons.isEmpty())
-        return {};
+    QList<int> starts;
+    if (centreDay) {
+        // A sized centre's day runs from half an hour ago, so that its board is full at any hour.
+        for (int k = 0; k < b.cast.slotsPerTherapist; ++k) {
+            const int start = nowMinute - 30 + k * kSessionMinutes + (therapist % 3) * 5;
+            if (start >= 0 && start + kSessionMinutes < kMinutesPerDay)
+                starts.append(start);
+        }
+    } else {
+        for (const SlotTimeRow &time : b.cast.slotTimes)
+            starts.append(time.startMinute);
+    }
+    while (starts.size() > b.cast.slotsPerTherapist)
+        starts.removeAt(b.rng.bounded(int(starts.size())));
+    return starts;
+}
 
-    Builder b{date, cast, QRandomGenerator(quint32(date.toJulianDay()))};
+// Every therapist's sessions at their slot times, played out up to now.
+QList<SlotRow> regularSlots(Builder &b, const QDateTime &now)
+{
+    const QDate &date = b.date;
     const QDate today = now.date();
     const int nowMinute = minuteOfDay(now);
-
+    const bool centreDay = b.cast.anchorsEveryDay && date == today;
     QList<SlotRow> regular;
-    for (int t = 0; t < cast.therapists.size(); ++t) {
-        QList<int> starts;
-        if (cast.anchorsEveryDay && date == today) {
-            // A sized centre's day runs from half an hour ago, so that its board is full at any hour.
-            for (int k = 0; k < cast.slotsPerTherapist; ++k) {
-                const int start = nowMinute - 30 + k * kSessionMinutes + (t % 3) * 5;
-                if (start >= 0 && start + kSessionMinutes < kMinutesPerDay)
-                    starts.append(start);
-            }
-        } else {
-            for (const SlotTimeRow &time : cast.slotTimes)
-                starts.append(time.startMinute);
-        }
-        while (starts.size() > cast.slotsPerTherapist)
-            starts.removeAt(b.rng.bounded(int(starts.size())));
+    for (int t = 0; t < b.cast.therapists.size(); ++t) {
+        const QList<int> starts = startsOf(b, t, centreDay, nowMinute);
         for (const int start : starts) {
             SlotRow s = b.slot(t, start);
-            const bool firstOfCentreDay = cast.anchorsEveryDay && date == today && start == starts.first();
             const bool cancelled = b.rng.bounded(9) == 0;
             if (date < today || (date == today && s.endMinute <= nowMinute)) {
                 if (cancelled)
-                    b.cancel(s, b.rng.bounded(int(cast.reasons.size())));
+                    b.cancel(s, b.rng.bounded(int(b.cast.reasons.size())));
                 else
                     b.complete(s);
             } else if (date == today && s.startMinute <= nowMinute) {
                 s.status = slot_status::started;
                 s.therapistStart = std::min(atMinute(date, s.startMinute, 2), now);
             } else if (cancelled) {
-                b.cancel(s, b.rng.bounded(int(cast.reasons.size())));
+                b.cancel(s, b.rng.bounded(int(b.cast.reasons.size())));
             } else {
                 b.decorateWaiting(s);
             }
-            if (firstOfCentreDay)
+            if (centreDay && start == starts.first())
                 b.lateOrOverRunning(s, t, nowMinute);
             regular.append(s);
         }
     }
-    if (date != today)
-        return regular;
+    return regular;
+}
 
-    // Anchored at now, whatever the hour, so the demo shows every state.
-    const int n = int(cast.therapists.size());
+// Anchored at now, whatever the hour, so the demo shows every state.
+QList<SlotRow> anchoredSlots(Builder &b, int nowMinute)
+{
+    const int n = int(b.cast.therapists.size());
     QList<SlotRow> anchored;
     auto anchor = [&](int therapist, int offset) -> SlotRow * {
         const int start = nowMinute + offset;
@@ -159,18 +163,31 @@ QList<SlotRow> planDay(const QDate &date, const QDateTime &now, const ScheduleCa
         s->actionStatus = kChangeTherapist;
     if (SlotRow *s = anchor(4, -15)) {
         s->status = slot_status::started;
-        s->therapistStart = atMinute(date, s->startMinute, 1);
+        s->therapistStart = atMinute(b.date, s->startMinute, 1);
     }
     if (SlotRow *s = anchor(0, -90))
         b.complete(*s);
     if (SlotRow *s = anchor(1, 65))
         b.cancel(*s, 0);
+    return anchored;
+}
 
+} // namespace
+
+QList<SlotRow> planDay(const QDate &date, const QDateTime &now, const ScheduleCast &cast)
+{
+    if (cast.therapists.isEmpty() || cast.patients.isEmpty() || cast.slotTimes.isEmpty() || cast.reasons.isEmpty())
+        return {};
+
+    Builder b{date, cast, QRandomGenerator(quint32(date.toJulianDay()))};
+    const QList<SlotRow> regular = regularSlots(b, now);
+    if (date != now.date())
+        return regular;
+
+    const QList<SlotRow> anchored = anchoredSlots(b, minuteOfDay(now));
     QList<SlotRow> day;
     for (const SlotRow &s : regular) {
-        const bool clash =
-            std::any_of(anchored.cbegin(), anchored.cend(), [&](const SlotRow &a) { return overlaps(a, s); });
-        if (!clash)
+        if (std::ranges::none_of(anchored, [&](const SlotRow &a) { return overlaps(a, s); }))
             day.append(s);
     }
     day.append(anchored);

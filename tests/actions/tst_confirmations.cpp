@@ -53,7 +53,7 @@ Open menuEntry(int tab, int entry)
 }
 
 // From the board's menu to the action screen, its choices made, then its button.
-Open planning(int entry, const char *screen, std::vector<std::pair<int, const char *>> choices)
+Open planning(int entry, const char *screen, const std::vector<std::pair<int, const char *>> &choices)
 {
     return [=](ServedApp &f) {
         if (!menuEntry(0, entry)(f) || !f.app->waitForPage(QString::fromLatin1(screen)))

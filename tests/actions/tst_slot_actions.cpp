@@ -112,7 +112,8 @@ private Q_SLOTS:
         const auto keep = c.listen(cancelSessionProvider, [] {});
         const auto keep2 = c.listen(changeTherapistProvider, [] {});
         const auto keep3 = c.listen(sessionRescheduleProvider, [] {});
-        const QString r2 = QStringLiteral("R2"), t9 = QStringLiteral("T9");
+        const QString r2 = QStringLiteral("R2");
+        const QString t9 = QStringLiteral("T9");
         if (action == 0)
             c.notifier(cancelSessionProvider)->cancelSession(QStringLiteral("No"), r2, slotId);
         else if (action == 1)

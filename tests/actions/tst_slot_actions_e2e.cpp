@@ -149,7 +149,7 @@ QJsonObject serviceSlot(quint16 port, QDate day, qint64 slotId)
         return {};
     const QJsonArray rows =
         QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("AllotSlots")).toArray();
-    for (const QJsonValue &row : rows) {
+    for (const auto &row : rows) {
         if (row.toObject().value(QStringLiteral("RS_Slot_Id")).toInteger() == slotId)
             return row.toObject();
     }

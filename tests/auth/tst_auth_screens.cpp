@@ -240,7 +240,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("message");
-        QTest::newRow("service message") << 400 << QByteArray("{\"Message\":\"Wrong password\"}") << "Wrong password";
+        QTest::newRow("service message") << 400 << QByteArray(R"({"Message":"Wrong password"})") << "Wrong password";
         QTest::newRow("no message: fallback") << 401 << QByteArray("{}") << "Invalid user name and password !";
         QTest::newRow("not JSON: fallback") << 500 << QByteArray("oops") << "Invalid user name and password !";
         QTest::newRow("200 with a list") << 200 << QByteArray("[]") << "Error parsing response data ";
@@ -296,7 +296,7 @@ private Q_SLOTS:
 
     void numberFieldTakesTenDigitsAndToastsWhatIsMissing()
     {
-        answer("/RegisterUser", Answer::json(400, "{\"Message\":\"Mobile number is not registered\"}"));
+        answer("/RegisterUser", Answer::json(400, R"({"Message":"Mobile number is not registered"})"));
         STEP(start());
         STEP(openNumberScreen("therapistButton"));
         QCOMPARE(m_app->router()->argsText(2), QStringLiteral("MobileNumberRouteArgs{key: null, userType: T}"));
@@ -335,7 +335,7 @@ private Q_SLOTS:
     void codeScreenChecksTheCodeAndSignsIn()
     {
         answer("/RegisterUser", Answer::json(200, "\"OTP sent\""));
-        answer("/VerifyOTP", Answer::json(400, "{\"Message\":\"Invalid OTP\"}"));
+        answer("/VerifyOTP", Answer::json(400, R"({"Message":"Invalid OTP"})"));
         answer("/VerifyOTP", Answer::json(400, "{}"));
         answer("/VerifyOTP", Answer::json(200, kUserRecord));
         STEP(start());

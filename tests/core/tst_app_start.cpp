@@ -145,7 +145,7 @@ private Q_SLOTS:
         QSignalSpy frames(window, &QQuickWindow::frameSwapped);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(m_startup->container()->exists(connectivityCheckerPod));
-        QVERIFY(frames.size() >= 1);
+        QVERIFY(!frames.empty());
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Material Icons")));
         QCOMPARE(currentPage(window), QStringLiteral("SplashScreen"));
         // Nor the feedback hosts, or the banner's message row, until there is something to show.

@@ -14,8 +14,8 @@ using namespace solvanta;
 using namespace solvanta::state;
 
 namespace {
-const Provider<int> namedProvider{QStringLiteral("countProvider"), [](Ref) { return 1; }};
-const Provider<int> unnamedProvider{QString(), [](Ref) { return 1; }};
+const Provider<int> namedProvider{QStringLiteral("countProvider"), [](const Ref &) { return 1; }};
+const Provider<int> unnamedProvider{QString(), [](const Ref &) { return 1; }};
 } // namespace
 
 class TstShellRules : public QObject
@@ -75,10 +75,28 @@ private Q_SLOTS:
         QCOMPARE(responsive::layoutWidthFor(width), layoutWidth);
     }
 
+    void cardColumns_data()
+    {
+        QTest::addColumn<double>("windowWidth");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("phone 420") << 420.0 << 1;
+        QTest::newRow("just under 900") << 899.5 << 1;
+        QTest::newRow("900") << 900.0 << 2;
+        QTest::newRow("1349") << 1349.0 << 2;
+        QTest::newRow("1350") << 1350.0 << 3;
+        QTest::newRow("4k 3840") << 3840.0 << 3;
+    }
+    void cardColumns()
+    {
+        QFETCH(double, windowWidth);
+        QFETCH(int, columns);
+        QCOMPARE(responsive::cardColumnsFor(windowWidth), columns);
+    }
+
     // Raw images: a 2x1 picture (opaque red, half-transparent blue), then damaged variants.
     void rawImages_data()
     {
-        const auto raw = [](std::uint32_t width, std::uint32_t height, QList<std::uint32_t> pixels) {
+        const auto raw = [](std::uint32_t width, std::uint32_t height, const QList<std::uint32_t> &pixels) {
             QByteArray bytes("SRAW");
             bytes.append(reinterpret_cast<const char *>(&width), 4).append(reinterpret_cast<const char *>(&height), 4);
             for (std::uint32_t pixel : pixels)

@@ -24,7 +24,7 @@ struct FakeSource {
             bool await_ready() const noexcept { return false; }
             void await_suspend(std::coroutine_handle<> h)
             {
-                source->pending.push_back([this, h](int value) {
+                source->pending.emplace_back([this, h](int value) {
                     result = value;
                     h.resume();
                 });
@@ -48,7 +48,7 @@ FakeSource *source = nullptr;
 
 // Like a repository provider: every build makes a new instance.
 const Provider<std::shared_ptr<int>> inputProvider{QStringLiteral("inputProvider"),
-                                                   [](Ref) { return std::make_shared<int>(1); }};
+                                                   [](const Ref &) { return std::make_shared<int>(1); }};
 
 const FutureProvider<int> cachedListProvider{QStringLiteral("cachedListProvider"),
                                              [](Ref ref) -> QCoro::Task<Outcome<int>> {
@@ -75,7 +75,6 @@ int personTexts = 0;
 struct Person {
     QString name;
     int age = 0;
-    friend bool operator==(const Person &, const Person &) = default;
     QString toString() const
     {
         ++personTexts;
@@ -108,7 +107,7 @@ protected:
 const NotifierProvider<PersonNotifier> personProvider{QStringLiteral("personProvider")};
 
 int nameBuilds = 0;
-const Provider<QString> nameProvider{QStringLiteral("nameProvider"), [](Ref ref) {
+const Provider<QString> nameProvider{QStringLiteral("nameProvider"), [](const Ref &ref) {
                                          ++nameBuilds;
                                          return ref.select(personProvider, [](const Person &p) { return p.name; });
                                      }};

@@ -7,6 +7,7 @@
 #include "global/pod/internet_checker_pod.h"
 #include "global/user/user_notifier.h"
 #include "probe_target.h"
+#include "slot_samples.h"
 #include "test_main.h"
 #include "ui_driver.h"
 #include "utils/extensions/cache_extension.h"
@@ -48,14 +49,6 @@ QCoro::Task<state::Outcome<AllotedSlotResponseModel>> fakeFetch(FakeList *list)
                     : state::Outcome<AllotedSlotResponseModel>::fail(QStringLiteral("unreadable"));
 }
 
-QByteArray slotsJson(int count)
-{
-    QByteArray json = "{\"AllotSlots\": [";
-    for (int i = 0; i < count; ++i)
-        json += (i ? "," : "") + QByteArray("{\"RS_Slot_Id\": ") + QByteArray::number(i + 1) +
-            ", \"RS_P_Name\": \"Patient " + QByteArray::number(i + 1) + "\"}";
-    return json + "]}";
-}
 } // namespace
 
 class TstDashboard : public QObject
@@ -92,7 +85,8 @@ class TstDashboard : public QObject
     }
 
     // Starts the app signed in and lands on the dashboard, every list answered by a fake.
-    void startOnDashboard(const QString &type, const QString &name, const QByteArray &lists = slotsJson(3))
+    void startOnDashboard(const QString &type, const QString &name,
+                          const QByteArray &lists = testing::numberedSlotsJson(3))
     {
         storeUser(type, name);
         m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -109,7 +103,7 @@ class TstDashboard : public QObject
             // The two ongoing lists poll, as the real ones do.
             const bool polls = provider == &onGoingProvider || provider == &allotedSlotAllTherapistProvider;
             container().overrideElement(*provider, [provider, list, polls](state::ProviderContainer &c) {
-                return std::make_shared<ListProvider::Element>(c, *provider, [list, polls](state::Ref ref) {
+                return std::make_shared<ListProvider::Element>(c, *provider, [list, polls](const state::Ref &ref) {
                     if (polls)
                         CacheExtension::autoRefresh(ref);
                     return fakeFetch(list);
@@ -264,7 +258,7 @@ private Q_SLOTS:
         QTRY_COMPARE(pages->property("currentIndex").toInt(), tab);
         // A poll brings one more ongoing slot, and a refresh one more of the shown tab's.
         for (auto &[provider, list] : m_lists)
-            list.next = slotsJson(4);
+            list.next = testing::numberedSlotsJson(4);
         m_time->advance(5s);
         for (auto &[provider, list] : m_lists)
             container().invalidate(*provider);
@@ -334,7 +328,7 @@ private Q_SLOTS:
         QCOMPARE(text(), QStringLiteral("Not updated for 1 min — retrying"));
         QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), spoken);
 
-        ongoing.next = slotsJson(2);
+        ongoing.next = testing::numberedSlotsJson(2);
         for (auto handle : std::exchange(ongoing.waiting, {}))
             handle.resume();
         QTRY_COMPARE(text(), QStringLiteral("Updated just now"));

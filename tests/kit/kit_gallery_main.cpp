@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = QGuiApplication::arguments().mid(1);
 
     ManualTimeSource time(QDateTime(QDate(2025, 12, 30), QTime(10, 0)));
     state::ProviderContainer container(&time);

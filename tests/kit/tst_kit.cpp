@@ -271,18 +271,18 @@ private Q_SLOTS:
 
         // A single blank fills the field, checked as it is typed; erasing it brings the message back.
         auto *input = g.part("userNameField", "textInput");
-        g.type(input, QStringLiteral(" "));
+        Gallery::type(input, QStringLiteral(" "));
         QCOMPARE(g.fieldMessage("userNameField"), QString());
         QTest::keyClick(g.window, Qt::Key_Backspace);
         QCOMPARE(g.fieldMessage("userNameField"), QStringLiteral("User name is required"));
 
         // Enter on the user name moves on to the password.
-        g.type(input, QStringLiteral("ravi"));
+        Gallery::type(input, QStringLiteral("ravi"));
         QTest::keyClick(g.window, Qt::Key_Return);
         QVERIFY(g.part("passwordField", "textInput")->hasActiveFocus());
 
         // A multi-line field checks itself on edits too.
-        g.type(g.part("reasonField", "textInput"), QStringLiteral("fever"));
+        Gallery::type(g.part("reasonField", "textInput"), QStringLiteral("fever"));
         QCOMPARE(g.fieldMessage("reasonField"), QString());
     }
 
@@ -290,7 +290,7 @@ private Q_SLOTS:
     {
         Gallery g;
         QVERIFY(g.window);
-        const QColor divider = AppTheme().property("dividerColor").value<QColor>();
+        const auto divider = AppTheme().property("dividerColor").value<QColor>();
         auto *outline = g.part("userNameField", "fieldOutline");
         const auto borderColour = [&] {
             return outline->property("border").value<QObject *>()->property("color").value<QColor>();

@@ -81,9 +81,12 @@ private Q_SLOTS:
         const QDate jan20(2025, 1, 20);
         // The body each role sends, keys in their order.
         const auto application = [](bool exe, const char *days, const char *from, const char *to) {
+            // Escaped: moc's scanner reads an unbalanced quote in a raw string as an open string.
+            // NOLINTBEGIN(modernize-raw-string-literal)
             return QByteArray("{") + (exe ? "\"User_Type\":\"E\",\"Staff_Code\":\"S7\"" : "\"Staff_Code\":\"S1\"") +
                 ",\"No_Of_Days\":" + days + ",\"Leave_from\":\"" + from + "\",\"Leave_To\":\"" + to +
                 "\",\"Leave_Type\":\"Casual Leave\",\"Reason\":\"  \"}";
+            // NOLINTEND(modernize-raw-string-literal)
         };
         for (const bool exe : {false, true}) {
             const auto body = [&](const char *days, const char *from, const char *to) {

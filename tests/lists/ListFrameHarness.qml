@@ -10,6 +10,7 @@ ApplicationWindow {
     visible: true
     property SlotListScreenModel source: null
     property bool pullEnabled: true
+    property bool cardColumns: false
 
     ListFrame {
         id: frame
@@ -19,13 +20,14 @@ ApplicationWindow {
         model: window.source ? window.source.cards : null
         listName: "rows"
         pullEnabled: window.pullEnabled
+        cardColumns: window.cardColumns
         spacing: 4
         margins: 8
         delegate: Rectangle {
             required property int index
             required property string title
             objectName: "row_" + index
-            width: frame.rowWidth
+            width: frame.cardWidth
             height: 48
             color: "teal"
             Label {

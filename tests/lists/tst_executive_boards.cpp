@@ -408,8 +408,16 @@ private Q_SLOTS:
 
     // A person half-way down a long board, with a card's menu open: polls that change other cards
     // move nothing under them; the menu closes only when its own card leaves.
+    // In one column and in three, as in a wide window.
+    void aPollHoldsTheBoardStill_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("phone") << 420;
+        QTest::newRow("three columns") << 1400;
+    }
     void aPollHoldsTheBoardStill()
     {
+        QFETCH(int, windowWidth);
         Board f;
         const auto board = [](int changedAt, int without) {
             QList<QJsonObject> list;
@@ -421,10 +429,16 @@ private Q_SLOTS:
         };
         f.answer(kOngoing, board(-1, -1));
         QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
+        f.window->setWidth(windowWidth);
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_0")));
+        const auto inColumns = [&] {
+            QQuickItem *view = f.item(QStringLiteral("slotList"));
+            return view && view->inherits("QQuickGridView");
+        };
+        QTRY_COMPARE(inColumns(), windowWidth > 900);
         QQuickItem *list = f.item(QStringLiteral("slotList"));
         QVERIFY(list);
-        list->setProperty("contentY", list->property("contentHeight").toReal() / 2);
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 20), Q_ARG(int, 1))); // Center
         QTRY_VERIFY(f.item(QStringLiteral("slotCard_20")));
         QQuickItem *card = f.item(QStringLiteral("slotCard_20"));
         const qreal cardY = card->mapToScene({}).y();
@@ -446,6 +460,9 @@ private Q_SLOTS:
         f.answer(kOngoing, board(-1, 20));
         f.advance(5s);
         QTRY_VERIFY(!f.item(QStringLiteral("slotMenuEntry_0")));
+        // Nor does the card stay on screen (a list keeps it for reuse, culled, so only a grid can show it).
+        if (windowWidth > 900)
+            QVERIFY(!f.item(QStringLiteral("slotCard_-1")));
         QCOMPARE(f.targets(kOngoing).size(), 3);
         QCOMPARE(f.targets("/Session").size(), 0);
     }

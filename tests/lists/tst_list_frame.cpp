@@ -6,6 +6,7 @@
 #include "global/helper/app_scope.h"
 #include "global/widgets/slot_card_layouts.h"
 #include "global/widgets/slot_list_screen_model.h"
+#include "slot_samples.h"
 #include "test_main.h"
 #include "ui_driver.h"
 
@@ -53,15 +54,12 @@ QCoro::Task<Outcome> fetch()
     co_return answer;
 }
 
-const state::FutureProvider<List> scriptedSlots{QStringLiteral("scriptedSlots"), [](state::Ref) { return fetch(); }};
+const state::FutureProvider<List> scriptedSlots{QStringLiteral("scriptedSlots"),
+                                                [](const state::Ref &) { return fetch(); }};
 
 Outcome rows(int count)
 {
-    QByteArray json = "{\"AllotSlots\":[";
-    for (int i = 0; i < count; ++i)
-        json += (i ? "," : "") + QByteArray("{\"RS_Slot_Id\":") + QByteArray::number(i + 1) +
-            ",\"RS_P_Name\":\"Patient " + QByteArray::number(i + 1) + "\"}";
-    return Outcome::ok(*List::fromJson(json + "]}"));
+    return Outcome::ok(*List::fromJson(testing::numberedSlotsJson(count)));
 }
 
 // The first item of that name below `root`, shown or not.
@@ -98,7 +96,8 @@ struct Frame {
     ScriptedList list;
     QQuickWindow *window = nullptr;
 
-    explicit Frame(bool pullEnabled = true)
+    // A frame of cards stands in columns when the window is wide enough.
+    explicit Frame(bool pullEnabled = true, int windowWidth = 420)
     {
         script = Script{};
         AppScope::install(&engine, &container);
@@ -110,6 +109,8 @@ struct Frame {
             return;
         }
         window->setProperty("pullEnabled", pullEnabled);
+        window->setProperty("cardColumns", true);
+        window->setWidth(windowWidth);
         list.attachTo(container);
         window->setProperty("source", QVariant::fromValue<QObject *>(&list));
     }
@@ -206,20 +207,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("pullEnabled");
         QTest::addColumn<int>("by");
+        QTest::addColumn<int>("windowWidth");
         QTest::addColumn<int>("fetches");
-        QTest::newRow("far enough") << true << 300 << 1;
-        QTest::newRow("too short") << true << 100 << 0;
-        QTest::newRow("a list that does not pull") << false << 300 << 0;
+        QTest::newRow("far enough") << true << 300 << 420 << 1;
+        QTest::newRow("too short") << true << 100 << 420 << 0;
+        QTest::newRow("a list that does not pull") << false << 300 << 420 << 0;
+        QTest::newRow("far enough, in columns") << true << 300 << 1400 << 1;
+        QTest::newRow("too short, in columns") << true << 100 << 1400 << 0;
     }
     void pullPastTheTopRefreshes()
     {
         QFETCH(bool, pullEnabled);
         QFETCH(int, by);
+        QFETCH(int, windowWidth);
         QFETCH(int, fetches);
-        Frame f(pullEnabled);
+        Frame f(pullEnabled, windowWidth);
         QVERIFY(f.window);
         script.answer(rows(2));
         QTRY_VERIFY(f.item(QStringLiteral("row_1")));
+        // Side by side in columns, one under the other otherwise.
+        const bool sideBySide = f.item(QStringLiteral("row_1"))->y() == f.item(QStringLiteral("row_0"))->y();
+        QCOMPARE(sideBySide, windowWidth > 900);
         const qreal rest = f.contentY();
         QCOMPARE(rest, -8.0);
 

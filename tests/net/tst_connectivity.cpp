@@ -39,7 +39,7 @@ class ConnectivityTest : public QObject
 private:
     ManualTimeSource m_time{QDateTime(QDate(2025, 1, 5), QTime(10, 0))};
 
-    void useProbe(state::ProviderContainer &container, QList<ProbeEndpoint> endpoints)
+    void useProbe(state::ProviderContainer &container, const QList<ProbeEndpoint> &endpoints)
     {
         container.overrideWithValue(connectivityCheckerPod, std::make_shared<ConnectivityChecker>(endpoints, m_time));
     }

@@ -138,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(server.listen());
         server.setFallback(Answer::Mode(mode) == Answer::Mode::CloseBeforeHeaders
                                ? Answer::closeBeforeHeaders()
-                               : Answer::resetMidBody("{\"Staff_Code\":\"S1\",\"Staff_Name\":\"A long name\"}", 10));
+                               : Answer::resetMidBody(R"({"Staff_Code":"S1","Staff_Name":"A long name"})", 10));
         LogCapture log;
         auto client = clientFor(server.baseUrl());
         PendingResponse pending(client->get(QStringLiteral("/GetAllReasons")));
@@ -228,23 +228,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("success");
         QTest::addColumn<QString>("exception"); // text form, or the start of it
 
-        QTest::newRow("404") << 404 << QByteArray() << QByteArray("{\"Message\":\"missing\"}") << false
+        QTest::newRow("404") << 404 << QByteArray() << QByteArray(R"({"Message":"missing"})") << false
                              << "statusCode: null, errorMessage: server error: status code 404, statusMessage: null";
         QTest::newRow("500 with Message")
-            << 500 << QByteArray() << QByteArray("{\"Message\":\"Boom\"}") << false
+            << 500 << QByteArray() << QByteArray(R"({"Message":"Boom"})") << false
             << "statusCode: 500, errorMessage: Boom, statusMessage: Internal Server Error";
         QTest::newRow("403 is the service's own")
-            << 403 << QByteArray() << QByteArray("{\"Message\":\"Not your slot\"}") << false
+            << 403 << QByteArray() << QByteArray(R"({"Message":"Not your slot"})") << false
             << "statusCode: 403, errorMessage: Not your slot, statusMessage: Forbidden";
-        QTest::newRow("400 Invalid") << 400 << QByteArray("Bad Request") << QByteArray("{\"Message\":\"Invalid\"}")
+        QTest::newRow("400 Invalid") << 400 << QByteArray("Bad Request") << QByteArray(R"({"Message":"Invalid"})")
                                      << false << "statusCode: 400, errorMessage: Invalid, statusMessage: Bad Request";
         QTest::newRow("503 not JSON") << 503 << QByteArray() << QByteArray("<html>down</html>") << false
                                       << "statusCode: 503, errorMessage: null, statusMessage: Service Unavailable";
-        QTest::newRow("200 record") << 200 << QByteArray() << QByteArray("{\"Staff_Code\":\"S1\"}") << true << "";
-        QTest::newRow("200 list") << 200 << QByteArray() << QByteArray("[{\"Staff_Code\":\"S1\"}]") << false
+        QTest::newRow("200 record") << 200 << QByteArray() << QByteArray(R"({"Staff_Code":"S1"})") << true << "";
+        QTest::newRow("200 list") << 200 << QByteArray() << QByteArray(R"([{"Staff_Code":"S1"}])") << false
                                   << "statusCode: 200, errorMessage: Error parsing response data the body is a list, "
                                      "not an object, statusMessage: err";
         QTest::newRow("200 truncated")
+            // NOLINTNEXTLINE(modernize-raw-string-literal): moc reads an unbalanced raw string as open
             << 200 << QByteArray() << QByteArray("{\"Staff_Code\":\"S") << false
             << "statusCode: 200, errorMessage: Error parsing response data the body is not JSON";
         QTest::newRow("200 wrong kind")
@@ -508,7 +509,7 @@ private Q_SLOTS:
     {
         TestServer server;
         QVERIFY(server.listen());
-        Answer withCookie = Answer::json(200, "{\"Staff_Code\":\"S1\"}");
+        Answer withCookie = Answer::json(200, R"({"Staff_Code":"S1"})");
         withCookie.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("session=abc; Path=/")));
         server.enqueue(withCookie);
         auto client = clientFor(server.baseUrl());
@@ -597,8 +598,8 @@ private Q_SLOTS:
 
         TestServer server;
         QVERIFY(server.listen());
-        server.enqueue(Answer::json(200, "{\"Staff_Code\":\"S1\"}"));
-        server.enqueue(Answer::json(404, "{\"Message\":\"no\"}"));
+        server.enqueue(Answer::json(200, R"({"Staff_Code":"S1"})"));
+        server.enqueue(Answer::json(404, R"({"Message":"no"})"));
         server.enqueue(Answer::json(200, "\"Password changed\""));
         server.enqueue(Answer::neverAnswer());
         auto client = clientFor(server.baseUrl());

@@ -48,7 +48,7 @@ private Q_SLOTS:
 
         // Numbers become integers; values of another kind are absent.
         const auto read = APIException::fromMap(
-            QJsonDocument::fromJson("{\"statusCode\":500.0,\"errorMessage\":7,\"statusMessage\":null}").object());
+            QJsonDocument::fromJson(R"({"statusCode":500.0,"errorMessage":7,"statusMessage":null})").object());
         QCOMPARE(read, (APIException{500, std::nullopt, std::nullopt}));
         QCOMPARE(APIException::fromMap(QJsonDocument::fromJson("{\"statusCode\":\"500\"}").object()), APIException{});
 
@@ -99,20 +99,20 @@ private Q_SLOTS:
 
         const std::optional<int> none;
         const std::optional<QString> noText;
-        QTest::newRow("No Internet completion") << none << noText << QByteArray("{\"detail\":\"No Internet\"}")
+        QTest::newRow("No Internet completion") << none << noText << QByteArray(R"({"detail":"No Internet"})")
                                                 << "statusCode: null, errorMessage: No Internet, statusMessage: null";
         QTest::newRow("Message before errorMessage")
             << std::optional(400) << std::optional(QStringLiteral("Bad Request"))
-            << QByteArray("{\"errorMessage\":\"second\",\"Message\":\"Invalid\"}")
+            << QByteArray(R"({"errorMessage":"second","Message":"Invalid"})")
             << "statusCode: 400, errorMessage: Invalid, statusMessage: Bad Request";
         QTest::newRow("errorMessage only") << std::optional(409) << std::optional(QStringLiteral("Conflict"))
-                                           << QByteArray("{\"errorMessage\":\"taken\"}")
+                                           << QByteArray(R"({"errorMessage":"taken"})")
                                            << "statusCode: 409, errorMessage: taken, statusMessage: Conflict";
         QTest::newRow("service detail is not ours")
-            << std::optional(422) << std::optional(QString()) << QByteArray("{\"detail\":\"theirs\"}")
+            << std::optional(422) << std::optional(QString()) << QByteArray(R"({"detail":"theirs"})")
             << "statusCode: 422, errorMessage: null, statusMessage: ";
         QTest::newRow("fields from the body when the response has none")
-            << none << noText << QByteArray("{\"statusCode\":401,\"statusMessage\":\"Unauthorized\"}")
+            << none << noText << QByteArray(R"({"statusCode":401,"statusMessage":"Unauthorized"})")
             << "statusCode: 401, errorMessage: null, statusMessage: Unauthorized";
         QTest::newRow("list body counts as empty")
             << std::optional(500) << std::optional(QStringLiteral("Internal")) << QByteArray("[\"Message\"]")
@@ -166,6 +166,7 @@ private Q_SLOTS:
         QTest::newRow("JSON string") << 200 << QByteArray("application/json") << QByteArray(" \"Session started\"\n")
                                      << true << "Session started";
         QTest::newRow("JSON string, escapes")
+            // NOLINTNEXTLINE(modernize-raw-string-literal): moc reads an unbalanced raw string as open
             << 200 << QByteArray("application/json; charset=utf-8") << QByteArray("\"Leave \\\"applied\\\"\\u0021\"")
             << true << "Leave \"applied\"!";
         QTest::newRow("plain text") << 201 << QByteArray("text/plain; charset=utf-8") << QByteArray("Done") << true
@@ -174,8 +175,8 @@ private Q_SLOTS:
         QTest::newRow("quoted plain text")
             << 200 << QByteArray("text/plain") << QByteArray("\"Done\"") << true << "Done";
         QTest::newRow("204 without body") << 204 << QByteArray() << QByteArray() << true << "";
-        QTest::newRow("object") << 200 << QByteArray("application/json") << QByteArray("{\"Message\":\"Done\"}")
-                                << false << "the body is an object, not a text";
+        QTest::newRow("object") << 200 << QByteArray("application/json") << QByteArray(R"({"Message":"Done"})") << false
+                                << "the body is an object, not a text";
         QTest::newRow("list") << 200 << QByteArray("application/json") << QByteArray("[\"Done\"]") << false
                               << "the body is a list, not a text";
         QTest::newRow("number") << 200 << QByteArray("application/json") << QByteArray("42") << false
@@ -192,7 +193,7 @@ private Q_SLOTS:
             << 200 << QByteArray("text/html") << QByteArray("\"Done\"") << false << "the body is text/html, not a text";
         QTest::newRow("not JSON under a JSON type") << 200 << QByteArray("application/json") << QByteArray("Done")
                                                     << false << "the body is not JSON: illegal number";
-        QTest::newRow("two JSON values") << 200 << QByteArray("application/json") << QByteArray("\"a\",\"b\"") << false
+        QTest::newRow("two JSON values") << 200 << QByteArray("application/json") << QByteArray(R"("a","b")") << false
                                          << "the body is not one JSON value";
     }
     void textAnswers()
@@ -238,7 +239,7 @@ private Q_SLOTS:
         failure.kind = FailureKind(kind);
         failure.path = QStringLiteral("/ValidateUser");
         if (status > 0)
-            failure.response = response(status, QStringLiteral("Not Found"), "{\"Message\":\"x\"}");
+            failure.response = response(status, QStringLiteral("Not Found"), R"({"Message":"x"})");
         const CompletedResponse completed = serviceErrorHandler(failure);
         QCOMPARE(completed.body, OrderedJsonObject({{"detail", detail}}).toJson());
         QVERIFY(!completed.statusCode);
@@ -251,7 +252,7 @@ private Q_SLOTS:
         ServiceFailure failure;
         failure.kind = FailureKind::BadResponse;
         failure.path = QStringLiteral("/X");
-        failure.response = response(500, QStringLiteral("Internal Server Error"), "{\"Message\":\"Boom\"}");
+        failure.response = response(500, QStringLiteral("Internal Server Error"), R"({"Message":"Boom"})");
         const CompletedResponse completed = serviceErrorHandler(failure);
         QCOMPARE(completed.statusCode, 500);
         QCOMPARE(completed.statusMessage, QStringLiteral("Internal Server Error"));

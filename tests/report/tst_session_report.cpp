@@ -43,7 +43,7 @@ QByteArray detailBody(const QList<QJsonObject> &days)
     return QJsonDocument(QJsonObject{{"SessionDtl", array}}).toJson(QJsonDocument::Compact);
 }
 
-QJsonObject day(const char *date, QJsonValue sunday, int allotted)
+QJsonObject day(const char *date, const QJsonValue &sunday, int allotted)
 {
     QJsonObject entry = slotJson({{"Allot_Day", date}, {"Allotted", allotted}, {"Taken", 1}, {"Cancelled", 0}});
     if (!sunday.isUndefined())

@@ -183,15 +183,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
-        QTest::newRow("therapist") << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 200;
-        QTest::newRow("executive, name in capitals")
-            << "{\"Type\":\"E\",\"Uid\":\"MEERA\",\"Pwd\":\"Meera@123\"}"_ba << 200;
-        QTest::newRow("wrong password") << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"anita@123\"}"_ba << 401;
-        QTest::newRow("wrong user type") << "{\"Type\":\"E\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 401;
-        QTest::newRow("unknown user") << "{\"Type\":\"T\",\"Uid\":\"nobody\",\"Pwd\":\"Anita@123\"}"_ba << 401;
+        QTest::newRow("therapist") << R"({"Type":"T","Uid":"anita","Pwd":"Anita@123"})"_ba << 200;
+        QTest::newRow("executive, name in capitals") << R"({"Type":"E","Uid":"MEERA","Pwd":"Meera@123"})"_ba << 200;
+        QTest::newRow("wrong password") << R"({"Type":"T","Uid":"anita","Pwd":"anita@123"})"_ba << 401;
+        QTest::newRow("wrong user type") << R"({"Type":"E","Uid":"anita","Pwd":"Anita@123"})"_ba << 401;
+        QTest::newRow("unknown user") << R"({"Type":"T","Uid":"nobody","Pwd":"Anita@123"})"_ba << 401;
+        // NOLINTNEXTLINE(modernize-raw-string-literal): moc reads a quote mark in a raw string as a character
         QTest::newRow("quote in name") << "{\"Type\":\"T\",\"Uid\":\"anita' --\",\"Pwd\":\"x' OR '1'='1\"}"_ba << 401;
-        QTest::newRow("no password") << "{\"Type\":\"T\",\"Uid\":\"anita\"}"_ba << 400;
-        QTest::newRow("type not T or E") << "{\"Type\":\"P\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 400;
+        QTest::newRow("no password") << R"({"Type":"T","Uid":"anita"})"_ba << 400;
+        QTest::newRow("type not T or E") << R"({"Type":"P","Uid":"anita","Pwd":"Anita@123"})"_ba << 400;
     }
 
     void passwordSignIn()
@@ -740,7 +740,7 @@ private Q_SLOTS:
         QCOMPARE(decisions, QSet<QString>({u"Approved"_s, u"Rejected"_s, u"Pending"_s}));
 
         const QByteArray body =
-            "{\"Staff_Code\":\"S1\",\"No_Of_Days\":3.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Casual Leave\",\"Reason\":\"  \"}"_ba;
+            R"({"Staff_Code":"S1","No_Of_Days":3.0,"Leave_from":"01/20/2025","Leave_To":"01/22/2025","Leave_Type":"Casual Leave","Reason":"  "})"_ba;
         answer = m_client->apiPost(u"/ApplyLeave"_s, body);
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.text(), u"Leave applied successfully"_s);
@@ -769,7 +769,7 @@ private Q_SLOTS:
         // An executive's half day, sent with the To date of the single-day form left empty.
         answer = m_client->apiPost(
             u"/ApplyLeaveByExecutive"_s,
-            "{\"User_Type\":\"E\",\"Staff_Code\":\"S7\",\"No_Of_Days\":0.5,\"Leave_from\":\"01/21/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"Dentist\"}"_ba);
+            R"({"User_Type":"E","Staff_Code":"S7","No_Of_Days":0.5,"Leave_from":"01/21/2025","Leave_To":"","Leave_Type":"Other","Reason":"Dentist"})"_ba);
         QCOMPARE(answer.status, 200);
         rows = listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?From_Date=01/21/2025&To_Date=01/21/2025"_s),
                       u"LeaveDtls"_s);
@@ -785,31 +785,32 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("no days")
             << u"/ApplyLeave"_s
-            << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":0.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/19/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":0.0,"Leave_from":"01/20/2025","Leave_To":"01/19/2025","Leave_Type":"Other","Reason":"x"})"_ba;
         QTest::newRow("negative days")
             << u"/ApplyLeave"_s
-            << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":-2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":-2.0,"Leave_from":"01/20/2025","Leave_To":"01/22/2025","Leave_Type":"Other","Reason":"x"})"_ba;
         QTest::newRow("unreadable To date")
             << u"/ApplyLeaveByExecutive"_s
-            << "{\"User_Type\":\"E\",\"Staff_Code\":\"S8\",\"No_Of_Days\":2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"13/45/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+            << R"({"User_Type":"E","Staff_Code":"S8","No_Of_Days":2.0,"Leave_from":"01/20/2025","Leave_To":"13/45/2025","Leave_Type":"Other","Reason":"x"})"_ba;
         QTest::newRow("to before from")
             << u"/ApplyLeave"_s
-            << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":2.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/18/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":2.0,"Leave_from":"01/20/2025","Leave_To":"01/18/2025","Leave_Type":"Other","Reason":"x"})"_ba;
         QTest::newRow("days as text")
             << u"/ApplyLeave"_s
-            << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":\"3\",\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"01/22/2025\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":"3","Leave_from":"01/20/2025","Leave_To":"01/22/2025","Leave_Type":"Other","Reason":"x"})"_ba;
         QTest::newRow("unknown leave type")
             << u"/ApplyLeave"_s
-            << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Holiday\",\"Reason\":\"x\"}"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":1.0,"Leave_from":"01/20/2025","Leave_To":"","Leave_Type":"Holiday","Reason":"x"})"_ba;
         QTest::newRow("date not MM/dd/yyyy")
             << u"/ApplyLeave"_s
-            << "{\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"2025-01-20\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":1.0,"Leave_from":"2025-01-20","Leave_To":"","Leave_Type":"Other","Reason":"x"})"_ba;
         QTest::newRow("unknown staff")
             << u"/ApplyLeave"_s
+            // NOLINTNEXTLINE(modernize-raw-string-literal): moc reads a quote mark in a raw string as a character
             << "{\"Staff_Code\":\"S1'; DELETE FROM leaves; --\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
         QTest::newRow("therapist on the executive form")
             << u"/ApplyLeaveByExecutive"_s
-            << "{\"User_Type\":\"T\",\"Staff_Code\":\"S1\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+            << R"({"User_Type":"T","Staff_Code":"S1","No_Of_Days":1.0,"Leave_from":"01/20/2025","Leave_To":"","Leave_Type":"Other","Reason":"x"})"_ba;
     }
 
     void leaveRefusals()
@@ -886,26 +887,23 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("derivations");
-        QTest::newRow("unknown name") << u"/ValidateUser"_s
-                                      << "{\"Type\":\"T\",\"Uid\":\"nobody\",\"Pwd\":\"Anita@123\"}"_ba << 401 << 1;
+        QTest::newRow("unknown name") << u"/ValidateUser"_s << R"({"Type":"T","Uid":"nobody","Pwd":"Anita@123"})"_ba
+                                      << 401 << 1;
         QTest::newRow("known name, wrong password")
-            << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@124\"}"_ba << 401 << 1;
+            << u"/ValidateUser"_s << R"({"Type":"T","Uid":"anita","Pwd":"Anita@124"})"_ba << 401 << 1;
         QTest::newRow("known name, other user type")
-            << u"/ValidateUser"_s << "{\"Type\":\"E\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 401 << 1;
-        QTest::newRow("right password") << u"/ValidateUser"_s
-                                        << "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba << 200 << 1;
+            << u"/ValidateUser"_s << R"({"Type":"E","Uid":"anita","Pwd":"Anita@123"})"_ba << 401 << 1;
+        QTest::newRow("right password") << u"/ValidateUser"_s << R"({"Type":"T","Uid":"anita","Pwd":"Anita@123"})"_ba
+                                        << 200 << 1;
         QTest::newRow("change, wrong old password")
             << u"/ChangePassword"_s
-            << "{\"Type\":\"T\",\"Staff_Code\":\"S1\",\"Old_Password\":\"x\",\"New_Password\":\"Better#1\"}"_ba << 400
-            << 1;
+            << R"({"Type":"T","Staff_Code":"S1","Old_Password":"x","New_Password":"Better#1"})"_ba << 400 << 1;
         QTest::newRow("change, new password breaks a rule")
             << u"/ChangePassword"_s
-            << "{\"Type\":\"T\",\"Staff_Code\":\"S1\",\"Old_Password\":\"Anita@123\",\"New_Password\":\"short\"}"_ba
-            << 400 << 0;
+            << R"({"Type":"T","Staff_Code":"S1","Old_Password":"Anita@123","New_Password":"short"})"_ba << 400 << 0;
         QTest::newRow("change, accepted: check and new digest")
             << u"/ChangePassword"_s
-            << "{\"Type\":\"T\",\"Staff_Code\":\"S1\",\"Old_Password\":\"Anita@123\",\"New_Password\":\"Better#1\"}"_ba
-            << 200 << 2;
+            << R"({"Type":"T","Staff_Code":"S1","Old_Password":"Anita@123","New_Password":"Better#1"})"_ba << 200 << 2;
     }
 
     void passwordCostsOneDerivation()
@@ -1206,7 +1204,7 @@ private Q_SLOTS:
     void repeatedEqualContentLength()
     {
         RawConnection connection(m_service->port());
-        const QByteArray body = "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}";
+        const QByteArray body = R"({"Type":"T","Uid":"anita","Pwd":"Anita@123"})"_ba;
         const QByteArray length = QByteArray::number(body.size());
         connection.send("POST /Api/MApp_ServicesApi/ValidateUser HTTP/1.1\r\nContent-Length: " + length +
                         "\r\nContent-Length: " + length + "\r\n\r\n" + body +
@@ -1227,17 +1225,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         const QByteArray post = "POST";
         const QByteArray get = "GET";
-        QTest::newRow("malformed JSON") << post << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":"_ba << 400;
-        QTest::newRow("array instead of object") << post << u"/ValidateUser"_s << "[\"T\",\"anita\"]"_ba << 400;
+        QTest::newRow("malformed JSON") << post << u"/ValidateUser"_s << R"({"Type":"T","Uid":)"_ba << 400;
+        QTest::newRow("array instead of object") << post << u"/ValidateUser"_s << R"(["T","anita"])"_ba << 400;
         QTest::newRow("empty body") << post << u"/ChangePassword"_s << QByteArray() << 400;
         QTest::newRow("number where text")
-            << post << u"/ValidateUser"_s << "{\"Type\":\"T\",\"Uid\":5,\"Pwd\":\"Anita@123\"}"_ba << 400;
-        QTest::newRow("text where number") << post << u"/ResumeCancelledSession"_s
-                                           << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":\"1\"}"_ba << 400;
-        QTest::newRow("fractional slot id") << post << u"/ResumeCancelledSession"_s
-                                            << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1.5}"_ba << 400;
+            << post << u"/ValidateUser"_s << R"({"Type":"T","Uid":5,"Pwd":"Anita@123"})"_ba << 400;
+        QTest::newRow("text where number")
+            << post << u"/ResumeCancelledSession"_s << R"({"User_Type":"E","User_Id":"S7","Slot_Id":"1"})"_ba << 400;
+        QTest::newRow("fractional slot id")
+            << post << u"/ResumeCancelledSession"_s << R"({"User_Type":"E","User_Id":"S7","Slot_Id":1.5})"_ba << 400;
         QTest::newRow("unknown slot") << post << u"/ResumeCancelledSession"_s
-                                      << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":999999}"_ba << 400;
+                                      << R"({"User_Type":"E","User_Id":"S7","Slot_Id":999999})"_ba << 400;
         QTest::newRow("missing id") << post << u"/SessionStart/?Type=T&UserId=S1"_s << QByteArray() << 400;
         QTest::newRow("id not a number") << post << u"/SessionStart/?Id=1%20OR%201=1&Type=T&UserId=S1"_s << QByteArray()
                                          << 400;
@@ -1257,11 +1255,15 @@ private Q_SLOTS:
             << u"/GetAllotedSlotDetails/?User_Id=S1%26Session_Status%3DC&Session_Status=A&Session_Date=01/05/2025"_s
             << QByteArray() << 400;
         QTest::newRow("SQL in therapist code")
-            << post << u"/ChangeTherapist"_s
+            << post
+            << u"/ChangeTherapist"_s
+            // NOLINTNEXTLINE(modernize-raw-string-literal): moc reads an unbalanced raw string as open
             << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1,\"Staff_Code\":\"S2\\\"; DROP TABLE slots; --\",\"Reason_Id\":\"R1\"}"_ba
             << 400;
         QTest::newRow("SQL in reason code")
-            << post << u"/SessionCancelled"_s
+            << post
+            << u"/SessionCancelled"_s
+            // NOLINTNEXTLINE(modernize-raw-string-literal): moc reads a quote mark in a raw string as a character
             << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1,\"Is_Adjustable\":\"No\",\"Reason_Id\":\"R1' OR 1=1 --\"}"_ba
             << 400;
         QTest::newRow("unknown path") << get << u"/GetEverything"_s << QByteArray() << 404;
@@ -1298,6 +1300,7 @@ private Q_SLOTS:
     void oversizedBody()
     {
         QFETCH(int, size);
+        // NOLINTNEXTLINE(modernize-raw-string-literal): moc reads an unbalanced raw string as open
         const QByteArray body = "{\"Reason\":\"" + QByteArray(size, 'a') + "\"}";
         const HttpAnswer answer = m_client->apiPost(u"/ApplyLeave"_s, body);
         QCOMPARE(answer.status, 413);

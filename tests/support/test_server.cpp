@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <winsock2.h>
 #else
@@ -24,11 +26,8 @@ namespace solvanta::test {
 
 bool RecordedRequest::hasHeader(const QByteArray &name) const
 {
-    for (const auto &[key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(
+        headers, [&](const auto &header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 QByteArray RecordedRequest::header(const QByteArray &name) const
@@ -175,7 +174,8 @@ void releasePort(int &fd)
 // Closing with a zero linger time sends a reset instead of an orderly end.
 void resetConnection(QTcpSocket *socket)
 {
-    const auto fd = socket->socketDescriptor();
+    // The platform's own socket type: an int here, a SOCKET on Windows.
+    const auto fd = static_cast<decltype(::socket(0, 0, 0))>(socket->socketDescriptor());
     if (fd != -1) {
         struct linger option {
             1, 0
@@ -488,7 +488,7 @@ Socks5Trap::Socks5Trap(quint8 reply, QObject *parent) : QObject(parent), m_serve
                 // Request: 5, command, 0, address type, address, port.
                 if (buffer->size() < 5)
                     return;
-                const quint8 type = quint8(buffer->at(3));
+                const auto type = quint8(buffer->at(3));
                 qsizetype addressLength = type == 1 ? 4 : type == 4 ? 16 : type == 3 ? 1 + quint8(buffer->at(4)) : -1;
                 if (addressLength < 0 || buffer->size() < 4 + addressLength + 2) {
                     if (addressLength < 0)
@@ -496,7 +496,7 @@ Socks5Trap::Socks5Trap(quint8 reply, QObject *parent) : QObject(parent), m_serve
                     return;
                 }
                 const QByteArray address = buffer->mid(4, addressLength);
-                const quint16 port =
+                const auto port =
                     quint16(quint8(buffer->at(4 + addressLength)) << 8 | quint8(buffer->at(5 + addressLength)));
                 QString host;
                 if (type == 3)
@@ -523,7 +523,7 @@ bool Socks5Trap::listen()
 
 QNetworkProxy Socks5Trap::proxy() const
 {
-    return QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), m_server->serverPort());
+    return {QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), m_server->serverPort()};
 }
 
 ApplicationProxy::ApplicationProxy(const QNetworkProxy &proxy)

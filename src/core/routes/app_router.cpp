@@ -7,7 +7,7 @@ namespace solvanta {
 Q_LOGGING_CATEGORY(lcRouter, "solvanta.router")
 
 const state::Provider<std::shared_ptr<AppRouter>> appRouterProvider{
-    QStringLiteral("appRouterProvider"), [](state::Ref) { return std::make_shared<AppRouter>(); }};
+    QStringLiteral("appRouterProvider"), [](const state::Ref &) { return std::make_shared<AppRouter>(); }};
 
 AppRouter::AppRouter(QObject *parent) : QObject(parent)
 {

@@ -39,14 +39,14 @@ struct ReplyDone {
     void await_resume() const noexcept {}
 };
 
-// What one attempt learns while it runs.
-struct AttemptWatch {
-    std::optional<FailureKind> timedOut;
-    bool tooLarge = false;
-    bool sslErrors = false;
-    QString sslDescription;
-    TimerHandle timer;
-};
+ServiceFailure failureOf(const QString &target, QString description, FailureKind kind = FailureKind::Other)
+{
+    ServiceFailure failure;
+    failure.kind = kind;
+    failure.path = target;
+    failure.description = std::move(description);
+    return failure;
+}
 
 QString withoutTrailingSlash(QString url)
 {
@@ -175,6 +175,15 @@ QCoro::Task<CompletedResponse> HttpClient::send(ServiceRequest request)
     }
 }
 
+// What one attempt learns while it runs.
+struct HttpClient::AttemptWatch {
+    std::optional<FailureKind> timedOut;
+    bool tooLarge = false;
+    bool sslErrors = false;
+    QString sslDescription;
+    TimerHandle timer;
+};
+
 QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &request)
 {
     const QNetworkRequest networkRequest = this->networkRequest(request);
@@ -183,10 +192,7 @@ QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &reque
         const QUrl url = networkRequest.url();
         qCWarning(lcHttp).noquote() << "refusing to send to" << url.scheme() + QStringLiteral("://") + url.host()
                                     << "(only https, or http to a loopback host)";
-        ServiceFailure refused;
-        refused.path = request.target;
-        refused.description = QStringLiteral("the address is not https nor http to a loopback host");
-        co_return refused;
+        co_return failureOf(request.target, QStringLiteral("the address is not https nor http to a loopback host"));
     }
 
     m_logger.onRequest(request, [&] {
@@ -199,7 +205,22 @@ QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &reque
     QPointer<QNetworkReply> reply = request.jsonBody
         ? m_manager->sendCustomRequest(networkRequest, request.method, *request.jsonBody)
         : m_manager->sendCustomRequest(networkRequest, request.method);
+    const std::shared_ptr<AttemptWatch> watch = watchReply(reply, request.target);
 
+    // A named awaiter: g++ 12 mishandles non-trivial temporaries inside co_await expressions.
+    const ReplyDone done{reply};
+    co_await done;
+    watch->timer.cancel();
+
+    if (!reply)
+        co_return failureOf(request.target, QStringLiteral("the request was dropped with the client"));
+    reply->deleteLater();
+    co_return outcomeOf(*reply, *watch, request.target);
+}
+
+std::shared_ptr<HttpClient::AttemptWatch> HttpClient::watchReply(const QPointer<QNetworkReply> &reply,
+                                                                 const QString &target)
+{
     auto watch = std::make_shared<AttemptWatch>();
     // The connect time-out covers everything before the request is on the wire (lookup,
     // connect, TLS handshake); from there the receive time-out runs until the answer is complete.
@@ -212,7 +233,7 @@ QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &reque
         };
     };
     watch->timer = m_time.singleShot(Durations::connectTimeout, expire(FailureKind::ConnectTimeout));
-    connect(reply, &QNetworkReply::requestSent, this, [this, reply, watch, expire, target = request.target] {
+    connect(reply, &QNetworkReply::requestSent, this, [this, reply, watch, expire, target] {
         if (!reply || reply->isFinished() || watch->timedOut)
             return;
         watch->timer.cancel();
@@ -237,62 +258,47 @@ QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &reque
             watch->sslDescription +=
                 (watch->sslDescription.isEmpty() ? QString() : QStringLiteral("; ")) + error.errorString();
     });
+    return watch;
+}
 
-    // A named awaiter: g++ 12 mishandles non-trivial temporaries inside co_await expressions.
-    const ReplyDone done{reply};
-    co_await done;
-    watch->timer.cancel();
-
-    if (!reply) {
-        ServiceFailure gone;
-        gone.path = request.target;
-        gone.description = QStringLiteral("the request was dropped with the client");
-        co_return gone;
-    }
-    reply->deleteLater();
-
-    if (watch->tooLarge) {
-        ServiceFailure bad;
-        bad.kind = FailureKind::BadResponse;
-        bad.path = request.target;
-        bad.networkError = reply->error();
-        bad.description = QStringLiteral("the answer is larger than %1 bytes").arg(maxResponseBytes);
-        co_return bad;
+HttpClient::Attempt HttpClient::outcomeOf(QNetworkReply &reply, const AttemptWatch &watch, const QString &target)
+{
+    const QNetworkReply::NetworkError error = reply.error();
+    if (watch.tooLarge) {
+        ServiceFailure bad =
+            failureOf(target, QStringLiteral("the answer is larger than %1 bytes").arg(maxResponseBytes),
+                      FailureKind::BadResponse);
+        bad.networkError = error;
+        return bad;
     }
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = reply->error();
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     CompletedResponse response;
-    response.path = request.target;
+    response.path = target;
     if (status.isValid()) {
         response.statusCode = status.toInt();
         response.statusMessage =
-            QString::fromUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
-        response.headers = reply->rawHeaderPairs();
-        response.body = reply->readAll();
+            QString::fromUtf8(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+        response.headers = reply.rawHeaderPairs();
+        response.body = reply.readAll();
     }
 
     const bool transportFailed = error != QNetworkReply::NoError &&
-        (!status.isValid() || error < QNetworkReply::ContentAccessDenied || watch->timedOut);
+        (!status.isValid() || error < QNetworkReply::ContentAccessDenied || watch.timedOut);
     if (!transportFailed && status.isValid()) {
         const int code = *response.statusCode;
         if (code >= 200 && code <= 299)
-            co_return response;
-        ServiceFailure bad;
-        bad.kind = FailureKind::BadResponse;
-        bad.path = request.target;
+            return response;
+        ServiceFailure bad = failureOf(target, QStringLiteral("status code %1").arg(code), FailureKind::BadResponse);
         bad.networkError = error;
-        bad.description = QStringLiteral("status code %1").arg(code);
         bad.response = std::move(response);
-        co_return bad;
+        return bad;
     }
 
-    ServiceFailure failure;
-    failure.path = request.target;
+    ServiceFailure failure = failureOf(target, watch.sslErrors ? watch.sslDescription : reply.errorString(),
+                                       watch.timedOut ? *watch.timedOut : failureKindOf(error, watch.sslErrors));
     failure.networkError = error;
-    failure.kind = watch->timedOut ? *watch->timedOut : failureKindOf(error, watch->sslErrors);
-    failure.description = watch->sslErrors ? watch->sslDescription : reply->errorString();
-    co_return failure;
+    return failure;
 }
 
 } // namespace solvanta

@@ -8,6 +8,7 @@
 
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QUrl>
 
@@ -60,7 +61,10 @@ private:
     [[nodiscard]] const QSslConfiguration &tls() const;
 
     using Attempt = std::variant<CompletedResponse, ServiceFailure>;
+    struct AttemptWatch;
     QCoro::Task<Attempt> attempt(const ServiceRequest &request);
+    std::shared_ptr<AttemptWatch> watchReply(const QPointer<QNetworkReply> &reply, const QString &target);
+    [[nodiscard]] static Attempt outcomeOf(QNetworkReply &reply, const AttemptWatch &watch, const QString &target);
     [[nodiscard]] QNetworkRequest networkRequest(const ServiceRequest &request) const;
 
     QString m_baseUrl;

@@ -7,7 +7,7 @@
 namespace solvanta {
 
 const state::Provider<std::shared_ptr<HttpClient>> httpClientProvider{QStringLiteral("httpClientProvider"),
-                                                                      [](state::Ref ref) {
+                                                                      [](const state::Ref &ref) {
                                                                           return std::make_shared<HttpClient>(
                                                                               QString::fromUtf8(BuildConfig::baseUrl),
                                                                               ref.time(), ref.watch(toasterProvider));

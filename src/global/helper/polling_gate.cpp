@@ -3,7 +3,7 @@
 namespace solvanta {
 
 const state::Provider<std::shared_ptr<PollingGate>> pollingGateProvider{
-    QStringLiteral("pollingGateProvider"), [](state::Ref) { return std::make_shared<PollingGate>(); }, false};
+    QStringLiteral("pollingGateProvider"), [](const state::Ref &) { return std::make_shared<PollingGate>(); }, false};
 
 void PollingGate::setOpen(bool open)
 {

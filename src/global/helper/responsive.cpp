@@ -42,4 +42,11 @@ double layoutWidthFor(double width)
     return bp ? bp->layoutWidth : 0;
 }
 
+int cardColumnsFor(double windowWidth)
+{
+    if (windowWidth >= 1350)
+        return 3;
+    return windowWidth >= 900 ? 2 : 1;
+}
+
 } // namespace solvanta::responsive

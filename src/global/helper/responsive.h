@@ -13,6 +13,8 @@ QString breakpointFor(double width);
 // The layout width of the active breakpoint; 0 when none is active (no scaling).
 double layoutWidthFor(double width);
 inline constexpr double maxContentWidth = 3840;
+// How many columns a list of cards takes in a window this wide: each card keeps about a phone's width.
+int cardColumnsFor(double windowWidth);
 } // namespace responsive
 
 class Responsive : public QObject
@@ -25,6 +27,7 @@ public:
     Q_INVOKABLE QString breakpoint(double width) const { return responsive::breakpointFor(width); }
     Q_INVOKABLE double layoutWidth(double width) const { return responsive::layoutWidthFor(width); }
     Q_INVOKABLE double maxWidth() const { return responsive::maxContentWidth; }
+    Q_INVOKABLE int cardColumns(double windowWidth) const { return responsive::cardColumnsFor(windowWidth); }
 };
 
 } // namespace solvanta

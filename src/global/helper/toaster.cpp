@@ -3,6 +3,6 @@
 namespace solvanta {
 
 const state::Provider<std::shared_ptr<Toaster>> toasterProvider{
-    QStringLiteral("toasterProvider"), [](state::Ref) { return std::make_shared<Toaster>(); }, false};
+    QStringLiteral("toasterProvider"), [](const state::Ref &) { return std::make_shared<Toaster>(); }, false};
 
 } // namespace solvanta

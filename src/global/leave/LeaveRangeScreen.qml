@@ -103,8 +103,10 @@ AppPage {
             spacing: 8
             margins: 8
             topMargin: 4
+            cardColumns: true
             delegate: LeaveCard {
-                width: leaves.rowWidth
+                width: leaves.cardWidth
+                height: (GridView.view as CardGrid)?.cardHeight ?? implicitHeight
                 showsStaffName: page.model?.cards.showsStaffName ?? false
             }
         }

@@ -6,8 +6,8 @@
 
 namespace solvanta {
 
-QCoro::Task<> ApplyleaveNotifier::userApplyLeave(QString from, QString leaveType, double days, QString reason,
-                                                 QString to)
+QCoro::Task<> ApplyleaveNotifier::userApplyLeave(const QString &from, const QString &leaveType, double days,
+                                                 const QString &reason, const QString &to)
 {
     return run([repo = ref().read(therapistRepoProvider), from, leaveType, days, reason, to,
                 staffCode = user::staffCode(ref().read(
@@ -18,7 +18,8 @@ QCoro::Task<> ApplyleaveNotifier::userApplyLeave(QString from, QString leaveType
 QCoro::Task<> ExeApplyleaveNotifier::exeApplyLeave(QString from, QString leaveType, double days, QString reason,
                                                    QString to)
 {
-    return run(asUser(executiveRepoProvider, &IExecutiveRepo::exeApplyLeave, from, leaveType, days, reason, to));
+    return run(asUser(executiveRepoProvider, &IExecutiveRepo::exeApplyLeave, std::move(from), std::move(leaveType),
+                      days, std::move(reason), std::move(to)));
 }
 
 const state::NotifierProvider<ApplyleaveNotifier> applyLeaveProvider{QStringLiteral("applyLeaveProvider")};

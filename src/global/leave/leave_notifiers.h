@@ -17,7 +17,8 @@ using ExeApplyLeaveState = ActionState<ExeApplyLeaveInitial, ExeApplyLeaveLoaded
 class ApplyleaveNotifier : public ActionNotifier<ApplyleaveNotifier, ApplyLeaveState>
 {
 public:
-    QCoro::Task<> userApplyLeave(QString from, QString leaveType, double days, QString reason, QString to);
+    QCoro::Task<> userApplyLeave(const QString &from, const QString &leaveType, double days, const QString &reason,
+                                 const QString &to);
 };
 
 // An executive applies for their own leave.

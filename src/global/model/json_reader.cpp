@@ -32,12 +32,12 @@ QString jsonKindName(QJsonValue::Type type)
 
 QJsonValue JsonReader::valueOf(const QString &key, QJsonValue::Type wanted, const char *kindName)
 {
-    const QJsonValue value = m_object.value(key);
+    QJsonValue value = m_object.value(key);
     if (value.isUndefined() || value.isNull())
-        return QJsonValue(QJsonValue::Undefined);
+        return {QJsonValue::Undefined};
     if (value.type() != wanted) {
         fail(QStringLiteral("\"%1\" is %2, expected %3").arg(key, jsonKindName(value), QString::fromLatin1(kindName)));
-        return QJsonValue(QJsonValue::Undefined);
+        return {QJsonValue::Undefined};
     }
     return value;
 }

@@ -47,7 +47,7 @@ QList<ProbeEndpoint> ConnectivityChecker::parseEndpoints(const QString &text)
     return out;
 }
 
-void ConnectivityChecker::checkOnce(StatusHandler onStatus, ErrorHandler onError)
+void ConnectivityChecker::checkOnce(StatusHandler onStatus, const ErrorHandler &onError)
 {
     if (m_endpoints.isEmpty()) {
         QTimer::singleShot(0, this, [onError] { onError(QStringLiteral("no probe endpoints are configured")); });
@@ -119,10 +119,10 @@ ConnectivityChecker::Subscription ConnectivityChecker::listen(StatusHandler onSt
         m_recheck = m_time.periodic(Durations::connectivityRecheck, [this] { checkForListeners(); });
     }
     std::weak_ptr<bool> alive = m_alive;
-    return Subscription(nullptr, [this, alive, id](void *) {
-        if (auto living = alive.lock(); living && *living)
-            unlisten(id);
-    });
+    return {nullptr, [this, alive, id](void *) {
+                if (auto living = alive.lock(); living && *living)
+                    unlisten(id);
+            }};
 }
 
 void ConnectivityChecker::unlisten(quint64 id)

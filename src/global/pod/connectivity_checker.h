@@ -45,7 +45,7 @@ public:
     [[nodiscard]] int listenerCount() const { return int(m_listeners.size()); }
 
     // One round of probes; the answer always arrives later, never during this call.
-    void checkOnce(StatusHandler onStatus, ErrorHandler onError);
+    void checkOnce(StatusHandler onStatus, const ErrorHandler &onError);
     [[nodiscard]] Subscription listen(StatusHandler onStatus, ErrorHandler onError);
 
 Q_SIGNALS:

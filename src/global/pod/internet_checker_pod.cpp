@@ -5,10 +5,10 @@
 namespace solvanta {
 
 const state::Provider<bool> enableInternetCheckerPod{QStringLiteral("enableInternetCheckerPod"),
-                                                     [](state::Ref) { return true; }};
+                                                     [](const state::Ref &) { return true; }};
 
 const state::Provider<std::shared_ptr<ConnectivityChecker>> connectivityCheckerPod{
-    QStringLiteral("connectivityCheckerPod"), [](state::Ref ref) {
+    QStringLiteral("connectivityCheckerPod"), [](const state::Ref &ref) {
         return std::make_shared<ConnectivityChecker>(
             ConnectivityChecker::parseEndpoints(QString::fromUtf8(BuildConfig::probeEndpoints)), ref.time());
     }};

@@ -10,7 +10,7 @@ namespace solvanta {
 Q_LOGGING_CATEGORY(lcUser, "solvanta.user")
 
 const state::Provider<std::shared_ptr<Box>> userBoxProvider{QStringLiteral("userBoxProvider"),
-                                                            [](state::Ref) -> std::shared_ptr<Box> {
+                                                            [](const state::Ref &) -> std::shared_ptr<Box> {
                                                                 qCCritical(lcUser, "appBoxProvider is not overriden");
                                                                 return nullptr;
                                                             }};

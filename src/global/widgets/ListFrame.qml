@@ -1,12 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Solvanta
 
 // The frame of every list: the loading view, the error view with its retry, the empty view or the
 // rows. Pulled 64 past its top (a mouse drag pulls too) the list is fetched again; it can always
 // be dragged, even when it is short or empty. Its user gives the rows (model, delegate, margins,
-// spacing) and the screen model they come from.
+// spacing) and the screen model they come from. A list of cards stands in columns in a wide
+// window; its delegate takes `cardWidth`, and in columns the height its CardGrid gives.
 AsyncDisplay {
     id: frame
 
@@ -31,6 +31,11 @@ AsyncDisplay {
     property real rightMargin: margins
     // The width of a row between the side margins.
     readonly property real rowWidth: width - leftMargin - rightMargin
+    // Whether the rows are cards that may stand in columns.
+    property bool cardColumns: false
+    readonly property int columns: cardColumns ? Responsive.cardColumns(Window.width) : 1
+    readonly property real columnGap: 8
+    readonly property real cardWidth: columns > 1 ? Math.floor((rowWidth + columnGap) / columns) - columnGap : rowWidth
     readonly property bool showsEmptyView: emptyViewEnabled && source !== null && source.empty
 
     function refresh() {
@@ -60,42 +65,66 @@ AsyncDisplay {
         }
         // Made only for an empty list: the picture is large and most lists are not empty.
         ComponentHost {
-            anchors.fill: list
+            anchors.fill: rows
             active: frame.showsEmptyView
             sourceComponent: EmptyWidget {
                 objectName: "emptyView"
                 onRefresh: frame.refresh()
             }
         }
-        ListView {
-            id: list
-            objectName: frame.listName
+        ComponentHost {
+            id: rows
             anchors.top: top.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             visible: !frame.showsEmptyView
-            clip: frame.clipsRows
-            model: frame.model
-            delegate: frame.delegate
-            spacing: frame.spacing
-            topMargin: frame.topMargin
-            bottomMargin: frame.bottomMargin
-            leftMargin: frame.leftMargin
-            rightMargin: frame.rightMargin
-            reuseItems: frame.reuseItems
-            boundsBehavior: Flickable.DragOverBounds
-            readonly property bool pulled: contentY < originY - topMargin - 64
-            onDragEnded: if (frame.pullEnabled && list.pulled) frame.refresh()
-
-            BusyIndicator {
-                objectName: "pullIndicator"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: list.originY - list.contentY - list.topMargin - height
-                visible: frame.pullEnabled && list.contentY < list.originY - list.topMargin - 8
-                running: visible
-                width: 32
-                height: 32
+            sourceComponent: frame.columns > 1 ? columnView : rowView
+        }
+        Component {
+            id: rowView
+            ListView {
+                id: list
+                objectName: frame.listName
+                clip: frame.clipsRows
+                model: frame.model
+                delegate: frame.delegate
+                spacing: frame.spacing
+                topMargin: frame.topMargin
+                bottomMargin: frame.bottomMargin
+                leftMargin: frame.leftMargin
+                rightMargin: frame.rightMargin
+                reuseItems: frame.reuseItems
+                boundsBehavior: Flickable.DragOverBounds
+                PullIndicator {
+                    view: list
+                    pullEnabled: frame.pullEnabled
+                    onRefreshRequested: frame.refresh()
+                }
+            }
+        }
+        Component {
+            id: columnView
+            CardGrid {
+                id: grid
+                objectName: frame.listName
+                columns: frame.columns
+                gap: frame.columnGap
+                clip: frame.clipsRows
+                model: frame.model
+                delegate: frame.delegate
+                topMargin: frame.topMargin
+                bottomMargin: frame.bottomMargin
+                leftMargin: frame.leftMargin
+                rightMargin: frame.rightMargin - frame.columnGap
+                // A Qt 6.4 grid that reuses its cards leaves a removed card on screen, menu and all.
+                reuseItems: false
+                boundsBehavior: Flickable.DragOverBounds
+                PullIndicator {
+                    view: grid
+                    pullEnabled: frame.pullEnabled
+                    onRefreshRequested: frame.refresh()
+                }
             }
         }
     }

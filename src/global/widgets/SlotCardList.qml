@@ -15,11 +15,13 @@ ListFrame {
     model: slots.cards
     spacing: slots.cards?.spacing ?? 0
     reuseItems: true
+    cardColumns: true
     margins: 4
     bottomMargin: 8
 
     delegate: SlotCard {
-        width: slots.rowWidth
+        width: slots.cardWidth
+        height: (GridView.view as CardGrid)?.cardHeight ?? implicitHeight
         sideInset: slots.cards.cardInset
         cardElevation: slots.cards.elevation
         rowSpacing: slots.cards.rowSpacing

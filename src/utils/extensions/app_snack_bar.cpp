@@ -6,7 +6,7 @@ namespace solvanta {
 
 const QueueProvider snackBarProvider{
     QStringLiteral("snackBarProvider"),
-    [](state::Ref ref) { return std::make_shared<MessageQueue>(ref.time(), Durations::snackBar); }, false};
+    [](const state::Ref &ref) { return std::make_shared<MessageQueue>(ref.time(), Durations::snackBar); }, false};
 
 AppSnackBar *AppSnackBar::create(QQmlEngine *qmlEngine, QJSEngine *)
 {

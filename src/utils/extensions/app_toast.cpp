@@ -5,7 +5,7 @@
 namespace solvanta {
 
 const QueueProvider toastProvider{QStringLiteral("toastProvider"),
-                                  [](state::Ref ref) {
+                                  [](const state::Ref &ref) {
                                       auto queue = std::make_shared<MessageQueue>(ref.time(), toastDuration);
                                       const auto toaster = ref.read(toasterProvider);
                                       QObject::connect(toaster.get(), &Toaster::toastRequested, queue.get(),

@@ -4,7 +4,7 @@ namespace solvanta {
 
 const QueueProvider warningBarProvider{
     QStringLiteral("warningBarProvider"),
-    [](state::Ref ref) { return std::make_shared<MessageQueue>(ref.time(), std::chrono::milliseconds::zero()); },
+    [](const state::Ref &ref) { return std::make_shared<MessageQueue>(ref.time(), std::chrono::milliseconds::zero()); },
     false};
 
 AppWarningBar *AppWarningBar::create(QQmlEngine *qmlEngine, QJSEngine *)

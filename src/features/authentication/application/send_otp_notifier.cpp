@@ -6,7 +6,7 @@ namespace solvanta {
 
 const state::NotifierProvider<SendOtpNotifier> sendOtpProvider{QStringLiteral("sendOtpProvider")};
 
-QCoro::Task<> SendOtpNotifier::sendOtp(QString mobileNo, QString userType)
+QCoro::Task<> SendOtpNotifier::sendOtp(const QString &mobileNo, const QString &userType)
 {
     return run([repo = ref().read(authRepoProvider), mobileNo, userType] { return repo->sendOtp(mobileNo, userType); });
 }

@@ -11,7 +11,7 @@ public:
     static inline const QString fallbackMessage = QStringLiteral("User does not exist");
 
     // Asks the service to send a one-time code to the number.
-    QCoro::Task<> sendOtp(QString mobileNo, QString userType);
+    QCoro::Task<> sendOtp(const QString &mobileNo, const QString &userType);
 };
 
 extern const state::NotifierProvider<SendOtpNotifier> sendOtpProvider;

@@ -7,7 +7,7 @@ namespace solvanta {
 
 const state::NotifierProvider<SigninNotifier> signinProvider{QStringLiteral("signinProvider")};
 
-QCoro::Task<> SigninNotifier::signin(QString userName, QString password, QString userType)
+QCoro::Task<> SigninNotifier::signin(const QString &userName, const QString &password, const QString &userType)
 {
     return run([repo = ref().read(authRepoProvider), userName, password,
                 userType] { return repo->signin(userName, password, userType); },

@@ -11,7 +11,7 @@ public:
     static inline const QString fallbackMessage = QStringLiteral("Invalid user name and password !");
 
     // Checks the user name and password with the service; on success stores the user as signed in.
-    QCoro::Task<> signin(QString userName, QString password, QString userType);
+    QCoro::Task<> signin(const QString &userName, const QString &password, const QString &userType);
 };
 
 extern const state::NotifierProvider<SigninNotifier> signinProvider;

@@ -7,7 +7,7 @@ namespace solvanta {
 
 const state::NotifierProvider<VerifyOtpNotifier> verifyOtpProvider{QStringLiteral("verifyOtpProvider")};
 
-QCoro::Task<> VerifyOtpNotifier::verifyOtp(QString mobileNo, QString otp, QString userType)
+QCoro::Task<> VerifyOtpNotifier::verifyOtp(const QString &mobileNo, const QString &otp, const QString &userType)
 {
     return run([repo = ref().read(authRepoProvider), mobileNo, otp,
                 userType] { return repo->verifyOtp(mobileNo, otp, userType); },

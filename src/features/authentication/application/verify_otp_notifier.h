@@ -11,7 +11,7 @@ public:
     static inline const QString fallbackMessage = QStringLiteral("Your OTP is wrong !");
 
     // Checks the code with the service; on success stores the user as signed in.
-    QCoro::Task<> verifyOtp(QString mobileNo, QString otp, QString userType);
+    QCoro::Task<> verifyOtp(const QString &mobileNo, const QString &otp, const QString &userType);
 };
 
 extern const state::NotifierProvider<VerifyOtpNotifier> verifyOtpProvider;

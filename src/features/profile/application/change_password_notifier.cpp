@@ -7,7 +7,7 @@ namespace solvanta {
 
 const state::NotifierProvider<ChangePasswordNotifier> changePasswordPod{QStringLiteral("changePasswordPod")};
 
-QCoro::Task<> ChangePasswordNotifier::changePassword(QString currentPassword, QString newPassword)
+QCoro::Task<> ChangePasswordNotifier::changePassword(const QString &currentPassword, const QString &newPassword)
 {
     return run([repo = ref().read(profielRepoPod), user = user::codeAndType(ref()), currentPassword,
                 newPassword] { return repo->changePassword(currentPassword, newPassword, user.first, user.second); },

@@ -11,7 +11,7 @@ public:
     static inline const QString fallbackMessage = QStringLiteral("Can not changed password");
 
     // Sends both passwords for the signed-in user; the loaded state holds the service's message.
-    QCoro::Task<> changePassword(QString currentPassword, QString newPassword);
+    QCoro::Task<> changePassword(const QString &currentPassword, const QString &newPassword);
 };
 
 extern const state::NotifierProvider<ChangePasswordNotifier> changePasswordPod;

@@ -6,7 +6,7 @@
 namespace solvanta {
 
 const state::Provider<std::shared_ptr<IExecutiveApi>> executiveApiProvider{
-    QStringLiteral("executiveApiProvider"), [](state::Ref ref) -> std::shared_ptr<IExecutiveApi> {
+    QStringLiteral("executiveApiProvider"), [](const state::Ref &ref) -> std::shared_ptr<IExecutiveApi> {
         return std::make_shared<ExecutiveApi>(ref.watch(httpClientProvider));
     }};
 

@@ -15,7 +15,7 @@ QCoro::Task<CompletedResponse> TherapistApi::get(QString path, QueryString query
 
 QCoro::Task<CompletedResponse> TherapistApi::monthReport(QString path, QString code, QString staffCode)
 {
-    return get(path, {{QStringLiteral("Month"), code}, {QStringLiteral("User_Id"), staffCode}});
+    return get(std::move(path), {{QStringLiteral("Month"), code}, {QStringLiteral("User_Id"), staffCode}});
 }
 
 QCoro::Task<CompletedResponse> TherapistApi::getSessionSummary(QString code, QString staffCode)

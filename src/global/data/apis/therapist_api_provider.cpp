@@ -6,7 +6,7 @@
 namespace solvanta {
 
 const state::Provider<std::shared_ptr<ITherapistApi>> therapistApiProvider{
-    QStringLiteral("therapistApiProvider"), [](state::Ref ref) -> std::shared_ptr<ITherapistApi> {
+    QStringLiteral("therapistApiProvider"), [](const state::Ref &ref) -> std::shared_ptr<ITherapistApi> {
         return std::make_shared<TherapistApi>(ref.watch(httpClientProvider));
     }};
 

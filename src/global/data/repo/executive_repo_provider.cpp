@@ -6,7 +6,7 @@
 namespace solvanta {
 
 const state::Provider<std::shared_ptr<IExecutiveRepo>> executiveRepoProvider{
-    QStringLiteral("executiveRepoProvider"), [](state::Ref ref) -> std::shared_ptr<IExecutiveRepo> {
+    QStringLiteral("executiveRepoProvider"), [](const state::Ref &ref) -> std::shared_ptr<IExecutiveRepo> {
         return std::make_shared<ExecutiveRepo>(ref.watch(executiveApiProvider));
     }};
 

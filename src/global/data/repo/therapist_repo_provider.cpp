@@ -6,7 +6,7 @@
 namespace solvanta {
 
 const state::Provider<std::shared_ptr<ITherapistRepo>> therapistRepoProvider{
-    QStringLiteral("therapistRepoProvider"), [](state::Ref ref) -> std::shared_ptr<ITherapistRepo> {
+    QStringLiteral("therapistRepoProvider"), [](const state::Ref &ref) -> std::shared_ptr<ITherapistRepo> {
         return std::make_shared<TherapistRepo>(ref.watch(therapistApiProvider));
     }};
 

@@ -6,7 +6,7 @@
 namespace solvanta {
 
 const state::Provider<std::shared_ptr<IAuthApi>> authApiProvider{
-    QStringLiteral("authApiProvider"), [](state::Ref ref) -> std::shared_ptr<IAuthApi> {
+    QStringLiteral("authApiProvider"), [](const state::Ref &ref) -> std::shared_ptr<IAuthApi> {
         return std::make_shared<AuthApi>(ref.watch(httpClientProvider));
     }};
 

@@ -6,7 +6,7 @@
 namespace solvanta {
 
 const state::Provider<std::shared_ptr<IAuthRepo>> authRepoProvider{
-    QStringLiteral("authRepoProvider"), [](state::Ref ref) -> std::shared_ptr<IAuthRepo> {
+    QStringLiteral("authRepoProvider"), [](const state::Ref &ref) -> std::shared_ptr<IAuthRepo> {
         return std::make_shared<AuthRepo>(ref.watch(authApiProvider));
     }};
 

@@ -6,7 +6,7 @@
 namespace solvanta {
 
 const state::Provider<std::shared_ptr<IProfileApi>> profileApiPod{
-    QStringLiteral("profileApiPod"), [](state::Ref ref) -> std::shared_ptr<IProfileApi> {
+    QStringLiteral("profileApiPod"), [](const state::Ref &ref) -> std::shared_ptr<IProfileApi> {
         return std::make_shared<ProfileApi>(ref.watch(httpClientProvider));
     }};
 

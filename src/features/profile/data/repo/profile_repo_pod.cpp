@@ -6,7 +6,7 @@
 namespace solvanta {
 
 const state::Provider<std::shared_ptr<IProfileRepo>> profielRepoPod{
-    QStringLiteral("profielRepoPod"), [](state::Ref ref) -> std::shared_ptr<IProfileRepo> {
+    QStringLiteral("profielRepoPod"), [](const state::Ref &ref) -> std::shared_ptr<IProfileRepo> {
         return std::make_shared<ProfileRepo>(ref.watch(profileApiPod));
     }};
 
