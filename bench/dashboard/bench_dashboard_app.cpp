@@ -59,10 +59,10 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    const QStringList args = app.arguments();
+    const QStringList args = QGuiApplication::arguments();
     if (args.size() < 4)
         return 2;
-    const QString mode = args[1];
+    const QString &mode = args[1];
     Startup startup({args[2], nullptr});
     startup.prepare();
     if (mode == QLatin1String("seed"))

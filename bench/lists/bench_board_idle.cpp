@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     SystemTimeSource time;
     state::ProviderContainer container(&time);
     auto repo = std::make_shared<solvanta::bench::FakeExecutiveRepo>(
-        solvanta::bench::slotsJson(slotCount, -1, time.now().addSecs(-30 * 60)));
+        solvanta::bench::slotsJson(slotCount, -1, time.now().addSecs(qint64(-30) * 60)));
     container.overrideWithValue(executiveRepoProvider, std::shared_ptr<IExecutiveRepo>(repo));
     QQmlApplicationEngine engine;
     AppScope::install(&engine, &container);
@@ -64,5 +64,5 @@ int main(int argc, char **argv)
             QCoreApplication::quit();
         });
     });
-    return app.exec();
+    return QGuiApplication::exec();
 }

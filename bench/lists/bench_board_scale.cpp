@@ -44,7 +44,7 @@ constexpr int kPolls = 50;
 
 // The board in the phone-sized harness window, its answer coming from `repo`.
 struct Board {
-    Board(TimeSource &time, const std::shared_ptr<bench::FakeExecutiveRepo> &repo) : container(&time)
+    Board(TimeSource &time, const std::shared_ptr<solvanta::bench::FakeExecutiveRepo> &repo) : container(&time)
     {
         container.overrideWithValue(executiveRepoProvider, std::shared_ptr<IExecutiveRepo>(repo));
         AppScope::install(&engine, &container);
@@ -80,7 +80,7 @@ void runEventsFor(std::chrono::milliseconds wait)
 int firstFrame(int slotCount)
 {
     SystemTimeSource time;
-    auto repo = std::make_shared<bench::FakeExecutiveRepo>(bench::slotsJson(slotCount));
+    auto repo = std::make_shared<solvanta::bench::FakeExecutiveRepo>(solvanta::bench::slotsJson(slotCount));
     repo->gate.open = false;
     Board board(time, repo);
     runEventsFor(500ms); // the screen is up and waits for its answer
@@ -135,9 +135,9 @@ FirstFrames firstFrames(const QString &program, int slotCount, int runs)
 void polls(QTextStream &out)
 {
     ManualTimeSource time(QDateTime(QDate(2025, 1, 5), QTime(10, 30)));
-    const QByteArray unchanged = bench::slotsJson(kCentreSlots);
-    const QByteArray changed = bench::slotsJson(kCentreSlots, 1);
-    auto repo = std::make_shared<bench::FakeExecutiveRepo>(unchanged);
+    const QByteArray unchanged = solvanta::bench::slotsJson(kCentreSlots);
+    const QByteArray changed = solvanta::bench::slotsJson(kCentreSlots, 1);
+    auto repo = std::make_shared<solvanta::bench::FakeExecutiveRepo>(unchanged);
     Board board(time, repo);
     time.advance(1s);
     runEventsFor(500ms);
@@ -184,7 +184,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    const QStringList args = app.arguments();
+    const QStringList args = QGuiApplication::arguments();
     if (args.size() > 2 && args[1] == QLatin1String("--first-frame"))
         return firstFrame(args[2].toInt());
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 5;

@@ -93,9 +93,14 @@ struct AnswerGate {
     bool open = true;
     std::coroutine_handle<> waiting;
 
-    [[nodiscard]] bool await_ready() const noexcept { return open; }
-    void await_suspend(std::coroutine_handle<> handle) { waiting = handle; }
-    void await_resume() const noexcept {}
+    // What a fetch awaits; it points at the gate, since an awaitable may be copied on its way.
+    struct Wait {
+        AnswerGate *gate;
+        [[nodiscard]] bool await_ready() const noexcept { return gate->open; }
+        void await_suspend(std::coroutine_handle<> handle) const { gate->waiting = handle; }
+        void await_resume() const noexcept {}
+    };
+    [[nodiscard]] Wait wait() { return Wait{this}; }
     void release()
     {
         open = true;
@@ -122,7 +127,8 @@ public:
     QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getAllotedSlotAllTherapist(QString) override
     {
         ++fetches;
-        co_await gate;
+        const AnswerGate::Wait opened = gate.wait(); // named: g++ 12 and temporaries in co_await
+        co_await opened;
         co_return answer(m_body);
     }
     QCoro::Task<ServiceResult<AllotedSlotResponseModel>> getCompletedSlotAllTherapist(QString) override

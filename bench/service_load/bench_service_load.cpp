@@ -43,10 +43,10 @@ struct Stats {
 class PollingClient : public QObject
 {
 public:
-    PollingClient(quint16 port, QHostAddress from, QByteArray request, int intervalMs, int startDelayMs, Stats &stats,
-                  const QElapsedTimer &clock)
+    PollingClient(quint16 port, const QHostAddress &from, QByteArray request, int intervalMs, int startDelayMs,
+                  Stats &stats, const QElapsedTimer &clock)
         : m_port(port),
-          m_from(std::move(from)),
+          m_from(from),
           m_request(std::move(request)),
           m_stats(stats),
           m_clock(clock)
@@ -165,7 +165,7 @@ int takeAnswer(QByteArray &buffer)
 
 QByteArray signInRequest(const QByteArray &userName)
 {
-    const QByteArray body = "{\"Type\":\"T\",\"Uid\":\"" + userName + "\",\"Pwd\":\"Wrong@123\"}";
+    const QByteArray body = R"({"Type":"T","Uid":")" + userName + R"(","Pwd":"Wrong@123"})";
     return "POST /Api/MApp_ServicesApi/ValidateUser HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
            "Content-Length: " +
         QByteArray::number(body.size()) + "\r\n\r\n" + body;
@@ -175,9 +175,9 @@ QByteArray signInRequest(const QByteArray &userName)
 class SignInStorm : public QObject
 {
 public:
-    SignInStorm(quint16 port, QHostAddress from, int index, std::map<int, qint64> &statuses)
+    SignInStorm(quint16 port, const QHostAddress &from, int index, std::map<int, qint64> &statuses)
         : m_port(port),
-          m_from(std::move(from)),
+          m_from(from),
           m_index(index),
           m_statuses(statuses)
     {
@@ -225,10 +225,10 @@ private:
 class HostileClient : public QObject
 {
 public:
-    HostileClient(quint16 port, QHostAddress from, qint64 &remaining, std::map<int, qint64> &outcomes,
+    HostileClient(quint16 port, const QHostAddress &from, qint64 &remaining, std::map<int, qint64> &outcomes,
                   std::function<void()> onIdle)
         : m_port(port),
-          m_from(std::move(from)),
+          m_from(from),
           m_remaining(remaining),
           m_outcomes(outcomes),
           m_onIdle(std::move(onIdle))
@@ -267,9 +267,9 @@ private:
             return "POST " + api + "ApplyLeave HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 900\r\n\r\n";
         case 5:
             return "POST " + api + "ApplyLeave HTTP/1.1\r\nContent-Length: 10000000\r\n\r\n" +
-                QByteArray(32 * 1024, 'x');
+                QByteArray(qsizetype(32) * 1024, 'x');
         case 6:
-            return "GET " + api + "GetAllReasons HTTP/1.1\r\nX-Slow: " + QByteArray(20 * 1024, 'a');
+            return "GET " + api + "GetAllReasons HTTP/1.1\r\nX-Slow: " + QByteArray(qsizetype(20) * 1024, 'a');
         case 7:
             return "GET " + api + "GetAllotedSlotDetails/?User_Id=" + QByteArray(1500, 'S') +
                 "&Session_Status=A&Session_Date=13/45/2025 HTTP/1.1\r\n\r\n";
@@ -449,9 +449,10 @@ QByteArray pollRequest(const Options &options, int client)
     if (client < options.executives)
         return api + "GetAllotedSlotDetailsForAllTherapist/?Session_Status=A&Session_Date=" + date + end;
     const int therapist = client - options.executives;
-    const QByteArray staff = options.centreSize > 0
-        ? "T" + QByteArray::number(1 + therapist % options.centreSize).rightJustified(3, '0')
-        : "S" + QByteArray::number(1 + therapist % 5);
+    // The demo's five therapists are S1 to S5; a sized centre adds T006 onwards.
+    const int number = 1 + therapist % std::max(options.centreSize, 5);
+    const QByteArray staff =
+        number <= 5 ? "S" + QByteArray::number(number) : "T" + QByteArray::number(number).rightJustified(3, '0');
     return api + "GetAllotedSlotDetails/?User_Id=" + staff + "&Session_Status=A&Session_Date=" + date + end;
 }
 
@@ -487,11 +488,14 @@ int runPolling(QTextStream &out, const Options &options, quint16 port, qint64 pi
     clock.start();
     std::vector<std::unique_ptr<PollingClient>> pollers;
     pollers.reserve(size_t(clients));
+    // Each client polls at its own moment of the interval, as people who opened the app at
+    // different times do (seeded, so runs compare).
+    QRandomGenerator phases(2026);
     for (int i = 0; i < clients; ++i) {
         // Executives and therapists from their own machines.
         const QHostAddress from = i < options.executives ? loopbackPeer(4, i) : loopbackPeer(1, i);
         pollers.push_back(std::make_unique<PollingClient>(port, from, pollRequest(options, i), options.intervalMs,
-                                                          i * options.intervalMs / clients, stats, clock));
+                                                          phases.bounded(options.intervalMs), stats, clock));
     }
     std::map<int, qint64> stormStatuses;
     std::vector<std::unique_ptr<SignInStorm>> storm;
@@ -528,8 +532,9 @@ int main(int argc, char *argv[])
     const Options options = parseOptions(app);
 
     QTemporaryDir dir;
-    const QStringList serviceOptions =
-        options.centreSize > 0 ? QStringList{u"--centre-size"_s, QString::number(options.centreSize)} : QStringList{};
+    QStringList serviceOptions;
+    if (options.centreSize > 0)
+        serviceOptions << u"--centre-size"_s << QString::number(options.centreSize);
     bench::ServiceProcess service(options.service, dir.path(), serviceOptions);
     if (!service.start()) {
         out << "cannot start " << service.program() << " or it did not report its port" << Qt::endl;

@@ -15,8 +15,9 @@
 namespace solvanta::service {
 
 struct FrontLimits {
-    // Past these a new connection is answered 503 and closed at once.
-    int maxConnections = 512;
+    // Past these a new connection is answered 503 and closed at once. A 40-therapist centre's
+    // 520 polling devices fit, below the usual limit of 1024 descriptors a process may hold.
+    int maxConnections = 900;
     int maxConnectionsPerPeer = 32;
     ConnectionLimits connection;
 };

@@ -180,7 +180,7 @@ QList<SlotRow> planDay(const QDate &date, const QDateTime &now, const ScheduleCa
         return {};
 
     Builder b{date, cast, QRandomGenerator(quint32(date.toJulianDay()))};
-    const QList<SlotRow> regular = regularSlots(b, now);
+    QList<SlotRow> regular = regularSlots(b, now);
     if (date != now.date())
         return regular;
 

@@ -57,6 +57,8 @@ struct Gallery {
     // The first visible item of that name, popups included (their items live under the overlay).
     QQuickItem *item(const QString &name, QQuickItem *under = nullptr) const
     {
+        if (!under && !window)
+            return nullptr;
         return testing::findFirstVisible(under ? under : window->contentItem(), name);
     }
     QQuickItem *part(const QString &widget, const QString &name) const
@@ -76,8 +78,12 @@ struct Gallery {
         QVERIFY(target);
         testing::type(target, text);
     }
-    void set(const char *property, const QVariant &value) const { window->setProperty(property, value); }
-    QVariant get(const char *property) const { return window->property(property); }
+    void set(const char *property, const QVariant &value) const
+    {
+        if (window)
+            window->setProperty(property, value);
+    }
+    QVariant get(const char *property) const { return window ? window->property(property) : QVariant(); }
     QString fieldMessage(const QString &field) const
     {
         auto *outer = item(field);

@@ -77,17 +77,16 @@ bool hasKeyKinds(const QJsonObject &object, const KeyKinds &keys)
         qWarning() << "key count" << object.size() << "expected" << keys.size() << object.keys();
         return false;
     }
-    for (const auto &[key, kind] : keys) {
+    return std::ranges::all_of(keys, [&](const auto &keyKind) {
+        const auto &[key, kind] = keyKind;
         const QJsonValue value = object.value(key);
         const bool ok = (kind == Kind::Text && value.isString()) ||
             (kind == Kind::OptionalText && (value.isString() || value.isNull())) ||
             (kind == Kind::Number && value.isDouble()) || (kind == Kind::Bool && value.isBool());
-        if (!ok) {
+        if (!ok)
             qWarning() << "bad kind for" << key << value;
-            return false;
-        }
-    }
-    return true;
+        return ok;
+    });
 }
 
 QJsonArray listOf(const HttpAnswer &answer, const QString &key)
@@ -102,7 +101,7 @@ QByteArray json(const QJsonObject &object)
 
 QJsonObject findSlot(const QJsonArray &rows, qint64 id)
 {
-    for (const QJsonValue &row : rows) {
+    for (const auto &row : rows) {
         if (row.toObject().value(u"RS_Slot_Id"_s).toInteger() == id)
             return row.toObject();
     }
@@ -159,7 +158,7 @@ private:
 
     qint64 firstWaitingSlot(const QJsonArray &rows)
     {
-        for (const QJsonValue &row : rows) {
+        for (const auto &row : rows) {
             if (row[u"RS_Slot_Status"_s] == u"Yet To Start"_s)
                 return row[u"RS_Slot_Id"_s].toInteger();
         }
@@ -266,7 +265,7 @@ private Q_SLOTS:
 
         QCOMPARE(m_client->apiPost(u"/RegisterUser/?Mobile_No=9800000007&Type=E"_s).status, 200);
         const QString code = m_service->lastIssuedOtp(u"9800000007"_s);
-        m_now = m_now.addSecs(5 * 60); // still valid at exactly five minutes
+        m_now = m_now.addSecs(qint64(5) * 60); // still valid at exactly five minutes
         const QString wrong = code == u"0000"_s ? u"1111"_s : u"0000"_s;
         for (int i = 0; i < 5; ++i)
             QCOMPARE(m_client->apiPost(verify + wrong).status, 401);
@@ -284,7 +283,7 @@ private Q_SLOTS:
         const QJsonArray rows = listOf(answer, u"AllotSlots"_s);
         QVERIFY(rows.size() >= 3);
         QString previousStart;
-        for (const QJsonValue &value : rows) {
+        for (const auto &value : rows) {
             const QJsonObject slot = value.toObject();
             QVERIFY(hasKeyKinds(slot, kSlotKeys));
             QCOMPARE(slot[u"RS_Doctor_Code"_s].toString(), u"S1"_s);
@@ -303,7 +302,7 @@ private Q_SLOTS:
     {
         const QJsonArray ongoing = board('A');
         QSet<QString> seen;
-        for (const QJsonValue &row : ongoing) {
+        for (const auto &row : ongoing) {
             QVERIFY(hasKeyKinds(row.toObject(), kSlotKeys));
             seen << row[u"RS_Slot_Status"_s].toString() << row[u"RS_Session_Type"_s].toString()
                  << row[u"RS_Action_Status"_s].toString();
@@ -314,7 +313,7 @@ private Q_SLOTS:
 
         const QJsonArray completed = board('C');
         QVERIFY(!completed.isEmpty());
-        for (const QJsonValue &row : completed) {
+        for (const auto &row : completed) {
             QCOMPARE(row[u"RS_Slot_Status"_s].toString(), u"Completed"_s);
             QVERIFY(row[u"RS_Therapist_Start_Time"_s].isString());
             QVERIFY(row[u"RS_Therapist_End_Time"_s].isString());
@@ -322,7 +321,7 @@ private Q_SLOTS:
         }
         const QJsonArray cancelled = board('D');
         QVERIFY(!cancelled.isEmpty());
-        for (const QJsonValue &row : cancelled)
+        for (const auto &row : cancelled)
             QVERIFY(!row[u"RS_Reason"_s].toString().isEmpty());
     }
 
@@ -335,7 +334,7 @@ private Q_SLOTS:
         QSet<QString> therapists;
         int sessions = 0;
         for (const char status : {'A', 'C', 'D'}) {
-            for (const QJsonValue &row : board(status)) {
+            for (const auto &row : board(status)) {
                 therapists << row[u"RS_Doctor_Code"_s].toString();
                 ++sessions;
             }
@@ -580,7 +579,7 @@ private Q_SLOTS:
         const QJsonArray later = slotsOf(u"/GetNextDayAllotedSlots/?Session_Date=01/20/2025"_s);
         QSet<QString> therapists;
         QSet<QString> states;
-        for (const QJsonValue &row : later) {
+        for (const auto &row : later) {
             QVERIFY(row[u"Slot_Start_Time"_s].toString().startsWith(u"2025-01-20 "_s));
             therapists << row[u"RS_Doctor_Code"_s].toString();
             states << row[u"RS_Slot_Status"_s].toString();
@@ -591,7 +590,7 @@ private Q_SLOTS:
         const QJsonArray own =
             slotsOf(u"/GetAllotedSlotDetails/?User_Id=S3&Session_Status=A&Session_Date=01/20/2025"_s);
         QVERIFY(!own.isEmpty());
-        for (const QJsonValue &row : own) {
+        for (const auto &row : own) {
             QCOMPARE(row[u"RS_Doctor_Code"_s].toString(), u"S3"_s);
             QCOMPARE(findSlot(later, row[u"RS_Slot_Id"_s].toInteger()), row.toObject());
         }
@@ -615,7 +614,7 @@ private Q_SLOTS:
     {
         const QJsonArray ongoing = board('A');
         qint64 id = -1;
-        for (const QJsonValue &row : ongoing) {
+        for (const auto &row : ongoing) {
             if (row[u"RS_Slot_Status"_s] == u"Started"_s)
                 id = row[u"RS_Slot_Id"_s].toInteger();
         }
@@ -644,14 +643,14 @@ private Q_SLOTS:
             QCOMPARE(answer.status, 200);
             const QJsonArray rows = listOf(answer, list.key);
             QVERIFY2(rows.size() >= 4, qPrintable(list.path));
-            for (const QJsonValue &row : rows) {
+            for (const auto &row : rows) {
                 QVERIFY(hasKeyKinds(row.toObject(), {{list.codeKey, Kind::Text}, {list.nameKey, Kind::Text}}));
                 QVERIFY(row[list.codeKey].toString().startsWith(list.codePrefix));
             }
         }
         // Only therapists can take over a session.
         const QJsonArray staff = listOf(m_client->apiGet(u"/GetAllTherapist"_s), u"AllStaffs"_s);
-        for (const QJsonValue &row : staff)
+        for (const auto &row : staff)
             QVERIFY(row[u"Staff_Code"_s] != u"S7"_s && row[u"Staff_Code"_s] != u"S8"_s);
     }
 
@@ -660,7 +659,7 @@ private Q_SLOTS:
         const QJsonArray rows = slotsOf(u"/GetNextDayAllotedSlots/?Session_Date=01/06/2025"_s);
         QVERIFY(rows.size() >= 20);
         QSet<QString> states;
-        for (const QJsonValue &row : rows) {
+        for (const auto &row : rows) {
             QVERIFY(hasKeyKinds(row.toObject(), kSlotKeys));
             QVERIFY(row[u"Slot_Start_Time"_s].toString().startsWith(u"2025-01-06 "_s));
             states << row[u"RS_Slot_Status"_s].toString();
@@ -678,7 +677,7 @@ private Q_SLOTS:
         QCOMPARE(days.size(), 5); // 1 to 5 January
         int allotted = 0;
         int taken = 0;
-        for (const QJsonValue &day : days) {
+        for (const auto &day : days) {
             QVERIFY(hasKeyKinds(day.toObject(),
                                 {{u"Allot_Day"_s, Kind::Text},
                                  {u"Is_Sunday"_s, Kind::Text},
@@ -732,7 +731,7 @@ private Q_SLOTS:
         QCOMPARE(answer.status, 200);
         QJsonArray rows = listOf(answer, u"LeaveDtls"_s);
         QSet<QString> decisions;
-        for (const QJsonValue &row : rows) {
+        for (const auto &row : rows) {
             QVERIFY(hasKeyKinds(row.toObject(), kLeaveKeys));
             QCOMPARE(row[u"Staff_Code"_s].toString(), u"S1"_s);
             decisions << row[u"Leave_Status"_s].toString();
@@ -1046,7 +1045,7 @@ private Q_SLOTS:
                     ->apiPost(u"/RegisterUser/?Mobile_No=%1&Type=%2"_s.arg(mobile, type == u"T"_s ? u"E"_s : u"T"_s))
                     .status,
                 400);
-            m_now = m_now.addSecs(15 * 60);
+            m_now = m_now.addSecs(qint64(15) * 60);
             QCOMPARE(m_client->apiPost(request).status, 200);
             QCOMPARE(verify(m_service->lastIssuedOtp(mobile)).status, 200);
             return;
@@ -1078,12 +1077,12 @@ private Q_SLOTS:
             locked = m_client->apiPost(request);
             QCOMPARE(locked.status, 429);
             QVERIFY2(locked.message().contains(u"wrong OTP attempts"_s), qPrintable(locked.message()));
-            m_now = m_now.addSecs(30 * 60);
+            m_now = m_now.addSecs(qint64(30) * 60);
             QCOMPARE(m_client->apiPost(request).status, 429);
             return;
         }
         // An hour after the first wrong try its window has passed.
-        m_now = m_now.addSecs(60 * 60);
+        m_now = m_now.addSecs(qint64(60) * 60);
         QCOMPARE(m_client->apiPost(request).status, 200);
         QCOMPARE(verify(m_service->lastIssuedOtp(mobile)).status, 200);
     }
@@ -1145,6 +1144,7 @@ private Q_SLOTS:
             options.front.maxConnectionsPerPeer = 3;
         });
         std::vector<std::unique_ptr<RawConnection>> held;
+        held.reserve(3);
         for (int i = 0; i < 3; ++i)
             held.push_back(std::make_unique<RawConnection>(m_service->port()));
         QTRY_COMPARE(m_service->openConnections(), 3);
@@ -1316,7 +1316,7 @@ private Q_SLOTS:
         QTest::newRow("bad content length")
             << "POST /Api/MApp_ServicesApi/ApplyLeave HTTP/1.1\r\nContent-Length: -5\r\n\r\n"_ba;
         QTest::newRow("endless header") << "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nX: "_ba +
-                QByteArray(200 * 1024, 'x');
+                QByteArray(qsizetype(200) * 1024, 'x');
     }
 
     void garbageOnTheWire()
@@ -1370,7 +1370,7 @@ private Q_SLOTS:
         m_now = QDateTime(QDate(2025, 1, 5), QTime(15, 33));
         start(path, false);
         bool found = false;
-        for (const QJsonValue &row : board('A'))
+        for (const auto &row : board('A'))
             found = found || row[u"Slot_Start_Time"_s] == u"2025-01-05 15:38"_s;
         QVERIFY(found);
     }

@@ -445,8 +445,8 @@ void TestServer::answer(const std::shared_ptr<Connection> &connection, const Ans
 
 void TestServer::stream(QTcpSocket *socket)
 {
-    static constexpr qint64 chunk = 64 * 1024;
-    static constexpr qint64 limit = 64 * 1024 * 1024;
+    static constexpr qint64 chunk = qint64(64) * 1024;
+    static constexpr qint64 limit = qint64(64) * 1024 * 1024;
     auto sent = std::make_shared<qint64>(0);
     auto more = [socket, sent] {
         // Keep a little queued so the pace follows the reader.

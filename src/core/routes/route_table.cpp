@@ -26,7 +26,7 @@ const QStringList userTypeArg{QStringLiteral("userType")};
 
 QUrl RouteDefinition::pageUrl() const
 {
-    return QUrl(QStringLiteral("qrc:/Solvanta/") + page);
+    return {QStringLiteral("qrc:/Solvanta/") + page};
 }
 
 const std::vector<RouteDefinition> &routeTable()
