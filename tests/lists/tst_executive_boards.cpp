@@ -358,7 +358,7 @@ private Q_SLOTS:
         QVERIFY(!f.cardPart(1, QStringLiteral("slotChip")));
         const QString described =
             QAccessible::queryAccessibleInterface(f.item(QStringLiteral("slotCard_0")))->text(QAccessible::Description);
-        QCOMPARE(described, QStringLiteral("Late 12 min"));
+        QCOMPARE(described, QStringLiteral("Yet to start, Late 12 min"));
         // 10:00:50 to 10:01:05 in poll-sized steps, each poll answered before the next.
         for (int poll = 2; poll <= 4; ++poll) {
             QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotChip"))), QStringLiteral("Late 12 min"));

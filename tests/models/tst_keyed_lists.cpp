@@ -198,7 +198,7 @@ private Q_SLOTS:
         time.advance(std::chrono::seconds(15));
         QCOMPARE(chip(0), u"Late 10 min"_s);
         QCOMPARE(chip(1), QString());
-        QCOMPARE(log.log, QStringList({"c0[chip]"}));
+        QCOMPARE(log.log, QStringList({"c0[chip,description]"}));
     }
 
     void leaveEntriesAreKeyedByTheirId()
@@ -213,7 +213,7 @@ private Q_SLOTS:
         model.setEntries({leave(1, "Pending"), leave(2, "Pending"), leave(3, "Pending")});
         ChangeLog log(&model);
         model.setEntries({leave(3, "Pending"), leave(1, "Approved"), leave(2, "Pending")});
-        QCOMPARE(log.log, QStringList({"m2>0", "c1[cardColor,leaveStatus]"}));
+        QCOMPARE(log.log, QStringList({"m2>0", "c1[cardColor,leaveStatus,stateText]"}));
         QCOMPARE(model.index(1).data(LeaveCardListModel::LeaveStatusRole).toString(), u"Approved"_s);
     }
 };

@@ -53,28 +53,40 @@ private Q_SLOTS:
         QTest::addColumn<AllotSlots>("slot");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("lastEntry");
+        QTest::addColumn<QString>("state");
         QTest::newRow("started adjustment")
-            << slotWith("Started", "Adjustment") << AppColors::blue << "Complete Session";
+            << slotWith("Started", "Adjustment") << AppColors::blue << "Complete Session"
+            << "Started";
         QTest::newRow("started rescheduled")
-            << slotWith("Started", nullptr, "Rescheduled") << AppColors::blue << "Complete Session";
+            << slotWith("Started", nullptr, "Rescheduled") << AppColors::blue << "Complete Session"
+            << "Started";
         QTest::newRow("rescheduled adjustment")
-            << slotWith("Yet To Start", "Adjustment", "Rescheduled") << AppColors::teal << "Start Session";
+            << slotWith("Yet To Start", "Adjustment", "Rescheduled") << AppColors::teal << "Start Session"
+            << "Adjustment session";
         QTest::newRow("rescheduled") << slotWith("Yet To Start", "Regular", "Rescheduled")
-                                     << AppColors::argb(0xFFB467ED) << "Start Session";
+                                     << AppColors::argb(0xFFB467ED) << "Start Session"
+                                     << "Rescheduled";
         QTest::newRow("change therapist")
-            << slotWith("Yet To Start", nullptr, "Change Therapist") << AppColors::argb(0xFFFF9800) << "Start Session";
-        QTest::newRow("lower-case started") << slotWith("started") << AppColors::cyan << "Start Session";
-        QTest::newRow("lower-case adjustment") << slotWith(nullptr, "adjustment") << AppColors::cyan << "Start Session";
-        QTest::newRow("nothing") << AllotSlots{} << AppColors::cyan << "Start Session";
+            << slotWith("Yet To Start", nullptr, "Change Therapist") << AppColors::argb(0xFFFF9800) << "Start Session"
+            << "Therapist changed";
+        QTest::newRow("lower-case started") << slotWith("started") << AppColors::cyan << "Start Session"
+                                            << "Yet to start";
+        QTest::newRow("lower-case adjustment") << slotWith(nullptr, "adjustment") << AppColors::cyan << "Start Session"
+                                               << "Yet to start";
+        QTest::newRow("nothing") << AllotSlots{} << AppColors::cyan << "Start Session"
+                                 << "Yet to start";
     }
     void boardColourFirstRuleWins()
     {
         QFETCH(AllotSlots, slot);
         QFETCH(QColor, colour);
         QFETCH(QString, lastEntry);
+        QFETCH(QString, state);
         QCOMPARE(cardColour(ColourRule::Board, slot), colour);
         QCOMPARE(textColour(ColourRule::Board, slot), AppColors::white);
         QCOMPARE(boardStartEntry(slot), lastEntry);
+        // What the colour shows is said in words too.
+        QCOMPARE(cardStateText(ColourRule::Board, slot), state);
     }
 
     void therapistOngoingCard_data()
@@ -82,19 +94,27 @@ private Q_SLOTS:
         QTest::addColumn<AllotSlots>("slot");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("label");
-        QTest::newRow("started") << slotWith("Started", "Adjustment") << AppColors::blue << "Complete";
-        QTest::newRow("yet to start") << slotWith("Yet To Start") << AppColors::cyan << "Start";
-        QTest::newRow("lower-case started") << slotWith("started") << AppColors::cyan << "Start";
-        QTest::newRow("cancelled") << slotWith("Cancelled") << AppColors::cyan << "Start";
-        QTest::newRow("no status") << AllotSlots{} << AppColors::cyan << "Start";
+        QTest::addColumn<QString>("state");
+        QTest::newRow("started") << slotWith("Started", "Adjustment") << AppColors::blue << "Complete"
+                                 << "Started";
+        QTest::newRow("yet to start") << slotWith("Yet To Start") << AppColors::cyan << "Start"
+                                      << "Yet to start";
+        QTest::newRow("lower-case started") << slotWith("started") << AppColors::cyan << "Start"
+                                            << "Yet to start";
+        QTest::newRow("cancelled") << slotWith("Cancelled") << AppColors::cyan << "Start"
+                                   << "Yet to start";
+        QTest::newRow("no status") << AllotSlots{} << AppColors::cyan << "Start"
+                                   << "Yet to start";
     }
     void therapistOngoingCard()
     {
         QFETCH(AllotSlots, slot);
         QFETCH(QColor, colour);
         QFETCH(QString, label);
+        QFETCH(QString, state);
         QCOMPARE(cardColour(ColourRule::TherapistOngoing, slot), colour);
         QCOMPARE(therapistActionLabel(slot), label);
+        QCOMPARE(cardStateText(ColourRule::TherapistOngoing, slot), state);
     }
 
     void onlyTheFirstCardActs()
@@ -118,25 +138,62 @@ private Q_SLOTS:
         QCOMPARE(textColour(ColourRule::ExecutiveTomorrow, started), AppColors::black);
         QCOMPARE(cardColour(ColourRule::TherapistTomorrow, cancelled), AppColors::white);
         QCOMPARE(textColour(ColourRule::TherapistTomorrow, cancelled), AppColors::black);
+
+        QCOMPARE(cardStateText(ColourRule::Completed, started), QStringLiteral("Completed"));
+        QCOMPARE(cardStateText(ColourRule::Cancelled, started), QStringLiteral("Cancelled"));
+        QCOMPARE(cardStateText(ColourRule::ExecutiveTomorrow, cancelled), QStringLiteral("Cancelled"));
+        // The plain card's colour says nothing.
+        QCOMPARE(cardStateText(ColourRule::ExecutiveTomorrow, started), QString());
+        QCOMPARE(cardStateText(ColourRule::TherapistTomorrow, cancelled), QString());
+    }
+
+    void cardDescriptions_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("both") << "Yet to start"
+                              << "Late 12 min"
+                              << "Yet to start, Late 12 min";
+        QTest::newRow("state only") << "Rescheduled"
+                                    << ""
+                                    << "Rescheduled";
+        QTest::newRow("chip only") << ""
+                                   << "Over 5 min"
+                                   << "Over 5 min";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "";
+    }
+    void cardDescriptions()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, chip);
+        QFETCH(QString, description);
+        QCOMPARE(cardDescription(state, chip), description);
     }
 
     void leaveColours_data()
     {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("approved") << "Approved" << AppColors::green;
-        QTest::newRow("rejected") << "Rejected" << AppColors::red;
-        QTest::newRow("lower-case approved") << "approved" << AppColors::cyan;
-        QTest::newRow("pending") << "Pending" << AppColors::cyan;
+        QTest::addColumn<QString>("state");
+        QTest::newRow("approved") << "Approved" << AppColors::green << "Approved";
+        QTest::newRow("rejected") << "Rejected" << AppColors::red << "Rejected";
+        QTest::newRow("lower-case approved") << "approved" << AppColors::cyan << "Not decided";
+        QTest::newRow("pending") << "Pending" << AppColors::cyan << "Not decided";
     }
     void leaveColours()
     {
         QFETCH(QString, status);
         QFETCH(QColor, colour);
+        QFETCH(QString, state);
         LeaveDtls leave;
         leave.leaveStatus = status;
         QCOMPARE(leaveColour(leave), colour);
+        QCOMPARE(leaveStateText(leave), state);
         QCOMPARE(leaveColour(LeaveDtls{}), AppColors::cyan);
+        QCOMPARE(leaveStateText(LeaveDtls{}), QStringLiteral("Not decided"));
     }
 
     void slotTimeShowsNullForAbsentEnds()

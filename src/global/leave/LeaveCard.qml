@@ -15,9 +15,12 @@ Pane {
     required property string leaveFrom
     required property string leaveTo
     required property string leaveStatus
+    // What its colour shows, in words.
+    required property string stateText
     property bool showsStaffName: false
 
     objectName: "leaveCard_" + index
+    Accessible.description: card.stateText
     padding: 12
     topPadding: 8
     bottomPadding: 8

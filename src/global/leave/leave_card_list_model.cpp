@@ -1,8 +1,8 @@
 #include "global/leave/leave_card_list_model.h"
 
-#include "core/theme/app_colors.h"
 #include "global/model/alloted_slot_response_model.h"
 #include "global/model/ordered_json.h"
+#include "global/widgets/slot_card_rules.h"
 #include "utils/extensions/assign_changed.h"
 
 namespace solvanta {
@@ -16,15 +16,6 @@ void LeaveCardListModel::setShowsStaffName(bool shows)
 {
     if (assignChanged(m_showsStaffName, shows))
         Q_EMIT showsStaffNameChanged();
-}
-
-QColor LeaveCardListModel::colourOf(const std::optional<QString> &leaveStatus)
-{
-    if (leaveStatus == QStringLiteral("Approved"))
-        return AppColors::green;
-    if (leaveStatus == QStringLiteral("Rejected"))
-        return AppColors::red;
-    return AppColors::cyan;
 }
 
 QString LeaveCardListModel::daysText(const std::optional<double> &days)
@@ -49,7 +40,9 @@ QVariant LeaveCardListModel::data(const QModelIndex &index, int role) const
     const LeaveDtls &entry = m_entries[size_t(index.row())];
     switch (role) {
     case CardColorRole:
-        return colourOf(entry.leaveStatus);
+        return SlotCardRules::leaveColour(entry);
+    case StateTextRole:
+        return SlotCardRules::leaveStateText(entry);
     case StaffNameRole:
         return textOr(entry.staffName);
     case LeaveTypeRole:
@@ -69,9 +62,10 @@ QVariant LeaveCardListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> LeaveCardListModel::roleNames() const
 {
-    return {
-        {CardColorRole, "cardColor"}, {StaffNameRole, "staffName"}, {LeaveTypeRole, "leaveType"},    {DaysRole, "days"},
-        {LeaveFromRole, "leaveFrom"}, {LeaveToRole, "leaveTo"},     {LeaveStatusRole, "leaveStatus"}};
+    return {{CardColorRole, "cardColor"},     {StaffNameRole, "staffName"},
+            {LeaveTypeRole, "leaveType"},     {DaysRole, "days"},
+            {LeaveFromRole, "leaveFrom"},     {LeaveToRole, "leaveTo"},
+            {LeaveStatusRole, "leaveStatus"}, {StateTextRole, "stateText"}};
 }
 
 } // namespace solvanta

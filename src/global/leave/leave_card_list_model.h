@@ -26,12 +26,11 @@ public:
         LeaveFromRole,
         LeaveToRole,
         LeaveStatusRole,
+        StateTextRole,
     };
 
     explicit LeaveCardListModel(bool showsStaffName, QObject *parent = nullptr);
 
-    // Exactly "Approved" is green and "Rejected" red; anything else, or nothing, cyan.
-    static QColor colourOf(const std::optional<QString> &leaveStatus);
     // The shortest decimal text, whole numbers with one zero (2.0, 0.5, 1.25).
     static QString daysText(const std::optional<double> &days);
 

@@ -23,6 +23,8 @@ Pane {
     required property var menuEntries
     // "Late 12 min" or "Over 5 min"; empty for most cards.
     required property string chip
+    // Its state in words (what its colour shows) and its chip.
+    required property string description
     property int cardElevation: 4
     property int rowSpacing: 8
     property int cardPadding: 12
@@ -34,7 +36,7 @@ Pane {
     signal menuTriggered(int index, int entry, Item source)
 
     objectName: "slotCard_" + index
-    Accessible.description: card.chip
+    Accessible.description: card.description
     // A card whose slot left the list is kept for reuse: its menu must not act on the next slot.
     ListView.onPooled: card.menu?.close()
     padding: card.cardPadding

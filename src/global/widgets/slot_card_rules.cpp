@@ -16,42 +16,108 @@ const QColor &plainCard()
     return AppColors::white;
 }
 
-QColor boardColour(const AllotSlots &slot)
+// What a card's colour tells; the colour and the words both follow from it.
+enum class CardState { Plain, Waiting, Started, Adjustment, Rescheduled, TherapistChanged, Completed, Cancelled };
+
+CardState boardState(const AllotSlots &slot)
 {
     if (slot.isStarted())
-        return AppColors::blue;
+        return CardState::Started;
     if (slot.rsSessionType == QLatin1String("Adjustment"))
-        return AppColors::teal;
+        return CardState::Adjustment;
     if (slot.rsActionStatus == QLatin1String("Rescheduled"))
-        return AppColors::purple;
+        return CardState::Rescheduled;
     if (slot.rsActionStatus == QLatin1String("Change Therapist"))
-        return AppColors::orange;
-    return AppColors::cyan;
+        return CardState::TherapistChanged;
+    return CardState::Waiting;
 }
 
 bool isCancelled(const AllotSlots &slot)
 {
     return slot.rsSlotStatus == QLatin1String("Cancelled");
 }
+CardState cardState(ColourRule rule, const AllotSlots &slot)
+{
+    switch (rule) {
+    case ColourRule::TherapistOngoing:
+        return slot.isStarted() ? CardState::Started : CardState::Waiting;
+    case ColourRule::Board:
+        return boardState(slot);
+    case ColourRule::Completed:
+        return CardState::Completed;
+    case ColourRule::Cancelled:
+        return CardState::Cancelled;
+    case ColourRule::TherapistTomorrow:
+        return CardState::Plain;
+    case ColourRule::ExecutiveTomorrow:
+        return isCancelled(slot) ? CardState::Cancelled : CardState::Plain;
+    }
+    return CardState::Plain;
+}
+
+enum class LeaveState { Approved, Rejected, NotDecided };
+
+LeaveState leaveState(const LeaveDtls &leave)
+{
+    if (leave.leaveStatus == QLatin1String("Approved"))
+        return LeaveState::Approved;
+    if (leave.leaveStatus == QLatin1String("Rejected"))
+        return LeaveState::Rejected;
+    return LeaveState::NotDecided;
+}
 } // namespace
 
 QColor cardColour(ColourRule rule, const AllotSlots &slot)
 {
-    switch (rule) {
-    case ColourRule::TherapistOngoing:
-        return slot.isStarted() ? AppColors::blue : AppColors::cyan;
-    case ColourRule::Board:
-        return boardColour(slot);
-    case ColourRule::Completed:
-        return AppColors::green;
-    case ColourRule::Cancelled:
-        return AppColors::red;
-    case ColourRule::TherapistTomorrow:
+    switch (cardState(rule, slot)) {
+    case CardState::Plain:
         return plainCard();
-    case ColourRule::ExecutiveTomorrow:
-        return isCancelled(slot) ? AppColors::red : plainCard();
+    case CardState::Waiting:
+        return AppColors::cyan;
+    case CardState::Started:
+        return AppColors::blue;
+    case CardState::Adjustment:
+        return AppColors::teal;
+    case CardState::Rescheduled:
+        return AppColors::purple;
+    case CardState::TherapistChanged:
+        return AppColors::orange;
+    case CardState::Completed:
+        return AppColors::green;
+    case CardState::Cancelled:
+        return AppColors::red;
     }
     return plainCard();
+}
+
+QString cardStateText(ColourRule rule, const AllotSlots &slot)
+{
+    switch (cardState(rule, slot)) {
+    case CardState::Plain:
+        return {};
+    case CardState::Waiting:
+        return QStringLiteral("Yet to start");
+    case CardState::Started:
+        return QStringLiteral("Started");
+    case CardState::Adjustment:
+        return QStringLiteral("Adjustment session");
+    case CardState::Rescheduled:
+        return QStringLiteral("Rescheduled");
+    case CardState::TherapistChanged:
+        return QStringLiteral("Therapist changed");
+    case CardState::Completed:
+        return QStringLiteral("Completed");
+    case CardState::Cancelled:
+        return QStringLiteral("Cancelled");
+    }
+    return {};
+}
+
+QString cardDescription(const QString &stateText, const QString &chip)
+{
+    if (stateText.isEmpty() || chip.isEmpty())
+        return stateText + chip;
+    return stateText + QStringLiteral(", ") + chip;
 }
 
 QColor textColour(ColourRule rule, const AllotSlots &slot)
@@ -100,11 +166,28 @@ QString timingChip(const AllotSlots &slot, const QDateTime &now)
 
 QColor leaveColour(const LeaveDtls &leave)
 {
-    if (leave.leaveStatus == QLatin1String("Approved"))
+    switch (leaveState(leave)) {
+    case LeaveState::Approved:
         return AppColors::green;
-    if (leave.leaveStatus == QLatin1String("Rejected"))
+    case LeaveState::Rejected:
         return AppColors::red;
+    case LeaveState::NotDecided:
+        break;
+    }
     return AppColors::cyan;
+}
+
+QString leaveStateText(const LeaveDtls &leave)
+{
+    switch (leaveState(leave)) {
+    case LeaveState::Approved:
+        return QStringLiteral("Approved");
+    case LeaveState::Rejected:
+        return QStringLiteral("Rejected");
+    case LeaveState::NotDecided:
+        break;
+    }
+    return QStringLiteral("Not decided");
 }
 
 QString tabLabel(DashboardTab tab, std::optional<qsizetype> count)

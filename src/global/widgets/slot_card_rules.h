@@ -27,6 +27,11 @@ enum class ColourRule {
 QColor cardColour(ColourRule rule, const AllotSlots &slot);
 // Light text on coloured cards, black on the plain card colour.
 QColor textColour(ColourRule rule, const AllotSlots &slot);
+// What the card's colour tells, in words for those who cannot see it ("Therapist changed",
+// "Rescheduled", "Cancelled", …); empty on the plain card.
+QString cardStateText(ColourRule rule, const AllotSlots &slot);
+// The card's accessible description: its state in words, then its timing chip.
+QString cardDescription(const QString &stateText, const QString &chip);
 
 // The therapist's ongoing tab: one action, offered on the first card only.
 QString therapistActionLabel(const AllotSlots &slot);
@@ -43,6 +48,8 @@ QString timingChip(const AllotSlots &slot, const QDateTime &now);
 
 // "Approved" green, "Rejected" red, anything else cyan.
 QColor leaveColour(const LeaveDtls &leave);
+// The leave card's colour in words: "Approved", "Rejected", else "Not decided".
+QString leaveStateText(const LeaveDtls &leave);
 
 enum class DashboardTab { Ongoing, Completed, Cancelled };
 // "ONGOING" while loading or failed, "ONGOING(3)" with data.

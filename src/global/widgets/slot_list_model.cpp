@@ -50,7 +50,7 @@ void SlotListModel::setNow(const QDateTime &now)
     for (int row = 0; row < int(m_slots.size()); ++row) {
         const AllotSlots &slot = m_slots[size_t(row)];
         if (SlotCardRules::timingChip(slot, before) != SlotCardRules::timingChip(slot, now))
-            Q_EMIT dataChanged(index(row), index(row), {ChipRole});
+            Q_EMIT dataChanged(index(row), index(row), {ChipRole, DescriptionRole});
     }
 }
 
@@ -121,6 +121,9 @@ QVariant SlotListModel::data(const QModelIndex &index, int role) const
         return slot->slotId();
     case ChipRole:
         return m_layout.showsTiming && m_now.isValid() ? SlotCardRules::timingChip(*slot, m_now) : QString();
+    case DescriptionRole:
+        return SlotCardRules::cardDescription(SlotCardRules::cardStateText(m_layout.colour, *slot),
+                                              data(index, ChipRole).toString());
     default:
         break;
     }
@@ -142,6 +145,7 @@ QHash<int, QByteArray> SlotListModel::roleNames() const
         {MenuRole, "menuEntries"},
         {SlotIdRole, "slotId"},
         {ChipRole, "chip"},
+        {DescriptionRole, "description"},
     };
 }
 

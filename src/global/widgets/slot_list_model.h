@@ -82,6 +82,8 @@ public:
         MenuRole,
         SlotIdRole,
         ChipRole,
+        // The card's state in words and its chip, for screen readers.
+        DescriptionRole,
     };
 
     explicit SlotListModel(SlotCardLayout layout, QObject *parent = nullptr);
