@@ -4,11 +4,11 @@
 // Usage: bench_board_idle [seconds] [slots]   (default 60 s, 480 slots)
 
 #include "common/process_stats.h"
-#include "lists/fake_repos.h"
+#include "lists/fake_apis.h"
 
 #include "core/state/providers.h"
 #include "core/time/time_source.h"
-#include "global/data/repo/executive_repo_provider.h"
+#include "global/data/apis/executive_api_provider.h"
 #include "global/helper/app_scope.h"
 
 #include <QElapsedTimer>
@@ -34,9 +34,9 @@ int main(int argc, char **argv)
 
     SystemTimeSource time;
     state::ProviderContainer container(&time);
-    auto repo = std::make_shared<solvanta::bench::FakeExecutiveRepo>(
+    auto api = std::make_shared<solvanta::bench::FakeExecutiveApi>(
         solvanta::bench::slotsJson(slotCount, -1, time.now().addSecs(qint64(-30) * 60)));
-    container.overrideWithValue(executiveRepoProvider, std::shared_ptr<IExecutiveRepo>(repo));
+    container.overrideWithValue(executiveApiProvider, std::shared_ptr<IExecutiveApi>(api));
     QQmlApplicationEngine engine;
     AppScope::install(&engine, &container);
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     // Measure once start-up is over.
     QTimer::singleShot(2000, [&] {
         cpuStart = ::bench::cpuSeconds();
-        fetchesAtStart = repo->fetches;
+        fetchesAtStart = api->fetches;
         frames = 0;
         wall.start();
         QTimer::singleShot(seconds * 1000, [&] {
@@ -60,7 +60,7 @@ int main(int argc, char **argv)
             const double elapsed = double(wall.nsecsElapsed()) / 1e9;
             QTextStream(stdout) << "Board of " << slotCount << " slots idle " << elapsed << " s: CPU " << cpu
                                 << " s = " << 100.0 * cpu / elapsed << " % of a core; fetches "
-                                << repo->fetches - fetchesAtStart << ", frames " << frames << Qt::endl;
+                                << api->fetches - fetchesAtStart << ", frames " << frames << Qt::endl;
             QCoreApplication::quit();
         });
     });

@@ -8,11 +8,11 @@
 //        bench_board_scale --first-frame N (one run, prints "<ms> <peak kB>")
 
 #include "common/process_stats.h"
-#include "lists/fake_repos.h"
+#include "lists/fake_apis.h"
 
 #include "core/state/providers.h"
 #include "core/time/time_source.h"
-#include "global/data/repo/executive_repo_provider.h"
+#include "global/data/apis/executive_api_provider.h"
 #include "global/helper/app_scope.h"
 
 #include <QElapsedTimer>
@@ -42,11 +42,12 @@ constexpr int kCentreSlots = 480;
 constexpr int kSmallSlots = 12;
 constexpr int kPolls = 50;
 
-// The board in the phone-sized harness window, its answer coming from `repo`.
+// The board in the phone-sized harness window, its answer coming from `api` through the app's own
+// repository.
 struct Board {
-    Board(TimeSource &time, const std::shared_ptr<solvanta::bench::FakeExecutiveRepo> &repo) : container(&time)
+    Board(TimeSource &time, const std::shared_ptr<solvanta::bench::FakeExecutiveApi> &api) : container(&time)
     {
-        container.overrideWithValue(executiveRepoProvider, std::shared_ptr<IExecutiveRepo>(repo));
+        container.overrideWithValue(executiveApiProvider, std::shared_ptr<IExecutiveApi>(api));
         AppScope::install(&engine, &container);
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.load(QUrl(QStringLiteral("qrc:/bench/BenchHarness.qml")));
@@ -80,9 +81,9 @@ void runEventsFor(std::chrono::milliseconds wait)
 int firstFrame(int slotCount)
 {
     SystemTimeSource time;
-    auto repo = std::make_shared<solvanta::bench::FakeExecutiveRepo>(solvanta::bench::slotsJson(slotCount));
-    repo->gate.open = false;
-    Board board(time, repo);
+    auto api = std::make_shared<solvanta::bench::FakeExecutiveApi>(solvanta::bench::slotsJson(slotCount));
+    api->gate.open = false;
+    Board board(time, api);
     runEventsFor(500ms); // the screen is up and waits for its answer
 
     QElapsedTimer clock;
@@ -97,7 +98,7 @@ int firstFrame(int slotCount)
         }
     });
     clock.start();
-    repo->gate.release();
+    api->gate.release();
     shown.exec();
     QTextStream(stdout) << elapsed << ' ' << ::bench::peakRssKb() << Qt::endl;
     return 0;
@@ -137,8 +138,8 @@ void polls(QTextStream &out)
     ManualTimeSource time(QDateTime(QDate(2025, 1, 5), QTime(10, 30)));
     const QByteArray unchanged = solvanta::bench::slotsJson(kCentreSlots);
     const QByteArray changed = solvanta::bench::slotsJson(kCentreSlots, 1);
-    auto repo = std::make_shared<solvanta::bench::FakeExecutiveRepo>(unchanged);
-    Board board(time, repo);
+    auto api = std::make_shared<solvanta::bench::FakeExecutiveApi>(unchanged);
+    Board board(time, api);
     time.advance(1s);
     runEventsFor(500ms);
 
@@ -154,14 +155,14 @@ void polls(QTextStream &out)
         QList<double> ms;
         for (int i = 0; i < kPolls; ++i) {
             if (changeOne)
-                repo->setBody(i % 2 == 0 ? changed : unchanged);
-            const int fetches = repo->fetches;
+                api->setBody(i % 2 == 0 ? changed : unchanged);
+            const int fetches = api->fetches;
             QElapsedTimer clock;
             clock.start();
             time.advance(5s);
             QCoreApplication::sendPostedEvents();
             ms << double(clock.nsecsElapsed()) / 1e6;
-            if (repo->fetches == fetches)
+            if (api->fetches == fetches)
                 out << "a poll did not fetch" << Qt::endl;
             runEventsFor(20ms); // the frame is drawn between polls, as it would be
             QSet<QQuickItem *> now;

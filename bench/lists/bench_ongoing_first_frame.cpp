@@ -1,11 +1,11 @@
 // The first frame of an OnGoingSessionScreen with 1,000 slots: from creating the screen to the
 // first frame that shows its cards. Prints the median of several runs, each in a fresh engine.
 
-#include "lists/fake_repos.h"
+#include "lists/fake_apis.h"
 
 #include "core/state/providers.h"
 #include "core/time/time_source.h"
-#include "global/data/repo/therapist_repo_provider.h"
+#include "global/data/apis/therapist_api_provider.h"
 #include "global/helper/app_scope.h"
 
 #include <QElapsedTimer>
@@ -38,8 +38,8 @@ double oneRun(const QByteArray &body)
 {
     SystemTimeSource time;
     state::ProviderContainer container(&time);
-    container.overrideWithValue(therapistRepoProvider,
-                                std::shared_ptr<ITherapistRepo>(std::make_shared<bench::FakeTherapistRepo>(body)));
+    container.overrideWithValue(therapistApiProvider,
+                                std::shared_ptr<ITherapistApi>(std::make_shared<bench::FakeTherapistApi>(body)));
     QQmlApplicationEngine engine;
     AppScope::install(&engine, &container);
     engine.addImportPath(QStringLiteral("qrc:/"));

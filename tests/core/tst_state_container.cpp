@@ -296,6 +296,22 @@ private Q_SLOTS:
         QCOMPARE(*valueOf(dependentProvider).value(), 6);
     }
 
+    // Screens tell "nothing new" by the value's address: an equal answer keeps the value held.
+    void refreshBringingAnEqualValueKeepsTheValueHeld()
+    {
+        auto watch = m_container->listen(pollingProvider, [] {});
+        m_source->completeLast(5);
+        const auto held = valueOf(pollingProvider).sharedValue();
+        m_time->advance(5s);
+        QCOMPARE(valueOf(pollingProvider).sharedValue(), held); // refreshing over it
+        m_source->completeLast(5);
+        QCOMPARE(valueOf(pollingProvider).sharedValue(), held);
+        m_time->advance(5s);
+        m_source->completeLast(6);
+        QVERIFY(valueOf(pollingProvider).sharedValue() != held);
+        QCOMPARE(*valueOf(pollingProvider).value(), 6);
+    }
+
     void selectRebuildsOnlyWhenItsFieldChanges()
     {
         auto watch = m_container->listen(nameProvider, [] {});

@@ -149,6 +149,58 @@ private Q_SLOTS:
             QVERIFY(*viaBody == *viaObject);
     }
 
+    // A poll's answer is read against the last one; whatever it reuses, it must read exactly as a
+    // fresh read does, value and error alike, answer after answer.
+    void readerReadsEachAnswerAsAFreshRead_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("answers");
+        const auto list = [](std::initializer_list<const char *> records) {
+            QByteArrayList texts;
+            for (const char *slot : records)
+                texts << slot;
+            return "{\"AllotSlots\":[" + texts.join(',') + "]}";
+        };
+        const char *a = R"({"RS_Slot_Id":1,"RS_P_Name":"Anita","RS_Slot_Status":"Yet To Start"})";
+        const char *aStarted = R"({"RS_Slot_Id":1,"RS_P_Name":"Anita","RS_Slot_Status":"Started"})";
+        const char *b = R"({"RS_Slot_Id":2,"RS_P_Name":"Ravi"})";
+        const char *c = R"({"RS_Slot_Id":3,"RS_P_Name":"Zoya"})";
+        const char *d = R"({"RS_Slot_Id":4})";
+        const QByteArray abc = list({a, b, c});
+        QTest::newRow("same answer") << QList{abc, abc, abc};
+        QTest::newRow("one slot changed in its place") << QList{abc, list({aStarted, b, c}), abc};
+        QTest::newRow("inserted first, in between, last")
+            << QList{abc, list({d, a, b, c}), list({a, d, b, c}), list({a, b, c, d})};
+        QTest::newRow("removed first, in between, last")
+            << QList{abc, list({b, c}), abc, list({a, c}), abc, list({a, b})};
+        QTest::newRow("moved and reversed") << QList{abc, list({b, c, a}), list({c, b, a}), abc};
+        QTest::newRow("a slot twice") << QList{abc, list({a, a, b}), list({a, b, b, c})};
+        QTest::newRow("other blanks") << QList{abc, QByteArray(R"({ "AllotSlots" : [ {"RS_Slot_Id":1} , )") + b + "]}"};
+        QTest::newRow("emptied, absent, back") << QList{abc, list({}), QByteArray("{}"), abc};
+        QTest::newRow("list key twice") << QList{abc, "{\"AllotSlots\":[" + QByteArray(c) + "]," + abc.mid(1),
+                                                 list({c, b})};
+        QTest::newRow("known slot then garbage") << QList{abc, "{\"AllotSlots\":[" + QByteArray(a) + "x]}", abc};
+        QTest::newRow("known slot cut short") << QList{abc, "{\"AllotSlots\":[" + QByteArray(a).chopped(1), abc};
+        QTest::newRow("changed slot of a wrong kind, then the last answer again")
+            << QList{abc, list({R"({"RS_Slot_Id":"1"})", b, c}), abc, list({a, b})};
+        QTest::newRow("first answer fails") << QList{QByteArray("Slots"), abc, abc};
+    }
+    void readerReadsEachAnswerAsAFreshRead()
+    {
+        QFETCH(QList<QByteArray>, answers);
+        SlotListReader reader;
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            // A copy the reader cannot lean on: the answer it keeps must be its own.
+            QString error;
+            const auto read = reader.read(QByteArray(answers[i].constData(), answers[i].size()), &error);
+            QString freshError;
+            const auto fresh = AllotedSlotResponseModel::fromJson(answers[i], &freshError);
+            QVERIFY2(read.has_value() == fresh.has_value(), qPrintable(QString::number(i)));
+            QCOMPARE(error, freshError);
+            if (read)
+                QVERIFY2(*read == *fresh, qPrintable(QString::number(i)));
+        }
+    }
+
     void leaveDetailsReadWriteAndDays()
     {
         QString error;

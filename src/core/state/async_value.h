@@ -2,10 +2,22 @@
 
 #include <QString>
 
+#include <concepts>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace solvanta::state {
+
+// Equal by operator==, where the type has one.
+template<class T>
+bool sameValue(const T &a, const T &b)
+{
+    if constexpr (std::equality_comparable<T>)
+        return a == b;
+    else
+        return false;
+}
 
 // The failure of an asynchronous value, carried as the text the user sees.
 struct AsyncError {
@@ -14,7 +26,8 @@ struct AsyncError {
     friend bool operator==(const AsyncError &, const AsyncError &) = default;
 };
 
-// Loading, data or error, remembering the previous value while a new one loads.
+// Loading, data or error, remembering the previous value while a new one loads. The value is
+// shared between the states of one load, so that a list of hundreds is never copied on its way.
 template<class T>
 class AsyncValue
 {
@@ -27,7 +40,7 @@ public:
     static AsyncValue data(T value)
     {
         AsyncValue v(Kind::Data);
-        v.m_value = std::move(value);
+        v.m_value = std::make_shared<const T>(std::move(value));
         return v;
     }
     static AsyncValue error(const AsyncError &error)
@@ -37,6 +50,17 @@ public:
         return v;
     }
 
+    // New data; when it equals the data held, the held value is kept, so that a poll bringing
+    // what is shown leaves the same value at the same address.
+    [[nodiscard]] AsyncValue withData(T value) const
+    {
+        if (m_value && sameValue(*m_value, value)) {
+            AsyncValue v(Kind::Data);
+            v.m_value = m_value;
+            return v;
+        }
+        return data(std::move(value));
+    }
     // A new load triggered by invalidation: the previous data or error stays visible.
     [[nodiscard]] AsyncValue asRefreshing() const { return asLoading(true); }
     // A new load because a watched input changed: screens show the loading view.
@@ -52,11 +76,13 @@ public:
 
     [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] bool isLoading() const { return m_kind == Kind::Loading; }
-    [[nodiscard]] bool hasValue() const { return m_value.has_value(); }
+    [[nodiscard]] bool hasValue() const { return m_value != nullptr; }
     [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool isRefreshing() const { return isLoading() && m_refresh && (hasValue() || hasError()); }
     [[nodiscard]] bool isReloading() const { return isLoading() && !m_refresh && (hasValue() || hasError()); }
-    [[nodiscard]] const T *value() const { return m_value ? &*m_value : nullptr; }
+    [[nodiscard]] const T *value() const { return m_value.get(); }
+    // The value itself, for a holder that tells values apart by their address.
+    [[nodiscard]] std::shared_ptr<const T> sharedValue() const { return m_value; }
     [[nodiscard]] const AsyncError *error() const { return m_error ? &*m_error : nullptr; }
 
     [[nodiscard]] Shown shown() const
@@ -89,7 +115,7 @@ private:
     }
 
     Kind m_kind;
-    std::optional<T> m_value;
+    std::shared_ptr<const T> m_value;
     std::optional<AsyncError> m_error;
     bool m_refresh = false;
 };
@@ -105,6 +131,7 @@ public:
 
     [[nodiscard]] bool isOk() const { return m_value.has_value(); }
     [[nodiscard]] const T &value() const { return *m_value; }
+    [[nodiscard]] T takeValue() { return std::move(*m_value); }
     [[nodiscard]] const AsyncError &error() const { return *m_error; }
 
 private:

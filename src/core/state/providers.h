@@ -29,15 +29,6 @@ ValueText valueTextOf(const std::optional<T> &value)
     }
 }
 
-template<class T>
-bool sameValue(const T &a, const T &b)
-{
-    if constexpr (std::equality_comparable<T>)
-        return a == b;
-    else
-        return false;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Computed provider: a value built from other providers.
 
@@ -144,7 +135,7 @@ private:
         // Settled before the new state is told, so that its listeners read when it arrived.
         self->fetchSettled(outcome.isOk());
         if (outcome.isOk())
-            self->setState(AsyncValue<T>::data(outcome.value()));
+            self->setState(self->m_state->withData(outcome.takeValue()));
         else
             self->setState(self->m_state->withError(outcome.error()));
     }

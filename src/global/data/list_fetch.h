@@ -17,10 +17,10 @@ template<class T>
 QCoro::Task<state::Outcome<T>> fetchList(state::Ref ref, QCoro::Task<ServiceResult<T>> call,
                                          std::optional<std::chrono::milliseconds> keep = std::nullopt)
 {
-    const ServiceResult<T> result = co_await std::move(call);
+    ServiceResult<T> result = co_await std::move(call);
     if (keep && result.isSuccess())
         CacheExtension::cacheFor(ref, *keep);
-    co_return result.toOutcome();
+    co_return std::move(result).toOutcome();
 }
 
 // Today's date as the list requests write it.

@@ -33,10 +33,16 @@ public:
     [[nodiscard]] const APIException *exception() const { return std::get_if<1>(&m_value); }
 
     // For list providers: the record, or a failure whose message is the exception's text form.
-    [[nodiscard]] state::Outcome<T> toOutcome() const
+    [[nodiscard]] state::Outcome<T> toOutcome() const &
     {
         return when([](const T &value) { return state::Outcome<T>::ok(value); },
                     [](const APIException &e) { return state::Outcome<T>::fail(e.toString()); });
+    }
+    [[nodiscard]] state::Outcome<T> toOutcome() &&
+    {
+        if (T *v = std::get_if<0>(&m_value))
+            return state::Outcome<T>::ok(std::move(*v));
+        return state::Outcome<T>::fail(std::get<1>(m_value).toString());
     }
 
     // The same outcome with the record turned into something else (e.g. a field of it).

@@ -3,6 +3,7 @@
 #include "global/model/json_reader.h"
 #include "global/model/json_scanner.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -142,7 +143,61 @@ std::optional<AllotSlots> scanSlot(JsonScanner &scanner)
     return slot;
 }
 
-std::optional<std::vector<AllotSlots>> scanList(JsonScanner &scanner)
+// Reads an answer's slots taking those the last answer held, byte for byte, as read then. Slots
+// mostly come in the same order, so the next slot of the last answer is tried, then the one after
+// it (one was removed); any other slot is read. A JSON object ends where its text says, so a slot
+// text found at the reading position is the whole element. Collects this answer's slot texts.
+class SlotReuse
+{
+public:
+    SlotReuse(QByteArrayView text, const std::vector<QByteArrayView> &knownTexts,
+              const std::vector<AllotSlots> &knownSlots, std::vector<QByteArrayView> &seen)
+        : m_text(text),
+          m_knownTexts(knownTexts),
+          m_knownSlots(knownSlots),
+          m_seen(seen)
+    {}
+
+    // The list starts (again, should the key come twice).
+    void startList()
+    {
+        m_seen.clear();
+        m_cursor = 0;
+    }
+
+    std::optional<AllotSlots> next(JsonScanner &scanner)
+    {
+        scanner.peek();
+        const qsizetype begin = scanner.offset();
+        const QByteArrayView ahead = m_text.sliced(std::min(begin, m_text.size()));
+        for (size_t k = m_cursor; k < std::min(m_cursor + 2, m_knownTexts.size()); ++k) {
+            if (ahead.startsWith(m_knownTexts[k])) {
+                const qsizetype length = m_knownTexts[k].size();
+                scanner.skipTo(begin + length);
+                m_seen.push_back(m_text.sliced(begin, length));
+                m_cursor = k + 1;
+                return m_knownSlots[k];
+            }
+        }
+        auto slot = scanSlot(scanner);
+        if (!slot)
+            return slot;
+        m_seen.push_back(m_text.sliced(begin, scanner.offset() - begin));
+        // The same slot changed in its place; else one was inserted before it.
+        if (m_cursor < m_knownSlots.size() && m_knownSlots[m_cursor].rsSlotId == slot->rsSlotId)
+            ++m_cursor;
+        return slot;
+    }
+
+private:
+    QByteArrayView m_text;
+    const std::vector<QByteArrayView> &m_knownTexts;
+    const std::vector<AllotSlots> &m_knownSlots;
+    std::vector<QByteArrayView> &m_seen;
+    size_t m_cursor = 0;
+};
+
+std::optional<std::vector<AllotSlots>> scanList(JsonScanner &scanner, SlotReuse *reuse)
 {
     const JsonScanner::Kind kind = scanner.peek();
     if (kind == JsonScanner::Kind::Null) {
@@ -154,12 +209,38 @@ std::optional<std::vector<AllotSlots>> scanList(JsonScanner &scanner)
         return std::nullopt;
     }
     std::vector<AllotSlots> list;
+    if (reuse)
+        reuse->startList();
     scanner.beginArray();
     while (scanner.ok() && scanner.nextElement()) {
-        if (auto slot = scanSlot(scanner))
+        if (auto slot = reuse ? reuse->next(scanner) : scanSlot(scanner))
             list.push_back(std::move(*slot));
     }
     return list;
+}
+
+// Bodies of thousands of slots are read in one pass; decoding a document first and then
+// looking each key up costs three times as long.
+std::optional<AllotedSlotResponseModel> scanAnswer(const QByteArray &json, QString *error, SlotReuse *reuse)
+{
+    JsonScanner scanner(json);
+    if (const auto kind = scanner.peek(); kind != JsonScanner::Kind::Object) {
+        scanner.fail(QStringLiteral("the response is %1, not an object").arg(JsonScanner::kindName(kind)));
+    } else {
+        AllotedSlotResponseModel model;
+        scanner.beginObject();
+        while (const auto key = scanner.nextKey()) {
+            if (named(*key, listField()))
+                model.setList(scanList(scanner, reuse));
+            else
+                scanner.skipValue();
+        }
+        if (scanner.finish())
+            return model;
+    }
+    if (error)
+        *error = scanner.error();
+    return std::nullopt;
 }
 } // namespace
 
@@ -192,6 +273,21 @@ OrderedJsonObject AllotSlots::toJson() const
     return object;
 }
 
+namespace {
+bool sameText(const std::optional<QString> &a, const std::optional<QString> &b)
+{
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return (a->constData() == b->constData() && a->size() == b->size()) || *a == *b;
+}
+} // namespace
+
+bool operator==(const AllotSlots &a, const AllotSlots &b)
+{
+    return a.rsSlotId == b.rsSlotId &&
+        std::ranges::all_of(textFields(), [&](const Field &f) { return sameText(a.*f.member, b.*f.member); });
+}
+
 bool AllotSlots::isStarted() const
 {
     return rsSlotStatus == QLatin1String("Started");
@@ -202,28 +298,27 @@ QString AllotSlots::toString() const
     return QStringLiteral("AllotSlots(%1)").arg(QString::fromUtf8(toJson().toJson()));
 }
 
-// Bodies of thousands of slots are read in one pass; decoding a document first and then
-// looking each key up costs three times as long.
 std::optional<AllotedSlotResponseModel> AllotedSlotResponseModel::fromJson(const QByteArray &json, QString *error)
 {
-    JsonScanner scanner(json);
-    if (const auto kind = scanner.peek(); kind != JsonScanner::Kind::Object) {
-        scanner.fail(QStringLiteral("the response is %1, not an object").arg(JsonScanner::kindName(kind)));
-    } else {
-        AllotedSlotResponseModel model;
-        scanner.beginObject();
-        while (const auto key = scanner.nextKey()) {
-            if (named(*key, listField()))
-                model.list = scanList(scanner);
-            else
-                scanner.skipValue();
-        }
-        if (scanner.finish())
-            return model;
+    return scanAnswer(json, error, nullptr);
+}
+
+std::optional<AllotedSlotResponseModel> SlotListReader::read(const QByteArray &body, QString *error)
+{
+    if (m_last && body == m_body)
+        return m_last;
+    std::vector<QByteArrayView> seen;
+    seen.reserve(m_texts.size());
+    const AllotedSlotResponseModel none;
+    SlotReuse reuse(body, m_texts, (m_last ? *m_last : none).slotList(), seen);
+    auto model = scanAnswer(body, error, &reuse);
+    if (model) {
+        // The texts are views into the body, which m_body keeps alive.
+        m_body = body;
+        m_texts = std::move(seen);
+        m_last = model;
     }
-    if (error)
-        *error = scanner.error();
-    return std::nullopt;
+    return model;
 }
 
 } // namespace solvanta

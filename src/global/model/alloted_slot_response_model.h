@@ -2,6 +2,7 @@
 
 #include "global/model/list_record.h"
 
+#include <QByteArrayView>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -54,7 +55,9 @@ public:
     // "AllotSlots({…})": the record's JSON, as route argument texts show it.
     Q_INVOKABLE [[nodiscard]] QString toString() const;
 
-    friend bool operator==(const AllotSlots &, const AllotSlots &) = default;
+    // Lists are compared on every poll, and a slot read once is shared by all later answers that
+    // hold it, so shared texts are told equal before their characters are compared.
+    friend bool operator==(const AllotSlots &a, const AllotSlots &b);
 };
 
 // A slot list response. An absent list and an empty one write differently but read the same to consumers.
@@ -67,6 +70,20 @@ struct AllotedSlotResponseModel : ListRecord<AllotedSlotResponseModel, AllotSlot
 
     // The slots, an absent list as none ("slots" is a Qt keyword).
     [[nodiscard]] const std::vector<AllotSlots> &slotList() const { return entries(); }
+};
+
+// Reads the answers of one slot list request, each taking what the one before already read: an
+// answer the same byte for byte as the last costs a comparison, and one that changed a few slots
+// of hundreds reads only those. A failed read forgets nothing.
+class SlotListReader
+{
+public:
+    std::optional<AllotedSlotResponseModel> read(const QByteArray &body, QString *error = nullptr);
+
+private:
+    QByteArray m_body;
+    std::optional<AllotedSlotResponseModel> m_last;
+    std::vector<QByteArrayView> m_texts; // each slot's JSON text in m_body, in the list's order
 };
 
 } // namespace solvanta

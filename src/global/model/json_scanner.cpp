@@ -343,9 +343,14 @@ void JsonScanner::skipValue(int depth)
         else
             fail(QStringLiteral("expected a boolean"));
         return;
-    case Kind::String:
-        readString();
+    case Kind::String: {
+        // Checked, not decoded.
+        qsizetype end = 0;
+        bool escaped = false;
+        if (scanString(end, escaped))
+            m_at = end;
         return;
+    }
     case Kind::Number:
         readNumber();
         return;

@@ -44,6 +44,10 @@ public:
     std::optional<QString> readString();
     std::optional<double> readNumber();
     void skipValue();
+    // Where the value ahead starts, after blanks (call after `peek`).
+    [[nodiscard]] qsizetype offset() const { return m_at; }
+    // Goes on after a value whose text the caller knows to be whole and well formed.
+    void skipTo(qsizetype end) { m_at = end; }
     // The text holds nothing more than blanks.
     bool finish();
 

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,15 +27,21 @@ template<class Self, class Item>
 struct ListRecord {
     using Entry = Item;
 
-    // Absent when the key is missing or null.
-    std::optional<std::vector<Item>> list;
+    // Absent when the key is missing or null. Shared, since a list of hundreds goes through every
+    // state of its provider on each poll; a record's list is never changed once read.
+    std::shared_ptr<const std::vector<Item>> list;
+
+    void setList(std::optional<std::vector<Item>> items)
+    {
+        list = items ? std::make_shared<const std::vector<Item>>(std::move(*items)) : nullptr;
+    }
 
     // A value of the wrong JSON kind anywhere fails the whole read (with a description in `error`).
     static std::optional<Self> fromJson(const QJsonObject &object, QString *error = nullptr)
     {
         JsonReader reader(object);
         Self record;
-        record.list = reader.template list<Item>(Self::listKey, &Item::read);
+        record.setList(reader.template list<Item>(Self::listKey, &Item::read));
         if (reader.ok())
             return record;
         if (error)
@@ -69,7 +76,12 @@ struct ListRecord {
     }
     [[nodiscard]] qsizetype count() const { return qsizetype(entries().size()); }
 
-    friend bool operator==(const ListRecord &, const ListRecord &) = default;
+    friend bool operator==(const ListRecord &a, const ListRecord &b)
+    {
+        if (!a.list || !b.list)
+            return !a.list && !b.list;
+        return a.list == b.list || *a.list == *b.list;
+    }
 };
 
 } // namespace solvanta

@@ -111,12 +111,13 @@ Pane {
             }
         }
 
+        // By count, so that a poll changing a text of the card keeps its rows and only retexts them.
         Repeater {
-            model: card.rows
+            model: card.rows.length
             delegate: RowLayout {
                 id: row
-                required property var modelData
                 required property int index
+                readonly property var modelData: card.rows[row.index]
                 readonly property bool last: index === card.rows.length - 1
                 Layout.fillWidth: true
                 Label {

@@ -3,6 +3,7 @@
 #include "core/state/screen_model.h"
 
 #include <functional>
+#include <memory>
 
 namespace solvanta {
 
@@ -45,6 +46,7 @@ protected:
     {
         m_shownProvider = &provider;
         m_keepShown = keepShown;
+        m_taken.reset();
         watchAs(QStringLiteral("list"), provider, [this, &provider, take] { read<T>(provider, take); });
         read<T>(provider, take);
     }
@@ -62,14 +64,18 @@ private:
             return;
         m_keepShown = false;
         bool empty = m_empty;
-        if (const T *data = value.shownData())
+        // A value already taken is the same rows: a poll that brought nothing new costs nothing.
+        if (const T *data = value.shownData(); data && data != m_taken.get()) {
             empty = !take(*data);
+            m_taken = value.sharedValue();
+        }
         update(shown, value.error() ? value.error()->toString() : QString(), empty);
     }
     void update(int shown, const QString &errorText, bool empty);
 
     const state::ProviderBase *m_shownProvider = nullptr;
     const void *m_family = nullptr;
+    std::shared_ptr<const void> m_taken; // held, so that its address is not reused
     bool m_keepShown = false;
     int m_shown = AsyncShown::Loading;
     QString m_errorText;

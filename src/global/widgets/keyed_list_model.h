@@ -64,6 +64,16 @@ private:
         std::function<void(int first, int last)> insert;
     };
 
+    // Takes the record of `row` from `next`, telling the roles that changed.
+    template<typename T>
+    void changeRow(std::vector<T> &rows, const std::vector<T> &next, size_t row)
+    {
+        if (rows[row] == next[row])
+            return;
+        const std::vector<QVariant> before = roleValues(int(row));
+        rows[row] = next[row];
+        emitChangedRoles(int(row), before);
+    }
     // Brings the rows in order with their keys; says whether any row was removed, moved or inserted.
     bool reorder(Keys &keys, const Keys &nextKeys, const Edits &edits);
     bool removeGone(Keys &keys, const Keys &nextKeys, const Edits &edits);
@@ -78,8 +88,16 @@ private:
 template<typename T, typename IdOf>
 void KeyedListModel::applyKeyed(std::vector<T> &rows, const std::vector<T> &next, IdOf idOf)
 {
-    if (rows == next)
+    // A poll mostly brings the same records in the same places: then only changed rows are told,
+    // and no keys are needed.
+    const bool samePlaces = rows.size() == next.size() &&
+        std::equal(rows.begin(), rows.end(), next.begin(),
+                   [&idOf](const T &a, const T &b) { return idOf(a) == idOf(b); });
+    if (samePlaces) {
+        for (size_t row = 0; row < rows.size(); ++row)
+            changeRow(rows, next, row);
         return;
+    }
     const size_t countBefore = rows.size();
     // An id that is missing or appears twice in either list matches by place instead.
     QHash<qint64, std::pair<int, int>> seen;
@@ -108,13 +126,8 @@ void KeyedListModel::applyKeyed(std::vector<T> &rows, const std::vector<T> &next
                  [&rows, &next](int first, int last) {
                      rows.insert(rows.begin() + first, next.begin() + first, next.begin() + last + 1);
                  }});
-    for (size_t row = 0; row < rows.size(); ++row) {
-        if (rows[row] == next[row])
-            continue;
-        const std::vector<QVariant> before = roleValues(int(row));
-        rows[row] = next[row];
-        emitChangedRoles(int(row), before);
-    }
+    for (size_t row = 0; row < rows.size(); ++row)
+        changeRow(rows, next, row);
     if (reordered)
         emitPositionalRoles();
     if (rows.size() != countBefore)

@@ -147,7 +147,11 @@ QString slotTimeText(const AllotSlots &slot)
 
 QString timingChip(const AllotSlots &slot, const QDateTime &now)
 {
-    const auto clock = SlotTimes::readClock(SlotTimes::clockText(now));
+    return timingChipAgainst(slot, SlotTimes::readClock(SlotTimes::clockText(now)));
+}
+
+QString timingChipAgainst(const AllotSlots &slot, const std::optional<QDateTime> &clock)
+{
     if (!clock)
         return {};
     if (slot.rsSlotStatus == QStringLiteral("Yet To Start")) {

@@ -45,6 +45,8 @@ QString slotTimeText(const AllotSlots &slot);
 // "Late 12 min" for a slot yet to start that is late, "Over 5 min" for a started one past its end;
 // else nothing (unreadable times too). Read against `now` as the start rule reads them.
 QString timingChip(const AllotSlots &slot, const QDateTime &now);
+// The same against the clock as read once for a whole list.
+QString timingChipAgainst(const AllotSlots &slot, const std::optional<QDateTime> &clock);
 
 // "Approved" green, "Rejected" red, anything else cyan.
 QColor leaveColour(const LeaveDtls &leave);

@@ -1,5 +1,6 @@
 #include "global/widgets/slot_list_model.h"
 
+#include "global/model/slot_times.h"
 #include "utils/constants/durations.h"
 
 namespace solvanta {
@@ -43,13 +44,13 @@ void SlotListModel::followClock(TimeSource &time)
 
 void SlotListModel::setNow(const QDateTime &now)
 {
-    const QDateTime before = std::exchange(m_now, now);
     if (!m_layout.showsTiming)
         return;
-    // Only the chips that read differently are told.
+    // The clock is read once for the whole list; only the chips that read differently are told.
+    const std::optional<QDateTime> before = std::exchange(m_clockRead, SlotTimes::readClock(SlotTimes::clockText(now)));
     for (int row = 0; row < int(m_slots.size()); ++row) {
         const AllotSlots &slot = m_slots[size_t(row)];
-        if (SlotCardRules::timingChip(slot, before) != SlotCardRules::timingChip(slot, now))
+        if (SlotCardRules::timingChipAgainst(slot, before) != SlotCardRules::timingChipAgainst(slot, m_clockRead))
             Q_EMIT dataChanged(index(row), index(row), {ChipRole, DescriptionRole});
     }
 }
@@ -120,7 +121,7 @@ QVariant SlotListModel::data(const QModelIndex &index, int role) const
     case SlotIdRole:
         return slot->slotId();
     case ChipRole:
-        return m_layout.showsTiming && m_now.isValid() ? SlotCardRules::timingChip(*slot, m_now) : QString();
+        return m_layout.showsTiming ? SlotCardRules::timingChipAgainst(*slot, m_clockRead) : QString();
     case DescriptionRole:
         return SlotCardRules::cardDescription(SlotCardRules::cardStateText(m_layout.colour, *slot),
                                               data(index, ChipRole).toString());

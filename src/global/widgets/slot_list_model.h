@@ -123,7 +123,7 @@ private:
 
     SlotCardLayout m_layout;
     std::vector<AllotSlots> m_slots;
-    QDateTime m_now;
+    std::optional<QDateTime> m_clockRead; // the clock as the timing chips read it
     TimerHandle m_clock;
 };
 

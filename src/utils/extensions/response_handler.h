@@ -112,6 +112,18 @@ Parsed<T> listRecord(const QByteArray &body)
     auto read = T::fromJson(body, &error);
     return read ? Parsed<T>::ok(std::move(*read)) : Parsed<T>::fail(error);
 }
+
+// A list record read by a reader that remembers earlier answers of its request; the parse
+// function keeps the reader alive, as the repository may be dropped mid-request.
+template<class T, class Reader>
+auto listRecordWith(std::shared_ptr<Reader> reader)
+{
+    return [reader = std::move(reader)](const QByteArray &body) {
+        QString error;
+        auto read = reader->read(body, &error);
+        return read ? Parsed<T>::ok(std::move(*read)) : Parsed<T>::fail(error);
+    };
+}
 } // namespace parse
 
 // A repository's method: awaits the API's call, then reads the answer as successErrorHandler

@@ -6,6 +6,7 @@ namespace solvanta {
 
 using ResponseHandler::answerOf;
 using ResponseHandler::parse::listRecord;
+using ResponseHandler::parse::listRecordWith;
 using ResponseHandler::parse::text;
 
 ServiceResult<AllotedSlotResponseModel> ExecutiveRepo::slotList(const CompletedResponse &response)
@@ -15,9 +16,10 @@ ServiceResult<AllotedSlotResponseModel> ExecutiveRepo::slotList(const CompletedR
 }
 
 QCoro::Task<ServiceResult<AllotedSlotResponseModel>>
-ExecutiveRepo::slotListOf(QCoro::Task<CompletedResponse> call) const
+ExecutiveRepo::slotListOf(QCoro::Task<CompletedResponse> call, std::shared_ptr<SlotListReader> reader) const
 {
-    return answerOf<AllotedSlotResponseModel>(m_api, std::move(call), &listRecord<AllotedSlotResponseModel>);
+    return answerOf<AllotedSlotResponseModel>(m_api, std::move(call),
+                                              listRecordWith<AllotedSlotResponseModel>(std::move(reader)));
 }
 
 QCoro::Task<ServiceResult<QString>> ExecutiveRepo::exeStartSession(qint64 slotId, QString staffCode, QString userType)
@@ -33,22 +35,22 @@ QCoro::Task<ServiceResult<QString>> ExecutiveRepo::exeCompleteSession(qint64 slo
 
 QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getAllotedSlotAllTherapist(QString date)
 {
-    return slotListOf(m_api->getAllotedSlotAllTherapist(date));
+    return slotListOf(m_api->getAllotedSlotAllTherapist(date), m_board);
 }
 
 QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getCompletedSlotAllTherapist(QString date)
 {
-    return slotListOf(m_api->getCompletedSlotAllTherapist(date));
+    return slotListOf(m_api->getCompletedSlotAllTherapist(date), m_completed);
 }
 
 QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getCancelledSessionAllTherapist(QString date)
 {
-    return slotListOf(m_api->getCancelledSessionAllTherapist(date));
+    return slotListOf(m_api->getCancelledSessionAllTherapist(date), m_cancelled);
 }
 
 QCoro::Task<ServiceResult<AllotedSlotResponseModel>> ExecutiveRepo::getTomorrowSession(QString date)
 {
-    return slotListOf(m_api->getTomorrowSession(date));
+    return slotListOf(m_api->getTomorrowSession(date), m_lookAhead);
 }
 
 QCoro::Task<ServiceResult<QString>> ExecutiveRepo::resumeCancelledSession(qint64 slotId, QString staffCode,

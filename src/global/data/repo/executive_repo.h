@@ -40,10 +40,16 @@ public:
     static ServiceResult<AllotedSlotResponseModel> slotList(const CompletedResponse &response);
 
 private:
-    // A slot list call of the API, read as one.
-    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> slotListOf(QCoro::Task<CompletedResponse> call) const;
+    // A slot list call of the API, read as one by the reader of its list.
+    QCoro::Task<ServiceResult<AllotedSlotResponseModel>> slotListOf(QCoro::Task<CompletedResponse> call,
+                                                                    std::shared_ptr<SlotListReader> reader) const;
 
     std::shared_ptr<IExecutiveApi> m_api;
+    // The board is polled all day; each list's answers are read against its last one.
+    std::shared_ptr<SlotListReader> m_board = std::make_shared<SlotListReader>();
+    std::shared_ptr<SlotListReader> m_completed = std::make_shared<SlotListReader>();
+    std::shared_ptr<SlotListReader> m_cancelled = std::make_shared<SlotListReader>();
+    std::shared_ptr<SlotListReader> m_lookAhead = std::make_shared<SlotListReader>();
 };
 
 } // namespace solvanta

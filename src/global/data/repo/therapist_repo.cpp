@@ -7,6 +7,7 @@ namespace solvanta {
 
 using ResponseHandler::answerOf;
 using ResponseHandler::parse::listRecord;
+using ResponseHandler::parse::listRecordWith;
 using ResponseHandler::parse::recordWith;
 using ResponseHandler::parse::text;
 
@@ -28,13 +29,13 @@ QCoro::Task<ServiceResult<AllotedSlotResponseModel>> TherapistRepo::getAllotedSl
                                                                                           QString staffCode)
 {
     return answerOf<AllotedSlotResponseModel>(m_api, m_api->getAllotedSlotDetails(date, staffCode),
-                                              &listRecord<AllotedSlotResponseModel>);
+                                              listRecordWith<AllotedSlotResponseModel>(m_ongoing));
 }
 
 QCoro::Task<ServiceResult<AllotedSlotResponseModel>> TherapistRepo::getCompletedSession(QString date, QString staffCode)
 {
     return answerOf<AllotedSlotResponseModel>(m_api, m_api->getCompletedSession(date, staffCode),
-                                              &listRecord<AllotedSlotResponseModel>);
+                                              listRecordWith<AllotedSlotResponseModel>(m_completed));
 }
 
 QCoro::Task<ServiceResult<QString>> TherapistRepo::startSession(qint64 slotId, QString staffCode, QString userType)

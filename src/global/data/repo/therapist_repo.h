@@ -31,6 +31,9 @@ protected:
 
 private:
     std::shared_ptr<ITherapistApi> m_api;
+    // The ongoing list is polled all day; each list's answers are read against its last one.
+    std::shared_ptr<SlotListReader> m_ongoing = std::make_shared<SlotListReader>();
+    std::shared_ptr<SlotListReader> m_completed = std::make_shared<SlotListReader>();
 };
 
 } // namespace solvanta
