@@ -6,6 +6,7 @@
 #include "refusal.h"
 #include "request_reader.h"
 #include "service_store.h"
+#include "slot_list_json.h"
 #include "slot_schedule.h"
 
 #include <QJsonArray>
@@ -43,16 +44,6 @@ QJsonValue textOrNull(const QString &text)
     return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
-QString clock12(int minute)
-{
-    return QTime(minute / 60, minute % 60).toString(u"hh:mm AP"_s);
-}
-
-QString clock12(const QDateTime &time)
-{
-    return time.time().toString(u"hh:mm AP"_s);
-}
-
 QDate parseDate(const QString &key, const QString &text)
 {
     QDate date = QDate::fromString(text.trimmed(), kRequestDateFormat);
@@ -61,42 +52,6 @@ QDate parseDate(const QString &key, const QString &text)
     if (!date.isValid())
         refuse(u"%1 must be a date written MM/dd/yyyy"_s.arg(key));
     return date;
-}
-
-QJsonObject slotJson(const SlotRow &s)
-{
-    QJsonValue duration(QJsonValue::Null);
-    if (s.therapistStart.isValid() && s.therapistEnd.isValid())
-        duration = u"%1 min"_s.arg(std::max<qint64>(0, s.therapistStart.secsTo(s.therapistEnd) / 60));
-    return {
-        {u"RS_Slot_Id"_s, double(s.id)},
-        {u"RS_P_Code"_s, s.patientCode},
-        {u"RS_P_Name"_s, s.patientName},
-        {u"RS_Doctor_Code"_s, s.staffCode},
-        {u"RS_Doctor_Name"_s, s.staffName},
-        {u"RS_Slot_Date"_s, s.date.toString(kRequestDateFormat)},
-        {u"Slot_Start_Time"_s,
-         s.date.toString(u"yyyy-MM-dd "_s) + QTime(s.startMinute / 60, s.startMinute % 60).toString(u"HH:mm"_s)},
-        {u"RS_Start_Time"_s, clock12(s.startMinute)},
-        {u"RS_End_Time"_s, clock12(s.endMinute)},
-        {u"RS_Slot_Type"_s, s.slotType},
-        {u"RS_Slot_Status"_s, s.status},
-        {u"RS_Action_Status"_s, textOrNull(s.actionStatus)},
-        {u"RS_Reason"_s, textOrNull(s.reason)},
-        {u"RS_Session_Type"_s, s.sessionType},
-        {u"RS_Therapist_Start_Time"_s,
-         s.therapistStart.isValid() ? QJsonValue(clock12(s.therapistStart)) : QJsonValue()},
-        {u"RS_Therapist_End_Time"_s, s.therapistEnd.isValid() ? QJsonValue(clock12(s.therapistEnd)) : QJsonValue()},
-        {u"RS_Duration"_s, duration},
-    };
-}
-
-QByteArray slotList(const QList<SlotRow> &rows)
-{
-    QJsonArray array;
-    for (const SlotRow &slot : rows)
-        array.append(slotJson(slot));
-    return jsonObject({{u"AllotSlots"_s, array}});
 }
 
 QJsonObject userJson(const StaffRow &s)
@@ -317,7 +272,7 @@ QByteArray allotedSlotDetails(Context &c, const ApiRequest &r)
     const StaffRow staff = c.knownStaff(query.text(u"User_Id"_s));
     const QStringList statuses = statusesFor(query.text(u"Session_Status"_s));
     const QDate date = parseDate(u"Session_Date"_s, query.text(u"Session_Date"_s));
-    return slotList(c.slotsOfDay(date, statuses, staff.staffCode));
+    return slotListJson(c.slotsOfDay(date, statuses, staff.staffCode));
 }
 
 QByteArray allotedSlotsAllTherapists(Context &c, const ApiRequest &r)
@@ -325,14 +280,14 @@ QByteArray allotedSlotsAllTherapists(Context &c, const ApiRequest &r)
     const QueryReader query(r.query);
     const QStringList statuses = statusesFor(query.text(u"Session_Status"_s));
     const QDate date = parseDate(u"Session_Date"_s, query.text(u"Session_Date"_s));
-    return slotList(c.slotsOfDay(date, statuses));
+    return slotListJson(c.slotsOfDay(date, statuses));
 }
 
 QByteArray nextDaySlots(Context &c, const ApiRequest &r)
 {
     const QueryReader query(r.query);
     const QDate date = parseDate(u"Session_Date"_s, query.text(u"Session_Date"_s));
-    return slotList(c.slotsOfDay(date, {}));
+    return slotListJson(c.slotsOfDay(date, {}));
 }
 
 // --- session actions -------------------------------------------------------------

@@ -349,7 +349,7 @@ SlotRow ServiceStore::slotFrom(const QSqlQuery &q) const
 {
     SlotRow s;
     s.id = q.value(0).toLongLong();
-    s.date = QDate::fromString(q.value(1).toString(), kDateFormat);
+    s.date = QDate::fromString(q.value(1).toString(), Qt::ISODate);
     s.startMinute = q.value(2).toInt();
     s.endMinute = q.value(3).toInt();
     s.patientCode = q.value(4).toString();
