@@ -27,6 +27,7 @@ ApplicationWindow {
             required property int index
             required property string title
             objectName: "row_" + index
+            activeFocusOnTab: true
             width: frame.cardWidth
             height: 48
             color: "teal"

@@ -171,6 +171,44 @@ private Q_SLOTS:
         QVERIFY(!f.item(QStringLiteral("errorView")));
     }
 
+    // Tab and Shift+Tab walk the rows in order and the view follows, one column or three.
+    void keyboardFocusBringsItsRowIntoSight_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("one column") << 420;
+        QTest::newRow("in columns") << 1400;
+    }
+    void keyboardFocusBringsItsRowIntoSight()
+    {
+        QFETCH(int, windowWidth);
+        Frame f(true, windowWidth);
+        QVERIFY(f.window);
+        script.answer(rows(60));
+        QTRY_VERIFY(f.item(QStringLiteral("row_0")));
+        auto *view = f.item(QStringLiteral("rows"));
+        const auto inSight = [&](QQuickItem *row) {
+            const QRectF shown = row->mapRectToItem(view, QRectF(0, 0, row->width(), row->height()));
+            return shown.top() >= 0 && shown.bottom() <= view->height();
+        };
+        // The view itself may be a stop before its first row.
+        for (int i = 0; i < 3 && f.window->activeFocusItem() != f.item(QStringLiteral("row_0")); ++i)
+            QTest::keyClick(f.window, Qt::Key_Tab);
+        QCOMPARE(f.window->activeFocusItem(), f.item(QStringLiteral("row_0")));
+        // Forty rows down, then back up to the first.
+        for (int i = 1; i <= 80; ++i) {
+            const int expected = i <= 40 ? i : 80 - i;
+            // A person's key presses have frames between them, which make the rows coming into sight.
+            QTRY_VERIFY(f.item(QStringLiteral("row_%1").arg(expected)));
+            QTest::keyClick(f.window, Qt::Key_Tab, i <= 40 ? Qt::NoModifier : Qt::ShiftModifier);
+            auto *focused = f.window->activeFocusItem();
+            QVERIFY(focused);
+            QCOMPARE(focused->objectName(), QStringLiteral("row_%1").arg(expected));
+            QVERIFY2(inSight(focused), qPrintable(focused->objectName()));
+            if (i == 40)
+                QVERIFY(f.contentY() > 0);
+        }
+    }
+
     void emptyViewOnlyWhenEmpty()
     {
         Frame f;

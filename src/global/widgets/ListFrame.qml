@@ -101,6 +101,7 @@ AsyncDisplay {
                     pullEnabled: frame.pullEnabled
                     onRefreshRequested: frame.refresh()
                 }
+                FocusIntoView { view: list }
             }
         }
         Component {
@@ -125,6 +126,7 @@ AsyncDisplay {
                     pullEnabled: frame.pullEnabled
                     onRefreshRequested: frame.refresh()
                 }
+                FocusIntoView { view: grid }
             }
         }
     }
