@@ -9,12 +9,6 @@ using ResponseHandler::parse::listRecord;
 using ResponseHandler::parse::listRecordWith;
 using ResponseHandler::parse::text;
 
-ServiceResult<AllotedSlotResponseModel> ExecutiveRepo::slotList(const CompletedResponse &response)
-{
-    return ResponseHandler::successErrorHandler<AllotedSlotResponseModel>(response,
-                                                                          &listRecord<AllotedSlotResponseModel>);
-}
-
 QCoro::Task<ServiceResult<AllotedSlotResponseModel>>
 ExecutiveRepo::slotListOf(QCoro::Task<CompletedResponse> call, std::shared_ptr<SlotListReader> reader) const
 {

@@ -36,9 +36,6 @@ public:
                                                       QString to, QString staffCode, QString userType) override;
     QCoro::Task<ServiceResult<LeaveDetailsModel>> getAllTherapistLeaveDetail(QString from, QString to) override;
 
-    // How a slot list answer is read.
-    static ServiceResult<AllotedSlotResponseModel> slotList(const CompletedResponse &response);
-
 private:
     // A slot list call of the API, read as one by the reader of its list.
     QCoro::Task<ServiceResult<AllotedSlotResponseModel>> slotListOf(QCoro::Task<CompletedResponse> call,
