@@ -23,17 +23,21 @@ ApplicationWindow {
         cardColumns: window.cardColumns
         spacing: 4
         margins: 8
-        delegate: Rectangle {
+        delegate: AbstractButton {
             required property int index
             required property string title
             objectName: "row_" + index
-            activeFocusOnTab: true
+            focusPolicy: Qt.StrongFocus
             width: frame.cardWidth
             height: 48
-            color: "teal"
-            Label {
-                anchors.centerIn: parent
+            implicitHeight: 48
+            background: Rectangle {
+                color: "teal"
+            }
+            contentItem: Label {
                 text: parent.title
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
         }
     }

@@ -183,7 +183,7 @@ private Q_SLOTS:
         QFETCH(int, windowWidth);
         Frame f(true, windowWidth);
         QVERIFY(f.window);
-        script.answer(rows(60));
+        script.answer(rows(90));
         QTRY_VERIFY(f.item(QStringLiteral("row_0")));
         auto *view = f.item(QStringLiteral("rows"));
         const auto inSight = [&](QQuickItem *row) {
@@ -194,19 +194,43 @@ private Q_SLOTS:
         for (int i = 0; i < 3 && f.window->activeFocusItem() != f.item(QStringLiteral("row_0")); ++i)
             QTest::keyClick(f.window, Qt::Key_Tab);
         QCOMPARE(f.window->activeFocusItem(), f.item(QStringLiteral("row_0")));
-        // Forty rows down, then back up to the first.
-        for (int i = 1; i <= 80; ++i) {
-            const int expected = i <= 40 ? i : 80 - i;
+        // Sixty rows down, then back up to the first.
+        for (int i = 1; i <= 120; ++i) {
+            const int expected = i <= 60 ? i : 120 - i;
             // A person's key presses have frames between them, which make the rows coming into sight.
             QTRY_VERIFY(f.item(QStringLiteral("row_%1").arg(expected)));
-            QTest::keyClick(f.window, Qt::Key_Tab, i <= 40 ? Qt::NoModifier : Qt::ShiftModifier);
+            QTest::keyClick(f.window, Qt::Key_Tab, i <= 60 ? Qt::NoModifier : Qt::ShiftModifier);
             auto *focused = f.window->activeFocusItem();
             QVERIFY(focused);
             QCOMPARE(focused->objectName(), QStringLiteral("row_%1").arg(expected));
             QVERIFY2(inSight(focused), qPrintable(focused->objectName()));
-            if (i == 40)
+            if (i == 60)
                 QVERIFY(f.contentY() > 0);
         }
+    }
+
+    // Focus that does not come from Tab leaves the view alone: a click on a row half out of sight
+    // (or a dialog closing, or the focused row leaving) must not scroll the list under the pointer.
+    void clickFocusLeavesTheViewWhereItIs()
+    {
+        Frame f;
+        QVERIFY(f.window);
+        script.answer(rows(60));
+        QTRY_VERIFY(f.item(QStringLiteral("row_17"))); // a row half below the view is made too
+        auto *view = f.item(QStringLiteral("rows"));
+        // The first row whose bottom lies beyond the view's.
+        QQuickItem *cut = nullptr;
+        for (int i = 0; i < 30 && !cut; ++i) {
+            auto *row = f.item(QStringLiteral("row_%1").arg(i));
+            if (row && row->mapToItem(view, QPointF(0, row->height())).y() > view->height())
+                cut = row;
+        }
+        QVERIFY(cut);
+        const qreal before = f.contentY();
+        const QPointF top = cut->mapToScene(QPointF(cut->width() / 2, 4));
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, top.toPoint());
+        QCOMPARE(f.window->activeFocusItem(), cut);
+        QCOMPARE(f.contentY(), before);
     }
 
     void emptyViewOnlyWhenEmpty()

@@ -1,15 +1,17 @@
 import QtQuick
 import Solvanta
 
-// Keyboard focus in a list of rows. The row with the focus is kept in sight, scrolled to show
-// all of it. Tab follows the order of the view's rows as made, which scrolling shuffles, so the
+// Keyboard focus in a list of rows. A row that Tab or Shift+Tab moves onto is brought into sight,
+// scrolled to show all of it; focus that moves for other reasons (a click, a closing dialog, a
+// row that left the list) leaves the view where the person put it. Tab follows the order of the view's rows as made, which scrolling shuffles, so the
 // rows next to the focused one are kept next to it in that order, and Tab and Shift+Tab go from
 // row to row in the list's order.
 Item {
     id: follower
     // A ListView or a GridView.
     required property var view
-    readonly property Item focused: Window.activeFocusItem
+    // Any item; a control tells why it took the focus.
+    readonly property var focused: Window.activeFocusItem
 
     // The row of the view that holds `item`, if any.
     function rowOf(item: Item): Item {
@@ -32,6 +34,10 @@ Item {
         const row = follower.rowOf(follower.focused)
         if (!row)
             return
+        follower.keepNeighbours()
+        const reason = follower.focused.focusReason
+        if (reason !== Qt.TabFocusReason && reason !== Qt.BacktabFocusReason)
+            return
         const view = follower.view
         const first = row.y - view.topMargin
         const last = row.y + row.height + view.bottomMargin - view.height
@@ -39,7 +45,6 @@ Item {
             view.contentY = first
         else if (last > view.contentY)
             view.contentY = Math.min(last, first)
-        follower.keepNeighbours()
     }
     Connections {
         target: follower.view.contentItem
