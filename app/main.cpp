@@ -68,8 +68,8 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QQmlApplicationEngine engine;
-    // The window opens where it was left: the platform's settings store (the registry on
-    // Windows, ~/.config on Linux).
+    // The window opens where it was left, and the privacy choices are this computer's: the
+    // platform's settings store (the registry on Windows, ~/.config on Linux).
     QSettings settings;
     solvanta::WindowPlacement placement(settings);
     QList<QRect> screens;
@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
             placement.save(*window);
     });
 
-    solvanta::Startup startup({});
+    solvanta::Startup startup({.storeDirectory = {}, .time = nullptr, .settings = &settings});
     if (!startup.run(engine))
         return 1;
     return QGuiApplication::exec();

@@ -20,30 +20,61 @@ ApplicationWindow {
     Behavior on color { ColorAnimation { duration: 200 } }
     color: AppColors.background
 
-    MonitorConnectionView {
-        anchors.fill: parent
-        ResponsiveBreakPointWrapper {
-            anchors.fill: parent
-            AppNavigator {
-                id: navigator
-                anchors.fill: parent
+    // While locked the screens leave the window (not drawn, not read out, no tab stop; their
+    // pages stay as they are) and the dialogs and menus over them close unanswered. The control
+    // that had the keys gets them back on unlock.
+    LockScreenModel {
+        id: lock
+        property Item focusedBefore: null
+        onLockedChanged: {
+            if (lock.locked) {
+                lock.focusedBefore = window.activeFocusItem
+                PopupRegistry.closeAll()
+            } else if (lock.focusedBefore) {
+                lock.focusedBefore.forceActiveFocus()
+                lock.focusedBefore = null
             }
         }
     }
-
-    // Feedback over every screen. Neither the splash nor a quiet session needs it, so it is made
-    // when the first message comes, and kept.
     Loader {
-        id: feedback
-        objectName: "feedbackHosts"
-        anchors.fill: parent
-        z: 1000
-        active: false
-        source: "FeedbackHosts.qml"
-        readonly property bool wanted: AppWarningBar.queue.showing || AppSnackBar.queue.showing
-                                       || AppToast.queue.showing
-        onWantedChanged: if (wanted) feedback.active = true
-        Component.onCompleted: if (wanted) feedback.active = true
+        objectName: "lockLoader"
+        active: lock.locked
+        sourceComponent: LockScreen { model: lock }
+    }
+
+    Item {
+        id: screens
+        objectName: "screens"
+        parent: lock.locked ? null : window.contentItem
+        visible: !lock.locked
+        width: window.contentItem.width
+        height: window.contentItem.height
+
+        MonitorConnectionView {
+            anchors.fill: parent
+            ResponsiveBreakPointWrapper {
+                anchors.fill: parent
+                AppNavigator {
+                    id: navigator
+                    anchors.fill: parent
+                }
+            }
+        }
+
+        // Feedback over every screen. Neither the splash nor a quiet session needs it, so it is
+        // made when the first message comes, and kept.
+        Loader {
+            id: feedback
+            objectName: "feedbackHosts"
+            anchors.fill: parent
+            z: 1000
+            active: false
+            source: "FeedbackHosts.qml"
+            readonly property bool wanted: AppWarningBar.queue.showing || AppSnackBar.queue.showing
+                                           || AppToast.queue.showing
+            onWantedChanged: if (wanted) feedback.active = true
+            Component.onCompleted: if (wanted) feedback.active = true
+        }
     }
 
     // The keys are not needed before the splash's first frame, and making them then would cost
@@ -54,15 +85,16 @@ ApplicationWindow {
         readonly property bool wanted: FirstFrameGate.passed
         function make() {
             if (wanted && !item)
-                setSource("DesktopShortcuts.qml", { navigator: navigator })
+                setSource("DesktopShortcuts.qml", { navigator: navigator, lock: lock })
         }
         onWantedChanged: make()
         Component.onCompleted: make()
     }
 
-    // Closing the window is the top page's back action; the dashboard asks before leaving.
+    // Closing the window is the top page's back action; the dashboard asks before leaving. A
+    // locked app just closes: nothing beneath the lock may ask.
     onClosing: (close) => {
-        if (!navigator.leaving) {
+        if (!navigator.leaving && !lock.locked) {
             close.accepted = false
             navigator.handleBack()
         }

@@ -10,6 +10,8 @@
 #include "global/helper/polling_gate.h"
 #include "global/helper/provider_state_logger.h"
 #include "global/helper/raw_image_provider.h"
+#include "global/privacy/app_lock.h"
+#include "global/privacy/privacy_settings.h"
 #include "global/user/user_notifier.h"
 
 #include <QLocale>
@@ -51,6 +53,7 @@ void Startup::prepare()
     static SystemTimeSource systemTime;
     m_container = std::make_unique<state::ProviderContainer>(m_options.time ? m_options.time : &systemTime);
     m_container->overrideWithValue(userBoxProvider, m_box);
+    m_container->overrideWithValue(privacySettingsProvider, std::make_shared<PrivacySettings>(m_options.settings));
     m_logger = std::make_unique<ProviderStateLogger>(appLogger());
     m_container->addObserver(m_logger.get());
 }
@@ -73,6 +76,7 @@ bool Startup::load(QQmlApplicationEngine &engine)
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     gate->passAfterFirstFrame(window);
     m_container->read(pollingGateProvider)->follow(window);
+    m_container->read(appLockProvider)->watch(window);
     return !roots.isEmpty();
 }
 

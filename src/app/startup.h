@@ -7,6 +7,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class QSettings;
 
 namespace solvanta {
 
@@ -21,6 +22,7 @@ public:
     struct Options {
         QString storeDirectory; // empty: the per-user application data folder
         TimeSource *time = nullptr;
+        QSettings *settings = nullptr; // this computer's choices; none: kept in memory only
     };
 
     explicit Startup(Options options);

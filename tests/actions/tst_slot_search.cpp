@@ -8,7 +8,9 @@
 #include "features/executive/presentation/executive_slot_menu.h"
 #include "features/executive/presentation/slot_search_screen_model.h"
 #include "global/model/slot_times.h"
+#include "global/privacy/privacy_settings.h"
 
+#include <QAccessible>
 #include <QQuickStyle>
 
 using namespace solvanta;
@@ -234,6 +236,33 @@ private Q_SLOTS:
         QTRY_COMPARE(f.titles(), QStringList());
         QVERIFY(f.app->click(QStringLiteral("searchClear")));
         QTRY_COMPARE(f.titles(), (QStringList{"Anita", "Bala", "Chitra"}));
+    }
+
+    // With names hidden every card, result, action screen and accessible name shows initials, and
+    // the search still matches the full names.
+    void hiddenNamesShowInitialsWhileTheSearchMatchesFullNames()
+    {
+        Search f;
+        f.answer(
+            "/GetAllTherapist",
+            Answer::json(200, listBody("AllStaffs", {slotJson({{"Staff_Code", "T8"}, {"Staff_Name", "Priya Nair"}})})));
+        QVERIFY(f.start());
+        f.app->container()->read(privacySettingsProvider)->setHidePatientNames(true);
+        QTRY_COMPARE(f.titles(), (QStringList{"A.", "B.", "C."}));
+        auto *menuButton =
+            AppFixture::visualChild(f.app->onPage(QStringLiteral("slotCard_0")), QStringLiteral("slotMenuButton"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(menuButton)->text(QAccessible::Name),
+                 QStringLiteral("Actions for A."));
+
+        QVERIFY(f.openSearch(0, "CustomOngoingSearch"));
+        QVERIFY(f.type(QStringLiteral("chit")));
+        QTRY_COMPARE(f.titles(), QStringList{"C."});
+
+        QVERIFY(f.chooseEntry(0, 1));
+        QVERIFY(f.app->waitForPage(QStringLiteral("ChangeTherapistScreen")));
+        QCOMPARE(f.app->text(QStringLiteral("detail_0")), QStringLiteral("C."));
+        f.app->container()->read(privacySettingsProvider)->setHidePatientNames(false);
+        QTRY_COMPARE(f.app->text(QStringLiteral("detail_0")), QStringLiteral("Chitra"));
     }
 
     void everySearchFiltersTheListItOpenedWith_data()

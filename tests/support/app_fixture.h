@@ -40,12 +40,14 @@ public:
     ManualTimeSource &time = *lastingClock();
 
     // Signs a user in on the device before the app starts, as an earlier sign-in would have.
-    void storeUser(const UserModel &user)
+    void storeUser(const UserModel &user, const std::optional<SignInWay> &way = std::nullopt)
     {
         BoxStore store(m_dir.path());
         store.init();
         state::ProviderContainer scratch(&time);
         scratch.overrideWithValue(userBoxProvider, store.openBox(QStringLiteral("userBox")));
+        if (way)
+            scratch.notifier(userProvider)->saveSignInWay(*way);
         scratch.notifier(userProvider)->saveUser(user);
     }
 

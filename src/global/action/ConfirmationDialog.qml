@@ -30,7 +30,7 @@ Dialog {
         target: dialog.model
         function onCloseRequested() { dialog.close() }
     }
-    onOpened: PopupRegistry.add(dialog)
+    onAboutToShow: PopupRegistry.add(dialog)
     onClosed: {
         PopupRegistry.remove(dialog)
         dialog.model.closed()

@@ -5,8 +5,21 @@ namespace solvanta {
 const state::Provider<std::shared_ptr<PollingGate>> pollingGateProvider{
     QStringLiteral("pollingGateProvider"), [](const state::Ref &) { return std::make_shared<PollingGate>(); }, false};
 
-void PollingGate::setOpen(bool open)
+void PollingGate::setShown(bool shown)
 {
+    m_shown = shown;
+    update();
+}
+
+void PollingGate::setLocked(bool locked)
+{
+    m_locked = locked;
+    update();
+}
+
+void PollingGate::update()
+{
+    const bool open = m_shown && !m_locked;
     if (open == m_open)
         return;
     m_open = open;
@@ -26,7 +39,7 @@ void PollingGate::follow(QWindow *window)
     if (!window)
         return;
     const auto update = [this](QWindow::Visibility visibility) {
-        setOpen(visibility != QWindow::Hidden && visibility != QWindow::Minimized);
+        setShown(visibility != QWindow::Hidden && visibility != QWindow::Minimized);
     };
     // Only changes count: a window that is still being shown has not been hidden by anyone.
     connect(window, &QWindow::visibilityChanged, this, update);

@@ -63,8 +63,20 @@ bool UserNotifier::clearUser()
         return false;
     if (!m_box->remove(boxKey))
         return false;
+    m_box->remove(signInWayKey);
     setState(std::nullopt);
     return true;
+}
+
+std::optional<SignInWay> UserNotifier::signInWay() const
+{
+    const auto stored = m_box ? m_box->get(signInWayKey) : std::nullopt;
+    return stored ? SignInWay::fromJson(stored->toUtf8()) : std::nullopt;
+}
+
+bool UserNotifier::saveSignInWay(const SignInWay &way)
+{
+    return m_box && m_box->put(signInWayKey, QString::fromUtf8(way.toJson()));
 }
 
 namespace user {

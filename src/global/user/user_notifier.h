@@ -2,6 +2,7 @@
 
 #include "core/state/providers.h"
 #include "global/helper/box_store.h"
+#include "global/user/sign_in_way.h"
 #include "global/user/user_model.h"
 
 namespace solvanta {
@@ -14,11 +15,16 @@ class UserNotifier : public state::NotifierOf<UserNotifier, std::optional<UserMo
 {
 public:
     static inline const QString boxKey = QStringLiteral("userBox");
+    static inline const QString signInWayKey = QStringLiteral("signInWay");
 
     [[nodiscard]] std::optional<UserModel> getUser() const;
     // Stores the record and rebuilds the holder so every watcher reads it.
     bool saveUser(const UserModel &user);
+    // Clears the sign-in way with the user.
     bool clearUser();
+    // How the stored user signed in; nothing when it was not kept (an older sign-in).
+    [[nodiscard]] std::optional<SignInWay> signInWay() const;
+    bool saveSignInWay(const SignInWay &way);
 
 protected:
     std::optional<UserModel> build() override;

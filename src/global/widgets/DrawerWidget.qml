@@ -26,7 +26,7 @@ Drawer {
     property bool made: false
     onVisibleChanged: if (drawer.visible) drawer.made = true
 
-    onOpened: PopupRegistry.add(drawer)
+    onAboutToShow: PopupRegistry.add(drawer)
     onClosed: PopupRegistry.remove(drawer)
 
     DrawerModel { id: drawerModel }

@@ -41,6 +41,11 @@ FocusScope {
             Accessible.name: dropdown.accessibleName
             Material.elevation: 0
             popup.background: PopupSurface { elevation: 8 }
+            Connections {
+                target: combo.popup
+                function onAboutToShow() { PopupRegistry.add(combo.popup) }
+                function onClosed() { PopupRegistry.remove(combo.popup) }
+            }
 
             contentItem: Label {
                 objectName: "shownChoice"

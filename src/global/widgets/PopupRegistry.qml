@@ -19,4 +19,8 @@ QtObject {
         top.close()
         return true
     }
+    // Every one, unanswered (the lock came).
+    function closeAll() {
+        while (closeTop()) {}
+    }
 }

@@ -180,7 +180,7 @@ Pane {
                 implicitHeight: 48
                 elevation: 8
             }
-            onOpened: PopupRegistry.add(menu)
+            onAboutToShow: PopupRegistry.add(menu)
             onClosed: PopupRegistry.remove(menu)
             Repeater {
                 model: card.menuEntries

@@ -1,6 +1,7 @@
 #include "global/widgets/slot_list_model.h"
 
 #include "global/model/slot_times.h"
+#include "global/privacy/privacy_settings.h"
 #include "utils/constants/durations.h"
 
 namespace solvanta {
@@ -40,6 +41,26 @@ void SlotListModel::followClock(TimeSource &time)
     m_clock.cancel();
     setNow(time.now());
     m_clock = time.periodic(Durations::timingTick, [this, &time] { setNow(time.now()); });
+}
+
+void SlotListModel::followPrivacy(std::shared_ptr<PrivacySettings> privacy)
+{
+    if (m_privacy)
+        disconnect(m_privacy.get(), nullptr, this, nullptr);
+    m_privacy = std::move(privacy);
+    const auto retitle = [this] {
+        if (!m_slots.empty())
+            Q_EMIT dataChanged(index(0), index(int(m_slots.size()) - 1), {TitleRole});
+    };
+    if (m_privacy)
+        connect(m_privacy.get(), &PrivacySettings::hidePatientNamesChanged, this, retitle);
+    retitle();
+}
+
+void SlotListModel::follow(state::ProviderContainer &container)
+{
+    followClock(container.time());
+    followPrivacy(container.read(privacySettingsProvider));
 }
 
 void SlotListModel::setNow(const QDateTime &now)
@@ -88,7 +109,8 @@ QVariant SlotListModel::data(const QModelIndex &index, int role) const
     case TextColorRole:
         return SlotCardRules::textColour(m_layout.colour, *slot);
     case TitleRole:
-        return m_layout.title.text(*slot);
+        // Every card's title is the patient's name.
+        return m_privacy ? m_privacy->patientName(slot->rsPName) : m_layout.title.text(*slot);
     case TitleSizeRole:
         return m_layout.title.size;
     case RowsRole: {

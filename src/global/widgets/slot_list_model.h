@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/provider_container.h"
 #include "core/time/time_source.h"
 #include "global/model/alloted_slot_response_model.h"
 #include "global/widgets/keyed_list_model.h"
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace solvanta {
+
+class PrivacySettings;
 
 // How one kind of slot card is built: its colour rule, its text rows and its action.
 struct SlotCardLayout {
@@ -94,6 +97,10 @@ public:
     void setLayout(SlotCardLayout layout);
     // Reads the clock for the late and over-running chips from now on (for layouts that show them).
     void followClock(TimeSource &time);
+    // Shows the titles, the patients' names, as the privacy choice says from now on.
+    void followPrivacy(std::shared_ptr<PrivacySettings> privacy);
+    // Both of the above, from the container's clock and settings.
+    void follow(state::ProviderContainer &container);
     // Takes a new answer as the smallest change; an unchanged list leaves the views alone.
     void setSlots(const std::vector<AllotSlots> &list);
     [[nodiscard]] const std::vector<AllotSlots> &slotList() const { return m_slots; }
@@ -125,6 +132,7 @@ private:
     std::vector<AllotSlots> m_slots;
     std::optional<QDateTime> m_clockRead; // the clock as the timing chips read it
     TimerHandle m_clock;
+    std::shared_ptr<PrivacySettings> m_privacy;
 };
 
 } // namespace solvanta

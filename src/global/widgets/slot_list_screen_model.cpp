@@ -21,7 +21,7 @@ const SlotListScreenModel::ListProvider &SlotListScreenModel::shownList() const
 
 void SlotListScreenModel::attach(state::ProviderContainer &container)
 {
-    m_cards->followClock(container.time());
+    m_cards->follow(container);
     showCurrentList(false);
 }
 

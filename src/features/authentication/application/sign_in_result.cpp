@@ -4,9 +4,11 @@
 
 namespace solvanta::signin_result {
 
-void storeSignedIn(const state::Ref &ref, const UserModel &user, const QString &userType)
+void storeSignedIn(const state::Ref &ref, const UserModel &user, const QString &userType, const SignInWay &way)
 {
-    ref.notifier(userProvider)->saveUser(user.copyWith({.isLogin = true, .userType = userType}));
+    const auto users = ref.notifier(userProvider);
+    users->saveSignInWay(way);
+    users->saveUser(user.copyWith({.isLogin = true, .userType = userType}));
 }
 
 } // namespace solvanta::signin_result

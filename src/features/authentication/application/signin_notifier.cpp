@@ -11,7 +11,7 @@ QCoro::Task<> SigninNotifier::signin(const QString &userName, const QString &pas
 {
     return run([repo = ref().read(authRepoProvider), userName, password,
                 userType] { return repo->signin(userName, password, userType); },
-               signin_result::signedIn<SigninLoaded>(ref(), userType));
+               signin_result::signedIn<SigninLoaded>(ref(), userType, {SignInWay::Kind::Password, userName}));
 }
 
 } // namespace solvanta

@@ -11,7 +11,7 @@ QCoro::Task<> VerifyOtpNotifier::verifyOtp(const QString &mobileNo, const QStrin
 {
     return run([repo = ref().read(authRepoProvider), mobileNo, otp,
                 userType] { return repo->verifyOtp(mobileNo, otp, userType); },
-               signin_result::signedIn<VerifyOtpLoaded>(ref(), userType));
+               signin_result::signedIn<VerifyOtpLoaded>(ref(), userType, {SignInWay::Kind::Code, mobileNo}));
 }
 
 } // namespace solvanta

@@ -4,6 +4,7 @@
 #include "features/executive/presentation/controller/e_dashboard_controller.h"
 #include "global/data/repo/executive_repo_provider.h"
 #include "global/helper/toaster.h"
+#include "global/privacy/privacy_settings.h"
 #include "global/widgets/slot_card_rules.h"
 
 namespace solvanta {
@@ -26,11 +27,17 @@ SlotActionScreenModel::SlotActionScreenModel(Declaration declaration, QObject *p
 void SlotActionScreenModel::setAllotSlots(const AllotSlots &slot)
 {
     m_slot = slot;
-    const QStringList texts{textOr(slot.rsPName), textOr(slot.rsDoctorName), textOr(slot.rsSlotType),
-                            textOr(slot.rsSessionType), SlotCardRules::slotTimeText(slot)};
+    showDetails();
+    Q_EMIT allotSlotsChanged();
+}
+
+void SlotActionScreenModel::showDetails()
+{
+    const QStringList texts{m_privacy ? m_privacy->patientName(m_slot.rsPName) : textOr(m_slot.rsPName),
+                            textOr(m_slot.rsDoctorName), textOr(m_slot.rsSlotType), textOr(m_slot.rsSessionType),
+                            SlotCardRules::slotTimeText(m_slot)};
     for (qsizetype i = 0; i < m_details.size(); ++i)
         m_details[i]->setText(texts[i]);
-    Q_EMIT allotSlotsChanged();
 }
 
 ChoiceField *SlotActionScreenModel::addChoice(const QString &label, const QString &hint, const QString &requiredMessage)
@@ -43,6 +50,9 @@ ChoiceField *SlotActionScreenModel::addChoice(const QString &label, const QStrin
 
 void SlotActionScreenModel::attach(state::ProviderContainer &container)
 {
+    m_privacy = container.read(privacySettingsProvider);
+    connect(m_privacy.get(), &PrivacySettings::hidePatientNamesChanged, this, &SlotActionScreenModel::showDetails);
+    showDetails();
     m_controller = new EDashboardController(screenItem());
     // Back to the screen that opened this one (the dialog leaves with it), then every executive
     // list fetches anew.

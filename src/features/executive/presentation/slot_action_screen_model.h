@@ -16,6 +16,8 @@
 
 namespace solvanta {
 
+class PrivacySettings;
+
 class EDashboardController;
 
 // An executive's action screen for one slot (cancel, change therapist, reschedule): the slot's
@@ -95,6 +97,8 @@ protected:
     std::optional<QStringList> codesOf(std::initializer_list<const ChoiceField *> fields);
 
 private:
+    // The slot's texts in the detail fields, the patient's name as the privacy choice says.
+    void showDetails();
     // The screen shows the fields; it never adds or removes one.
     template<typename T>
     QQmlListProperty<T> readOnly(QList<T *> &list)
@@ -105,6 +109,7 @@ private:
     }
 
     AllotSlots m_slot;
+    std::shared_ptr<PrivacySettings> m_privacy;
     QString m_title;
     QString m_buttonText;
     ActionButtonModel::OnError m_onError;

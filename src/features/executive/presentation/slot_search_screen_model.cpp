@@ -88,7 +88,7 @@ void SlotSearchScreenModel::refilter()
 
 void SlotSearchScreenModel::attach(state::ProviderContainer &container)
 {
-    m_cards->followClock(container.time());
+    m_cards->follow(container);
     if (m_kind == SlotSearch::Ongoing) {
         // The start entry reads the one-second clock, like the board's.
         watch(clockProvider, [] {});

@@ -53,9 +53,8 @@ QString VerifyOtpScreenModel::mobileNo() const
     return m_mobileNoController ? m_mobileNoController->text() : QString();
 }
 
-QVariantList VerifyOtpScreenModel::codeBoxes() const
+QVariantList VerifyOtpScreenModel::boxesOf(const QString &code)
 {
-    const QString code = m_code->text();
     QVariantList boxes;
     for (int i = 0; i < otpLength; ++i) {
         const bool filled = i < code.size();

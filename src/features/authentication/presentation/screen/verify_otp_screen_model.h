@@ -47,7 +47,9 @@ public:
     [[nodiscard]] int codeLength() const { return otpLength; }
     [[nodiscard]] ActionButtonModel *verifyOtpAction() const { return m_verifyOtpAction; }
     // One entry per box: {"digit": the digit or "", "borderColor": black, or half black while empty}.
-    [[nodiscard]] QVariantList codeBoxes() const;
+    [[nodiscard]] QVariantList codeBoxes() const { return boxesOf(m_code->text()); }
+    // One entry per box of the code entry: {digit, borderColor}.
+    [[nodiscard]] static QVariantList boxesOf(const QString &code);
     [[nodiscard]] QString sentToText() const;
     [[nodiscard]] int count() const { return m_count; }
     [[nodiscard]] bool canResend() const { return m_canResend; }

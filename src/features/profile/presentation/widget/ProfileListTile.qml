@@ -11,12 +11,24 @@ ItemDelegate {
     id: tile
     property string iconName
     property string label
+    // The entry's current value, before the arrow ("10 minutes").
+    property string detail
+    // An on/off entry: a switch in place of the arrow (set `checkable`).
 
     padding: 8
     focusPolicy: Qt.StrongFocus
-    Accessible.name: tile.label
-    Keys.onReturnPressed: tile.clicked()
-    Keys.onEnterPressed: tile.clicked()
+    Accessible.name: tile.detail ? tile.label + ": " + tile.detail : tile.label
+    Keys.onReturnPressed: tile.activate()
+    Keys.onEnterPressed: tile.activate()
+
+    // Enter does what a click does, a switch included.
+    function activate() {
+        if (tile.checkable) {
+            tile.toggle()
+            tile.toggled()
+        }
+        tile.clicked()
+    }
 
     background: Rectangle {
         implicitHeight: 48
@@ -43,9 +55,20 @@ ItemDelegate {
             color: AppColors.black
             Layout.fillWidth: true
         }
+        Label {
+            visible: tile.detail !== ""
+            text: tile.detail
+            font.pixelSize: 14
+            color: AppColors.black
+        }
         AppIcon {
+            visible: !tile.checkable
             name: "arrow_forward_ios"
             size: 16
+        }
+        SwitchIndicator {
+            visible: tile.checkable
+            control: tile
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import Solvanta
@@ -10,7 +11,7 @@ Item {
 
     implicitHeight: box.height + 30
 
-    ProfileMenuModel { id: menu }
+    ProfileMenuModel { id: profileMenu }
 
     component Divider: Rectangle {
         Layout.fillWidth: true
@@ -55,7 +56,62 @@ Item {
                 iconName: "security"
                 label: "Change Password"
                 Layout.fillWidth: true
-                onClicked: menu.changePassword()
+                onClicked: profileMenu.changePassword()
+            }
+            Divider {}
+            ProfileListTile {
+                objectName: "lockNowTile"
+                iconName: "lock"
+                label: "Lock now"
+                Layout.fillWidth: true
+                onClicked: profileMenu.lockNow()
+            }
+            Divider {}
+            ProfileListTile {
+                id: lockAfterTile
+                objectName: "lockAfterTile"
+                iconName: "timer"
+                label: "Lock after"
+                detail: profileMenu.lockAfterText
+                Layout.fillWidth: true
+                onClicked: lockAfterMenu.open()
+
+                Menu {
+                    id: lockAfterMenu
+                    objectName: "lockAfterMenu"
+                    x: lockAfterTile.width - width
+                    y: lockAfterTile.height
+                    background: PopupSurface { elevation: 8; implicitWidth: 180 }
+                    onAboutToShow: PopupRegistry.add(lockAfterMenu)
+                    onClosed: PopupRegistry.remove(lockAfterMenu)
+
+                    Repeater {
+                        model: profileMenu.lockChoices
+                        delegate: MenuItem {
+                            required property var modelData
+                            objectName: "lockAfter_" + modelData.minutes
+                            text: modelData.text
+                            Accessible.name: text
+                            checkable: true
+                            checked: profileMenu.lockAfterMinutes === modelData.minutes
+                            // A checkable item flips itself: the choice, not the flip, decides.
+                            onTriggered: {
+                                profileMenu.lockAfterMinutes = modelData.minutes
+                                checked = Qt.binding(() => profileMenu.lockAfterMinutes === modelData.minutes)
+                            }
+                        }
+                    }
+                }
+            }
+            Divider {}
+            ProfileListTile {
+                objectName: "hideNamesTile"
+                iconName: "visibility_off"
+                label: "Hide patient names"
+                checkable: true
+                checked: profileMenu.hidePatientNames
+                Layout.fillWidth: true
+                onToggled: profileMenu.hidePatientNames = checked
             }
             Divider {}
             ProfileListTile {
@@ -63,7 +119,7 @@ Item {
                 iconName: "logout"
                 label: "Logout"
                 Layout.fillWidth: true
-                onClicked: menu.logout(options)
+                onClicked: profileMenu.logout(options)
             }
         }
     }
