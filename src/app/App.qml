@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -30,10 +31,19 @@ ApplicationWindow {
             if (lock.locked) {
                 lock.focusedBefore = window.activeFocusItem
                 PopupRegistry.closeAll()
-            } else if (lock.focusedBefore) {
-                lock.focusedBefore.forceActiveFocus()
-                lock.focusedBefore = null
+            } else {
+                refocus.start()
             }
+        }
+    }
+    // Once the screens are back in the window.
+    Timer {
+        id: refocus
+        interval: 0
+        onTriggered: {
+            if (lock.focusedBefore)
+                lock.focusedBefore.forceActiveFocus()
+            lock.focusedBefore = null
         }
     }
     Loader {

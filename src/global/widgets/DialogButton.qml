@@ -12,5 +12,5 @@ Button {
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
 
-    FocusRing {}
+    FocusRing { objectName: "focusRing" }
 }

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Templates as T
 import QtQuick.Controls.Material.impl
+import Solvanta
 
-// A raised button's surface: its colour, the Material ripple and an elevation shadow drawn
-// without an offscreen layer (see ElevationShadow).
+// A raised button's surface: its colour, the Material ripple, an elevation shadow drawn without
+// an offscreen layer (see ElevationShadow) and the ring of keyboard focus.
 Rectangle {
     id: surface
     required property T.AbstractButton button
@@ -25,5 +26,11 @@ Rectangle {
         anchor: surface.button
         active: surface.button.enabled && (surface.button.down || surface.button.visualFocus || surface.button.hovered)
         color: surface.rippleColor
+    }
+
+    FocusRing {
+        objectName: "focusRing"
+        control: surface.button
+        radius: Math.max(0, surface.radius - 2)
     }
 }

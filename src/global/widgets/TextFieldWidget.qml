@@ -56,6 +56,19 @@ FocusScope {
             border.width: 1
             border.color: AppColors.dividerColor
 
+            // The field that takes the keys is ringed just outside its outline, which itself
+            // keeps its colour.
+            Rectangle {
+                objectName: "fieldFocus"
+                anchors.fill: parent
+                anchors.margins: -3
+                radius: box.radius + 3
+                color: "transparent"
+                border.width: 2
+                border.color: AppColors.primary
+                visible: loader.activeFocus
+            }
+
             RowLayout {
                 id: row
                 anchors.fill: parent

@@ -83,6 +83,7 @@ Item {
             Material.foreground: AppColors.primary
             Layout.alignment: Qt.AlignVCenter
             onClicked: bar.dismissed(true)
+            FocusRing { objectName: "focusRing" }
         }
     }
 }

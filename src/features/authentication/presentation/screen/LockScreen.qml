@@ -29,7 +29,12 @@ Popup {
     background: Rectangle { color: AppColors.background }
 
     // Each way starts with its first field or button.
-    onOpened: (lockView.model.byCode ? sendCode : passwordField).forceActiveFocus()
+    onOpened: {
+        if (lockView.model.byCode)
+            sendCode.forceActiveFocus()
+        else
+            passwordField.forceActiveFocus()
+    }
     Connections {
         target: lockView.model
         // The code's boxes take the keys once a code is on its way, and again after a wrong one.
@@ -39,9 +44,10 @@ Popup {
         }
     }
 
-    contentItem: Flickable {
+    Flickable {
         id: flick
         objectName: "lockPane"
+        anchors.fill: parent
         contentHeight: Math.max(height, column.implicitHeight + 40)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -154,6 +160,7 @@ Popup {
                 Material.foreground: AppColors.primary
                 Layout.alignment: Qt.AlignHCenter
                 onClicked: lockView.model.signOut()
+                FocusRing { objectName: "focusRing" }
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
             }

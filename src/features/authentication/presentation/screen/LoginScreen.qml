@@ -115,10 +115,6 @@ AppPage {
                 focusPolicy: Qt.StrongFocus
                 contentItem: AppIcon { name: "phone"; color: AppColors.white; size: 28 }
                 onClicked: model.openMobileNumber()
-                FocusRing {
-                    radius: 35
-                    border.color: AppColors.white
-                }
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
             }
@@ -139,6 +135,9 @@ AppPage {
         font.letterSpacing: 0.5
         font.capitalization: Font.MixedCase
         Material.foreground: AppColors.primary
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        FocusRing { objectName: "focusRing" }
         // Tapping it does nothing.
     }
 }

@@ -100,6 +100,7 @@ AppPage {
                         verticalAlignment: Text.AlignVCenter
                     }
                     onClicked: model.resendOtp()
+                    FocusRing { objectName: "focusRing" }
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
                 }

@@ -29,7 +29,7 @@ class LockScreenModel : public solvanta::ScreenModel
     // Neither way is known (a sign-in kept from before the lock existed, without a mobile number).
     Q_PROPERTY(bool signOutOnly READ signOutOnly NOTIFY lockedChanged)
     Q_PROPERTY(QString mobileText READ mobileText NOTIFY lockedChanged)
-    Q_PROPERTY(FormField *password READ password CONSTANT)
+    Q_PROPERTY(solvanta::FormField *password READ password CONSTANT)
     Q_PROPERTY(solvanta::TextHolder *code READ code CONSTANT)
     Q_PROPERTY(solvanta::DigitsInputFilter *codeFilter READ codeFilter CONSTANT)
     Q_PROPERTY(QVariantList codeBoxes READ codeBoxes NOTIFY codeBoxesChanged)
