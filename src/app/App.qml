@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -46,10 +45,11 @@ ApplicationWindow {
             lock.focusedBefore = null
         }
     }
+    // Made the first time it is needed, as start-up has no use for it.
     Loader {
         objectName: "lockLoader"
         active: lock.locked
-        sourceComponent: LockScreen { model: lock }
+        Component.onCompleted: setSource("../features/authentication/presentation/screen/LockScreen.qml", { model: lock })
     }
 
     Item {
