@@ -89,12 +89,19 @@ Item {
                     Repeater {
                         model: profileMenu.lockChoices
                         delegate: MenuItem {
+                            id: choice
                             required property var modelData
                             objectName: "lockAfter_" + modelData.minutes
                             text: modelData.text
                             Accessible.name: text
                             checkable: true
                             checked: profileMenu.lockAfterMinutes === modelData.minutes
+                            // One of them: a radio mark, not a check box.
+                            indicator: RadioIndicator {
+                                control: choice
+                                x: choice.leftPadding
+                                y: choice.topPadding + (choice.availableHeight - height) / 2
+                            }
                             // A checkable item flips itself: the choice, not the flip, decides.
                             onTriggered: {
                                 profileMenu.lockAfterMinutes = modelData.minutes
