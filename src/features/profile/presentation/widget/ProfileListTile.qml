@@ -14,6 +14,8 @@ ItemDelegate {
     // The entry's current value, before the arrow ("10 minutes").
     property string detail
     // An on/off entry: a switch in place of the arrow (set `checkable`).
+    // Where the switch's knob stands, as a Switch tells its indicator.
+    readonly property real visualPosition: tile.checked ? 1 : 0
 
     padding: 8
     focusPolicy: Qt.StrongFocus
