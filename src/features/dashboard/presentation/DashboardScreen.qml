@@ -56,6 +56,13 @@ AppPage {
                 iconName: "search"
                 onClicked: dashboard.openSearch()
             }
+            // What changed on the therapist's day; made for therapists only, as it watches their lists.
+            Loader {
+                objectName: "changesBellLoader"
+                active: dashboard.isTherapist
+                visible: active
+                source: "../../../global/widgets/DayChangesBell.qml"
+            }
             IconButton {
                 objectName: "logoutButton"
                 label: "Logout"

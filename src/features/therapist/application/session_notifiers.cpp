@@ -1,5 +1,6 @@
 #include "features/therapist/application/session_notifiers.h"
 
+#include "global/data/day_changes.h"
 #include "global/data/repo/therapist_repo_provider.h"
 
 namespace solvanta {
@@ -11,6 +12,8 @@ QCoro::Task<> StartSessionNotifier::startSession(qint64 slotId)
 
 QCoro::Task<> CompleteSessionNotifier::completeSession(qint64 slotId)
 {
+    // The therapist's own completion takes the slot off the list: no change of the day.
+    ref().read(dayChangesProvider)->markOwn(slotId);
     return run(asUser(therapistRepoProvider, &ITherapistRepo::completeSession, slotId));
 }
 
