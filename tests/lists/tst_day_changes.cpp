@@ -2,9 +2,14 @@
 // bell and its list driven like a person while the list polls against a scripted service.
 
 #include "global/data/day_changes.h"
+#include "global/data/repo/executive_repo_provider.h"
+#include "global/data/therapist_list_providers.h"
 #include "global/privacy/privacy_settings.h"
+#include "live_service.h"
 #include "scripted_app.h"
 #include "test_main.h"
+
+#include <QCoroTask>
 
 #include <QAccessible>
 #include <QQuickStyle>
@@ -42,6 +47,18 @@ QJsonObject slotJsonOf(const AllotSlots &slot, const char *status = "Yet To Star
                      {"RS_P_Name", textOr(slot.rsPName)},
                      {"Slot_Start_Time", textOr(slot.slotStartTime)},
                      {"RS_Slot_Status", status}});
+}
+
+// A service call run to its end (the result has no empty state for QCoro::waitFor).
+template<class T>
+std::optional<T> finish(QCoro::Task<T> task)
+{
+    std::optional<T> out;
+    auto run = [](QCoro::Task<T> call, std::optional<T> &into) -> QCoro::Task<> { into = co_await std::move(call); };
+    auto running = run(std::move(task), out);
+    if (!QTest::qWaitFor([&] { return out.has_value(); }, 30000))
+        qFatal("a service call did not end");
+    return out;
 }
 
 } // namespace
@@ -157,6 +174,75 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.app->onPage(QStringLiteral("changesBadge")));
         // Seen changes stay listed.
         QVERIFY(f.app->item(QStringLiteral("change_1")));
+    }
+
+    // Two signed-in staff against the reference service: the executive cancels one of the
+    // therapist's sessions and moves another; the therapist's next poll tells both.
+    void anExecutivesChangesReachTheTherapistWithinOnePoll()
+    {
+        std::unique_ptr<AppFixture> therapist;
+        LiveService reference{
+            [&] { return therapist ? therapist->time.now() : QDateTime(QDate(2025, 1, 5), QTime(10, 0)); }};
+        therapist = std::make_unique<AppFixture>(reference.baseUrl());
+        therapist->storeUser(signedInUser(QStringLiteral("S1"), QStringLiteral("T"), QStringLiteral("Anita Sharma")));
+        QVERIFY(therapist->start());
+        QVERIFY(therapist->waitForPage(QStringLiteral("DashboardScreen")));
+        QTRY_VERIFY_WITH_TIMEOUT(therapist->onPage(QStringLiteral("changesBell")), 10000);
+        auto day = therapist->container()->read(dayChangesProvider);
+        QTRY_VERIFY_WITH_TIMEOUT(therapist->container()->read(onGoingProvider).shownData(), 10000);
+        const std::vector<AllotSlots> open = therapist->container()->read(onGoingProvider).shownData()->entries();
+        QVERIFY(open.size() >= 3);
+        // The first may have started; the last two are ahead.
+        const AllotSlots cancelled = open[open.size() - 2];
+        const AllotSlots moved = open.back();
+
+        // The executive's own container, signed in on its own device store.
+        QTemporaryDir store;
+        BoxStore boxes(store.path());
+        QVERIFY(boxes.init());
+        state::ProviderContainer executive(&therapist->time);
+        executive.overrideWithValue(userBoxProvider, boxes.openBox(QStringLiteral("userBox")));
+        executive.notifier(userProvider)
+            ->saveUser(signedInUser(QStringLiteral("S7"), QStringLiteral("E"), QStringLiteral("Meera Kapoor")));
+        executive.overrideWithValue(
+            httpClientProvider,
+            std::make_shared<HttpClient>(reference.baseUrl(), therapist->time, executive.read(toasterProvider)));
+        const auto repo = executive.read(executiveRepoProvider);
+        const auto times = finish(repo->getSlotTime());
+        QVERIFY(times->value());
+        std::optional<QString> later;
+        for (const auto &time : times->value()->entries()) {
+            if (!time.name.value_or(QString()).startsWith(textOr(moved.rsStartTime)))
+                later = time.code;
+        }
+        QVERIFY(later);
+
+        const auto cancel = finish(repo->cancelSession(QStringLiteral("No"), QStringLiteral("R1"), cancelled.slotId(),
+                                                       QStringLiteral("S7"), QStringLiteral("E")));
+        QVERIFY2(cancel->isSuccess(), qPrintable(cancel->exception() ? cancel->exception()->toString() : QString()));
+        QVERIFY(finish(repo->sessionReschedule(QStringLiteral("R1"), moved.slotId(), *later, QStringLiteral("S1"),
+                                               QStringLiteral("S7"), QStringLiteral("E")))
+                    ->isSuccess());
+
+        // One poll later the bell holds both.
+        therapist->time.advance(5s);
+        auto *bell = therapist->onPage(QStringLiteral("changesBell"));
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(bell)->text(QAccessible::Name), QStringLiteral("2 changes"));
+        QStringList texts;
+        for (const DayChange &change : day->changes())
+            texts << change.text(nullptr);
+        const QString patientCancelled = textOr(cancelled.rsPName);
+        const QString patientMoved = textOr(moved.rsPName);
+        QVERIFY2(texts.contains(patientCancelled + QStringLiteral(", ") + DayChanges::startText(cancelled) +
+                                QStringLiteral(" — no longer yours")),
+                 qPrintable(texts.join('|')));
+        QVERIFY2(std::any_of(texts.begin(), texts.end(),
+                             [&](const QString &t) {
+                                 return t.startsWith(patientMoved + QStringLiteral(" — moved from ") +
+                                                     DayChanges::startText(moved));
+                             }),
+                 qPrintable(texts.join('|')));
+        therapist.reset();
     }
 };
 
