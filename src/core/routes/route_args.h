@@ -140,6 +140,24 @@ struct ExeApplyLeaveRouteArgs {
     RouteKey key = std::nullopt;
 };
 
+// The sessions to cover while a staff member is away: who, and the leave's first and last day as
+// the leave list wrote them.
+struct SessionsToCoverRouteArgs {
+    static constexpr const char *route = "SessionsToCoverRoute";
+    RouteKey key = std::nullopt;
+    Required<QString> staffCode;
+    Required<QString> staffName;
+    Required<QString> leaveFrom;
+    Required<QString> leaveTo;
+    [[nodiscard]] QVariantMap fields() const
+    {
+        return {{QStringLiteral("staffCode"), staffCode.get()},
+                {QStringLiteral("staffName"), staffName.get()},
+                {QStringLiteral("leaveFrom"), leaveFrom.get()},
+                {QStringLiteral("leaveTo"), leaveTo.get()}};
+    }
+};
+
 struct SessionReportRouteArgs {
     static constexpr const char *route = "SessionReportRoute";
     RouteKey key = std::nullopt;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Solvanta
 
@@ -18,6 +19,9 @@ Pane {
     // What its colour shows, in words.
     required property string stateText
     property bool showsStaffName: false
+    // The executive's cards of leave not rejected offer the sessions to cover.
+    required property bool coversSessions
+    signal coverRequested(int index)
 
     objectName: "leaveCard_" + index
     Accessible.description: card.stateText
@@ -82,6 +86,25 @@ Pane {
                 text: card.leaveStatus
                 font.pixelSize: 10
             }
+        }
+        Button {
+            id: coverButton
+            objectName: "coverButton"
+            visible: card.coversSessions
+            flat: true
+            text: "Sessions to cover"
+            Accessible.name: "Sessions to cover for " + card.staffName
+            focusPolicy: Qt.StrongFocus
+            font.bold: true
+            font.capitalization: Font.MixedCase
+            Material.foreground: AppColors.white
+            topInset: 0
+            bottomInset: 0
+            Layout.alignment: Qt.AlignRight
+            onClicked: card.coverRequested(card.index)
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            FocusRing { objectName: "focusRing" }
         }
     }
 }

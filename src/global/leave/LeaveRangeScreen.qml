@@ -108,6 +108,7 @@ AppPage {
                 width: leaves.cardWidth
                 height: (GridView.view as CardGrid)?.cardHeight ?? implicitHeight
                 showsStaffName: page.model?.cards.showsStaffName ?? false
+                onCoverRequested: (index) => page.model.openCover(index)
             }
         }
     }

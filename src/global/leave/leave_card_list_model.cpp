@@ -28,6 +28,11 @@ void LeaveCardListModel::setEntries(const std::vector<LeaveDtls> &entries)
     applyKeyed(m_entries, entries, [](const LeaveDtls &entry) { return entry.lId; });
 }
 
+const LeaveDtls *LeaveCardListModel::entryAt(int row) const
+{
+    return row >= 0 && row < int(m_entries.size()) ? &m_entries[size_t(row)] : nullptr;
+}
+
 int LeaveCardListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_entries.size());
@@ -55,6 +60,8 @@ QVariant LeaveCardListModel::data(const QModelIndex &index, int role) const
         return textOr(entry.leaveTo);
     case LeaveStatusRole:
         return textOr(entry.leaveStatus);
+    case CoversRole:
+        return m_showsStaffName && !SlotCardRules::isRejected(entry);
     default:
         return {};
     }
@@ -65,7 +72,8 @@ QHash<int, QByteArray> LeaveCardListModel::roleNames() const
     return {{CardColorRole, "cardColor"},     {StaffNameRole, "staffName"},
             {LeaveTypeRole, "leaveType"},     {DaysRole, "days"},
             {LeaveFromRole, "leaveFrom"},     {LeaveToRole, "leaveTo"},
-            {LeaveStatusRole, "leaveStatus"}, {StateTextRole, "stateText"}};
+            {LeaveStatusRole, "leaveStatus"}, {StateTextRole, "stateText"},
+            {CoversRole, "coversSessions"}};
 }
 
 } // namespace solvanta

@@ -27,6 +27,8 @@ public:
         LeaveToRole,
         LeaveStatusRole,
         StateTextRole,
+        // The executive may look at the sessions to cover: any leave not rejected.
+        CoversRole,
     };
 
     explicit LeaveCardListModel(bool showsStaffName, QObject *parent = nullptr);
@@ -38,6 +40,7 @@ public:
     void setEntries(const std::vector<LeaveDtls> &entries);
     [[nodiscard]] bool showsStaffName() const { return m_showsStaffName; }
     void setShowsStaffName(bool shows);
+    [[nodiscard]] const LeaveDtls *entryAt(int row) const;
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;

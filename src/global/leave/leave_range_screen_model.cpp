@@ -1,5 +1,6 @@
 #include "global/leave/leave_range_screen_model.h"
 
+#include "core/routes/app_router.h"
 #include "core/time/time_source.h"
 #include "global/data/executive_list_providers.h"
 #include "global/data/therapist_list_providers.h"
@@ -98,6 +99,19 @@ void LeaveRangeScreenModel::showRange(const Date &range, bool keepShown)
              return !data.entries().empty();
          },
          keepShown);
+}
+
+void LeaveRangeScreenModel::openCover(int row)
+{
+    const LeaveDtls *leave = m_cards->entryAt(row);
+    if (!leave || !isAttached())
+        return;
+    container()
+        .read(appRouterProvider)
+        ->navigate(SessionsToCoverRouteArgs{.staffCode = textOr(leave->staffCode),
+                                            .staffName = textOr(leave->staffName),
+                                            .leaveFrom = textOr(leave->leaveFrom),
+                                            .leaveTo = textOr(leave->leaveTo)});
 }
 
 } // namespace solvanta

@@ -51,6 +51,8 @@ public:
     Q_INVOKABLE void pickFrom(const QDateTime &day) { pick(m_from, day); }
     Q_INVOKABLE void pickTo(const QDateTime &day) { pick(m_to, day); }
     Q_INVOKABLE void search();
+    // The sessions the applicant of the card at `row` has booked within the leave.
+    Q_INVOKABLE void openCover(int row);
     void refresh() override;
 
 Q_SIGNALS:

@@ -7,6 +7,8 @@ import Solvanta
 // An empty list: the picture at half the screen height and "REFRESH" below it, centred and scrollable.
 Flickable {
     id: empty
+    // A line under the picture, where a screen says what the emptiness means.
+    property string message
 
     signal refresh()
 
@@ -33,6 +35,16 @@ Flickable {
             Layout.preferredWidth: empty.width
             Layout.alignment: Qt.AlignHCenter
             Accessible.ignored: true
+        }
+        Label {
+            objectName: "emptyMessage"
+            visible: empty.message !== ""
+            text: empty.message
+            font.pixelSize: 16
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+            Layout.bottomMargin: 12
         }
         Button {
             id: refreshButton

@@ -32,10 +32,6 @@ CardState boardState(const AllotSlots &slot)
     return CardState::Waiting;
 }
 
-bool isCancelled(const AllotSlots &slot)
-{
-    return slot.rsSlotStatus == QLatin1String("Cancelled");
-}
 CardState cardState(ColourRule rule, const AllotSlots &slot)
 {
     switch (rule) {
@@ -66,6 +62,16 @@ LeaveState leaveState(const LeaveDtls &leave)
     return LeaveState::NotDecided;
 }
 } // namespace
+
+bool isCancelled(const AllotSlots &slot)
+{
+    return slot.rsSlotStatus == QLatin1String("Cancelled");
+}
+
+bool isRejected(const LeaveDtls &leave)
+{
+    return leaveState(leave) == LeaveState::Rejected;
+}
 
 QColor cardColour(ColourRule rule, const AllotSlots &slot)
 {

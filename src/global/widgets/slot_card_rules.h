@@ -50,6 +50,9 @@ QString timingChipAgainst(const AllotSlots &slot, const std::optional<QDateTime>
 
 // "Approved" green, "Rejected" red, anything else cyan.
 QColor leaveColour(const LeaveDtls &leave);
+// The status tests the colours follow: a cancelled slot, a rejected leave.
+bool isCancelled(const AllotSlots &slot);
+bool isRejected(const LeaveDtls &leave);
 // The leave card's colour in words: "Approved", "Rejected", else "Not decided".
 QString leaveStateText(const LeaveDtls &leave);
 
