@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
 
 #if defined(Q_OS_UNIX)
 #include <sys/resource.h>
@@ -45,6 +46,13 @@ int connectionCap(int wanted)
     return wanted;
 }
 
+std::optional<int> positive(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= 1 && value <= 100000 ? std::optional<int>(value) : std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -67,7 +75,20 @@ int main(int argc, char *argv[])
     const QCommandLineOption centreSizeOption(
         u"centre-size"_s,
         u"A centre of N therapists with 12 sessions each, in a database of its own unless --db is given."_s, u"N"_s);
-    parser.addOptions({portOption, hostOption, allowRemoteOption, dbOption, resetOption, centreSizeOption});
+    const ServiceOptions defaults;
+    const QCommandLineOption connectionsOption(
+        u"connections-per-address"_s,
+        u"Connections one client address may hold open (default %1)."_s.arg(defaults.front.maxConnectionsPerPeer),
+        u"N"_s, QString::number(defaults.front.maxConnectionsPerPeer));
+    const QCommandLineOption signInsOption(
+        u"sign-ins-per-address"_s,
+        u"Sign-in requests one client address may make a minute (default %1)."_s.arg(defaults.signIn.requestsPerPeer),
+        u"N"_s, QString::number(defaults.signIn.requestsPerPeer));
+    const QCommandLineOption trustedProxyOption(
+        u"trusted-proxy"_s,
+        u"A proxy whose PROXY header (else last X-Forwarded-For entry) names the client; repeatable."_s, u"address"_s);
+    parser.addOptions({portOption, hostOption, allowRemoteOption, dbOption, resetOption, centreSizeOption,
+                       connectionsOption, signInsOption, trustedProxyOption});
     parser.process(app);
 
     bool portOk = false;
@@ -92,6 +113,20 @@ int main(int argc, char *argv[])
             return fail(u"--centre-size must be a number from 1 to 500"_s);
     }
 
+    const std::optional<int> connectionsPerAddress = positive(parser.value(connectionsOption));
+    if (!connectionsPerAddress)
+        return fail(u"--connections-per-address must be a number from 1 to 100000"_s);
+    const std::optional<int> signInsPerAddress = positive(parser.value(signInsOption));
+    if (!signInsPerAddress)
+        return fail(u"--sign-ins-per-address must be a number from 1 to 100000"_s);
+    QList<QHostAddress> trustedProxies;
+    for (const QString &text : parser.values(trustedProxyOption)) {
+        const QHostAddress proxy(text);
+        if (proxy.isNull())
+            return fail(u"--trusted-proxy must be an IP address: %1"_s.arg(text));
+        trustedProxies.append(proxy);
+    }
+
     QString databasePath = parser.value(dbOption);
     if (databasePath.isEmpty()) {
         const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -107,6 +142,9 @@ int main(int argc, char *argv[])
     options.reset = parser.isSet(resetOption);
     options.centreSize = centreSize;
     options.front.maxConnections = connectionCap(options.front.maxConnections);
+    options.front.maxConnectionsPerPeer = *connectionsPerAddress;
+    options.front.trustedProxies = trustedProxies;
+    options.signIn.requestsPerPeer = *signInsPerAddress;
     ReferenceService service(options);
     if (!service.isReady())
         return fail(service.errorString());

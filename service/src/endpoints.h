@@ -30,8 +30,10 @@ struct ApiReply {
 };
 
 struct SignInLimits {
-    // Sign-in requests (password, code request, code check, password change) per peer.
-    int requestsPerPeer = 30;
+    // Sign-in requests (password, code request, code check, password change) per peer: enough
+    // for 40 staff behind one address (a centre's NAT) to sign in within a minute, each with a
+    // code asked for again; guessing is stopped per user name and per mobile number.
+    int requestsPerPeer = 120;
     qint64 peerWindowSeconds = 60;
     // Password checks of one user name running at once.
     int checksPerUserName = 2;

@@ -1,11 +1,11 @@
 #include "http_front.h"
 
+#include "tcp_stream.h"
+
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QPointer>
-#include <QTcpSocket>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kSweepMs = 1000;
 
-QString peerKey(const QHostAddress &address)
+} // namespace
+
+QString HttpFront::peerKey(const QHostAddress &address)
 {
     // An IPv4 peer seen through an IPv6 socket is the same peer.
     bool isV4 = false;
@@ -26,15 +28,15 @@ QString peerKey(const QHostAddress &address)
     return isV4 ? QHostAddress(v4).toString() : address.toString();
 }
 
-} // namespace
-
 HttpFront::HttpFront(Handler handler, FrontLimits limits, std::function<QDateTime()> now, QObject *parent)
     : QObject(parent),
       m_handler(std::move(handler)),
-      m_limits(limits),
+      m_limits(std::move(limits)),
       m_now(std::move(now))
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &HttpFront::acceptPending);
+    for (const QHostAddress &proxy : std::as_const(m_limits.trustedProxies))
+        m_trustedProxies.insert(peerKey(proxy));
+    m_server.onDescriptor = [this](qintptr descriptor) { accept(descriptor); };
     m_sweep.setInterval(kSweepMs);
     connect(&m_sweep, &QTimer::timeout, this, &HttpFront::checkDeadlines);
 }
@@ -42,14 +44,12 @@ HttpFront::HttpFront(Handler handler, FrontLimits limits, std::function<QDateTim
 HttpFront::~HttpFront()
 {
     m_server.close();
-    // The sockets go before the handler they call into.
-    for (HttpConnection *connection : std::as_const(m_connections))
+    // The connections go before the handler they call into.
+    const QList<HttpConnection *> connections = m_connections.keys();
+    m_connections.clear();
+    for (HttpConnection *connection : connections) {
         disconnect(connection, nullptr, this, nullptr);
-    const QList<QTcpSocket *> sockets = m_server.findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly);
-    for (QTcpSocket *socket : sockets) {
-        socket->disconnect();
-        socket->abort();
-        delete socket;
+        delete connection;
     }
 }
 
@@ -61,44 +61,69 @@ bool HttpFront::listenOn(const QHostAddress &address, quint16 port)
     return true;
 }
 
-void HttpFront::acceptPending()
+void HttpFront::accept(qintptr descriptor)
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-        const QString peer = peerKey(socket->peerAddress());
-        if (m_connections.size() >= m_limits.maxConnections ||
-            m_perPeer.value(peer) >= m_limits.maxConnectionsPerPeer) {
-            const QByteArray body =
-                QJsonDocument(QJsonObject{{u"Message"_s, u"Too many connections; try again shortly"_s}})
-                    .toJson(QJsonDocument::Compact);
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            socket->write(HttpConnection::render({503, body}, true));
-            socket->disconnectFromHost();
-            qCInfo(lcServiceRequests).noquote() << "- (connection cap) 503";
-            continue;
-        }
-        // An answer goes out in several writes; without this, Nagle holds the
-        // last one back until the client's delayed acknowledgement.
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto *connection = new HttpConnection(
-            socket,
-            [this](const HttpRequest &request, const QHostAddress &address,
-                   std::function<void(const HttpAnswer &)> answer) { handle(request, address, std::move(answer)); },
-            m_limits.connection, m_now);
-        m_connections.insert(connection);
-        ++m_perPeer[peer];
-        connect(connection, &HttpConnection::finished, this, [this, connection, peer] {
-            if (!m_connections.remove(connection))
-                return;
-            if (--m_perPeer[peer] <= 0)
-                m_perPeer.remove(peer);
-        });
+    auto *stream = new TcpStream(descriptor);
+    const QString peer = peerKey(stream->peerAddress());
+    const bool trusted = m_trustedProxies.contains(peer);
+    // A proxy carries many clients: its connections count for the client it names.
+    if (m_connections.size() >= m_limits.maxConnections ||
+        (!trusted && m_perPeer.value(peer) >= m_limits.maxConnectionsPerPeer)) {
+        const QByteArray body = QJsonDocument(QJsonObject{{u"Message"_s, u"Too many connections; try again shortly"_s}})
+                                    .toJson(QJsonDocument::Compact);
+        stream->write(HttpConnection::render({503, body}, true));
+        delete stream;
+        qCInfo(lcServiceRequests).noquote() << "- (connection cap) 503";
+        return;
     }
+    auto *connection = new HttpConnection(
+        stream,
+        [this](const HttpRequest &request, const QHostAddress &client, std::function<void(const HttpAnswer &)> answer) {
+            handle(request, client, std::move(answer));
+        },
+        m_limits.connection, m_now, this);
+    m_connections.insert(connection, {});
+    if (trusted)
+        connection->trustProxy(
+            [this, connection](const QHostAddress &client) { return admit(connection, peerKey(client)); });
+    else
+        admit(connection, peer);
+    connect(connection, &HttpConnection::finished, this, [this, connection] { release(connection); });
+}
+
+bool HttpFront::admit(HttpConnection *connection, const QString &peer)
+{
+    const auto it = m_connections.find(connection);
+    if (it == m_connections.end() || m_perPeer.value(peer) >= m_limits.maxConnectionsPerPeer)
+        return false;
+    *it = peer;
+    ++m_perPeer[peer];
+    return true;
+}
+
+void HttpFront::release(HttpConnection *connection)
+{
+    const auto it = m_connections.find(connection);
+    if (it == m_connections.end())
+        return;
+    const QString peer = *it;
+    m_connections.erase(it);
+    if (!peer.isEmpty() && --m_perPeer[peer] <= 0)
+        m_perPeer.remove(peer);
+}
+
+qint64 HttpFront::bufferedBytes() const
+{
+    qint64 bytes = 0;
+    for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it)
+        bytes += it.key()->bufferedBytes();
+    return bytes;
 }
 
 void HttpFront::checkDeadlines()
 {
     // A refusal may end a connection and change the set.
-    const QList<HttpConnection *> connections = m_connections.values();
+    const QList<HttpConnection *> connections = m_connections.keys();
     for (HttpConnection *connection : connections) {
         if (m_connections.contains(connection))
             connection->checkDeadlines();
@@ -113,7 +138,7 @@ ApiRequest HttpFront::toApiRequest(const HttpRequest &request, const QString &pe
     return ApiRequest{request.method, QUrl::fromPercentEncoding(path), query, request.body, peer};
 }
 
-void HttpFront::handle(const HttpRequest &request, const QHostAddress &peer,
+void HttpFront::handle(const HttpRequest &request, const QHostAddress &client,
                        std::function<void(const HttpAnswer &)> answer)
 {
     QElapsedTimer timer;
@@ -121,7 +146,7 @@ void HttpFront::handle(const HttpRequest &request, const QHostAddress &peer,
     const qsizetype question = request.target.indexOf('?');
     // The path only: query values may hold one-time codes.
     const QByteArray loggedPath = question < 0 ? request.target : request.target.left(question);
-    m_handler(toApiRequest(request, peerKey(peer)),
+    m_handler(toApiRequest(request, peerKey(client)),
               [answer = std::move(answer), method = request.method, loggedPath, timer](const ApiReply &reply) {
                   qCInfo(lcServiceRequests).noquote()
                       << method << loggedPath << reply.status

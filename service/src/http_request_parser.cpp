@@ -63,10 +63,9 @@ void HttpRequestParser::feed(const QByteArray &bytes)
 {
     if (failed())
         return;
-    if (m_pos > 0 && m_pos == m_buffer.size()) {
-        m_buffer.clear();
-        m_pos = 0;
-    }
+    // Parsed bytes go, or a read that stops inside a line would keep everything received.
+    m_buffer.remove(0, m_pos);
+    m_pos = 0;
     m_buffer.append(bytes);
 }
 
@@ -144,7 +143,6 @@ std::optional<HttpRequest> HttpRequestParser::next()
 
 bool HttpRequestParser::readHead()
 {
-    int leadingEmpty = 0;
     while (!failed()) {
         const std::optional<QByteArray> line = takeLine(kMaxHeadBytes - m_headBytes, 431);
         if (!line)
@@ -152,8 +150,10 @@ bool HttpRequestParser::readHead()
         if (line->isEmpty()) {
             if (!m_headLines.isEmpty())
                 return parseHead();
-            // Empty lines between requests are tolerated, a stream of them is not.
-            if (++leadingEmpty > kMaxLeadingEmptyLines) {
+            // Empty lines between requests are tolerated, a stream of them is not, however
+            // thinly it is spread over reads.
+            m_headBytes += 2;
+            if (++m_leadingEmpty > kMaxLeadingEmptyLines) {
                 fail(400, u"Malformed request"_s);
                 return false;
             }
@@ -172,6 +172,8 @@ bool HttpRequestParser::readHead()
 // What the header fields say about the request's framing and connection.
 struct HttpRequestParser::HeadFields {
     QSet<QByteArray> lengths;
+    int hosts = 0;
+    QByteArray forwardedFor;
     bool hasLength = false;
     bool hasTransferEncoding = false;
     QList<QByteArray> codings;
@@ -183,7 +185,6 @@ struct HttpRequestParser::HeadFields {
 bool HttpRequestParser::parseHead()
 {
     const QList<QByteArray> lines = std::exchange(m_headLines, {});
-    m_headBytes = 0;
     if (std::ranges::any_of(lines, hasControl)) {
         fail(400, u"Control characters in the request head"_s);
         return false;
@@ -196,7 +197,16 @@ bool HttpRequestParser::parseHead()
         if (!readField(lines.at(i), fields))
             return false;
     }
-    m_current = HttpRequest{parts.at(0), parts.at(1), {}, m_http10 ? fields.keepAlive && !fields.close : !fields.close};
+    // A request names its host exactly once; HTTP/1.0 may leave it out.
+    if (fields.hosts > 1 || (fields.hosts == 0 && !m_http10)) {
+        fail(400, fields.hosts > 1 ? u"More than one Host header"_s : u"The Host header is required"_s);
+        return false;
+    }
+    m_current = HttpRequest{parts.at(0),
+                            parts.at(1),
+                            {},
+                            m_http10 ? fields.keepAlive && !fields.close : !fields.close,
+                            fields.forwardedFor};
     if (!chooseFraming(fields))
         return false;
     m_expectContinue = fields.expectContinue && !m_http10 && m_stage != Stage::Head;
@@ -260,6 +270,13 @@ bool HttpRequestParser::readField(const QByteArray &line, HeadFields &fields)
             fields.close = fields.close || token == "close";
             fields.keepAlive = fields.keepAlive || token == "keep-alive";
         }
+    } else if (name == "host") {
+        ++fields.hosts;
+    } else if (name == "x-forwarded-for") {
+        for (const QByteArray &item : value.split(',')) {
+            if (QByteArray entry = trimmedOws(item); !entry.isEmpty())
+                fields.forwardedFor = std::move(entry);
+        }
     } else if (name == "expect") {
         fields.expectContinue = value.toLower() == "100-continue";
     }
@@ -313,7 +330,7 @@ bool HttpRequestParser::readChunked()
         switch (m_stage) {
         case Stage::ChunkSize: {
             const std::optional<QByteArray> line = takeLine(kMaxChunkLine, 400);
-            if (!line)
+            if (!line || !countBodyBytes(line->size() + 2))
                 return false;
             qsizetype digits = 0;
             while (digits < line->size() && std::isxdigit(static_cast<unsigned char>(line->at(digits))))
@@ -324,12 +341,13 @@ bool HttpRequestParser::readChunked()
                 return false;
             }
             m_chunkLeft = line->left(digits).toLongLong(nullptr, 16);
-            if (m_current.body.size() + m_chunkLeft > kMaxBodyBytes) {
+            // Refused before its data arrives when the chunk cannot fit, decoded or on the wire.
+            if (m_current.body.size() + m_chunkLeft > kMaxBodyBytes ||
+                m_bodyWireBytes + m_chunkLeft > kMaxBodyBytes + kMaxChunkFramingBytes) {
                 fail(413, u"Request body is larger than 64 KiB"_s);
                 return false;
             }
             m_stage = m_chunkLeft == 0 ? Stage::Trailers : Stage::ChunkData;
-            m_trailerBytes = 0;
             break;
         }
         case Stage::ChunkData: {
@@ -337,6 +355,7 @@ bool HttpRequestParser::readChunked()
             m_current.body.append(m_buffer.constData() + m_pos, take);
             m_pos += take;
             m_chunkLeft -= take;
+            m_bodyWireBytes += take;
             if (m_chunkLeft > 0)
                 return false;
             m_stage = Stage::ChunkDataEnd;
@@ -350,15 +369,22 @@ bool HttpRequestParser::readChunked()
                 return false;
             }
             m_pos += 2;
+            if (!countBodyBytes(2))
+                return false;
             m_stage = Stage::ChunkSize;
             break;
         case Stage::Trailers: {
-            const std::optional<QByteArray> line = takeLine(kMaxHeadBytes - m_trailerBytes, 431);
+            // Trailer fields are header fields: they share the head's budget.
+            const std::optional<QByteArray> line = takeLine(kMaxHeadBytes - m_headBytes, 431);
             if (!line)
                 return false;
             if (line->isEmpty())
                 return true;
-            m_trailerBytes += line->size() + 2;
+            m_headBytes += line->size() + 2;
+            if (m_headBytes > kMaxHeadBytes) {
+                fail(431, u"Request headers are too large"_s);
+                return false;
+            }
             const qsizetype colon = line->indexOf(':');
             if (colon <= 0 || !isToken(QByteArrayView(*line).first(colon)) || hasControl(*line)) {
                 fail(400, u"Malformed trailer line"_s);
@@ -374,12 +400,23 @@ bool HttpRequestParser::readChunked()
     return false;
 }
 
+bool HttpRequestParser::countBodyBytes(qint64 bytes)
+{
+    m_bodyWireBytes += bytes;
+    if (m_bodyWireBytes > kMaxBodyBytes + kMaxChunkFramingBytes) {
+        fail(413, u"Request body is larger than 64 KiB"_s);
+        return false;
+    }
+    return true;
+}
+
 HttpRequest HttpRequestParser::finish()
 {
     m_stage = Stage::Head;
     m_expectContinue = false;
-    m_buffer.remove(0, m_pos);
-    m_pos = 0;
+    m_headBytes = 0;
+    m_bodyWireBytes = 0;
+    m_leadingEmpty = 0;
     return std::exchange(m_current, HttpRequest{});
 }
 

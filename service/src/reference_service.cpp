@@ -102,6 +102,11 @@ int ReferenceService::openConnections() const
     return m_front ? m_front->connectionCount() : 0;
 }
 
+qint64 ReferenceService::bufferedBytes() const
+{
+    return m_front ? m_front->bufferedBytes() : 0;
+}
+
 void ReferenceService::checkConnectionDeadlines()
 {
     if (m_front)

@@ -61,6 +61,8 @@ public:
     // Password derivations made so far, the start-up dummy's included.
     [[nodiscard]] qint64 passwordDerivations() const;
     [[nodiscard]] int openConnections() const;
+    // Bytes the open connections hold: requests not parsed yet and answers not sent yet.
+    [[nodiscard]] qint64 bufferedBytes() const;
     // Closes connections whose request deadline has passed on the service's
     // clock; runs every second by itself, tests call it after moving the clock.
     void checkConnectionDeadlines();

@@ -1,8 +1,12 @@
 // The service's request handling: any bytes a client may send, through the strict request parser
 // into the endpoints, against the same demo centre each time: its tables are put back as seeded
 // after every input, so every input replays alike.
+// The input's first byte tells how many of the next bytes give piece sizes (up to 7, each 1 to
+// 256, used in turn); the rest is fed to the parser in pieces of those sizes, as reads may cut
+// it, or whole when there are none.
 // Invariants: an error ends the stream; every answer has a known status and a JSON body; every
-// refusal carries a non-empty "Message".
+// refusal carries a non-empty "Message"; what the parser holds stays within a request's
+// unfinished part and the last piece, however the bytes are cut.
 
 #include "demo_data.h"
 #include "endpoints.h"
@@ -16,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QList>
 #include <QSqlQuery>
 
 #include <cstdlib>
@@ -119,10 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Endpoints endpoints(store, demo, otps, passwords, SignInLimits{}, [] { return kNow; }, {});
 
     HttpRequestParser parser;
-    // Fed in two pieces, as a socket may deliver them.
-    const qsizetype half = qsizetype(size / 2);
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    parser.feed(bytes.left(half));
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    const qsizetype sizeCount = input.isEmpty() ? 0 : static_cast<unsigned char>(input.at(0)) % 8;
+    QList<qsizetype> pieceSizes;
+    for (qsizetype i = 1; i <= sizeCount && i < input.size(); ++i)
+        pieceSizes.append(qsizetype(static_cast<unsigned char>(input.at(i))) + 1);
+    const QByteArray bytes = input.mid(1 + pieceSizes.size());
     int handled = 0;
     auto drain = [&] {
         while (handled < kMaxRequestsPerInput) {
@@ -144,9 +151,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 std::abort();
         }
     };
-    drain();
-    parser.feed(bytes.mid(half));
-    drain();
+    for (qsizetype at = 0, piece = 0; at < bytes.size() && handled < kMaxRequestsPerInput && !parser.failed();
+         ++piece) {
+        const qsizetype length = pieceSizes.isEmpty() ? bytes.size() : pieceSizes.at(piece % pieceSizes.size());
+        parser.feed(bytes.mid(at, length));
+        at += length;
+        // Before this piece the parser had taken every whole request out.
+        if (parser.bufferedBytes() > HttpRequestParser::kMaxBodyBytes + length)
+            std::abort();
+        drain();
+    }
     if (parser.failed()) {
         const int status = parser.error().status;
         if (parser.next() || parser.error().message.isEmpty() ||

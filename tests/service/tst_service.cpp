@@ -997,7 +997,7 @@ private Q_SLOTS:
     void signInBudgetPerPeer()
     {
         // Requests for unknown numbers are cheap to send; they count all the same.
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < 120; ++i)
             QCOMPARE(m_client->apiPost(u"/RegisterUser/?Mobile_No=9999999999&Type=T"_s).status, 400);
         HttpAnswer answer = signIn(u"T"_s, u"anita"_s, u"Anita@123"_s);
         QCOMPARE(answer.status, 429);
@@ -1092,10 +1092,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArrayList>("pieces");
         QTest::addColumn<int>("secondsBetween");
         QTest::addColumn<bool>("closed");
-        const QByteArray head = "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n"_ba;
+        const QByteArray head = "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n"_ba;
         QTest::newRow("a header line every 4 s")
             << QByteArrayList{head, "X-A: 1\r\n", "X-B: 2\r\n", "X-C: 3\r\n"} << 4 << true;
-        const QByteArray post = "POST /Api/MApp_ServicesApi/ApplyLeave HTTP/1.1\r\nContent-Length: 40\r\n\r\n"_ba;
+        const QByteArray post =
+            "POST /Api/MApp_ServicesApi/ApplyLeave HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 40\r\n\r\n"_ba;
         QTest::newRow("a body byte every 9 s") << QByteArrayList{post, "{", "\"", "S", "t"} << 9 << true;
         QTest::newRow("a quick head in pieces") << QByteArrayList{head, "X-A: 1\r\n", "\r\n"} << 1 << false;
     }
@@ -1117,7 +1118,8 @@ private Q_SLOTS:
                 connection->send(piece);
             // The service has read those bytes by the time it answers a request sent after them.
             RawConnection later(m_service->port(), QHostAddress(u"127.0.0.2"_s));
-            later.send("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nConnection: close\r\n\r\n");
+            later.send(
+                "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
             QCOMPARE(later.answer().status, 200);
             m_now = m_now.addSecs(secondsBetween);
             m_service->checkConnectionDeadlines();
@@ -1161,9 +1163,9 @@ private Q_SLOTS:
         held.front()->socket().disconnectFromHost();
         QTRY_COMPARE(m_service->openConnections(), 4);
         RawConnection again(m_service->port(), QHostAddress(u"127.0.0.3"_s));
-        again.send("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n\r\n");
+        again.send("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
         QCOMPARE(again.answer().status, 200);
-        held.back()->send("GET /Api/MApp_ServicesApi/GetAllTherapist HTTP/1.1\r\n\r\n");
+        held.back()->send("GET /Api/MApp_ServicesApi/GetAllTherapist HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
         QCOMPARE(held.back()->answer().status, 200);
     }
 
@@ -1190,7 +1192,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         const qint64 id = firstWaitingSlot(anitaOpen());
         const QByteArray hidden = "POST /Api/MApp_ServicesApi/SessionStart/?Id=" + QByteArray::number(id) +
-            "&Type=T&UserId=S1 HTTP/1.1\r\n\r\n";
+            "&Type=T&UserId=S1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
         RawConnection connection(m_service->port());
         connection.send("POST /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n" + head +
                         "\r\n0\r\n\r\n" + hidden);
@@ -1206,9 +1208,9 @@ private Q_SLOTS:
         RawConnection connection(m_service->port());
         const QByteArray body = R"({"Type":"T","Uid":"anita","Pwd":"Anita@123"})"_ba;
         const QByteArray length = QByteArray::number(body.size());
-        connection.send("POST /Api/MApp_ServicesApi/ValidateUser HTTP/1.1\r\nContent-Length: " + length +
-                        "\r\nContent-Length: " + length + "\r\n\r\n" + body +
-                        "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n\r\n");
+        connection.send("POST /Api/MApp_ServicesApi/ValidateUser HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                        length + "\r\nContent-Length: " + length + "\r\n\r\n" + body +
+                        "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
         QCOMPARE(connection.answer().status, 200);
         // Pipelined behind a password check, and answered after it, in order.
         const HttpAnswer second = connection.answer();
@@ -1314,7 +1316,7 @@ private Q_SLOTS:
         QTest::newRow("not HTTP") << "HELLO THERE\r\n\r\n"_ba;
         QTest::newRow("binary") << QByteArray("\x00\xff\x16\x03\x01\x02\x00\x01\x00", 9);
         QTest::newRow("bad content length")
-            << "POST /Api/MApp_ServicesApi/ApplyLeave HTTP/1.1\r\nContent-Length: -5\r\n\r\n"_ba;
+            << "POST /Api/MApp_ServicesApi/ApplyLeave HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: -5\r\n\r\n"_ba;
         QTest::newRow("endless header") << "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nX: "_ba +
                 QByteArray(qsizetype(200) * 1024, 'x');
     }
