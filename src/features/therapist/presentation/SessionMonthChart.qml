@@ -47,7 +47,12 @@ Control {
         }
     }
 
-    contentItem: Item {
+    // A plain child rather than the content item, whose deferred creation would not take ids.
+    Item {
+        x: chart.leftPadding
+        y: chart.topPadding
+        width: chart.availableWidth
+        height: chart.availableHeight
         Row {
             id: legend
             height: chart.legendHeight
@@ -122,21 +127,23 @@ Control {
                     Accessible.selected: slot.chosen
                     Accessible.onPressAction: chart.bars.choose(slot.index)
 
+                    // The shades reach down to the axis: a full bar hides them in the plot.
                     Rectangle {
                         objectName: "sundayShade"
                         visible: slot.sunday
                         width: parent.width
-                        height: plot.height
+                        height: parent.height
                         color: AppColors.red
-                        opacity: 0.14
+                        opacity: 0.18
                     }
                     Rectangle {
                         objectName: "chosenShade"
                         visible: slot.chosen
                         width: parent.width
-                        height: plot.height
-                        color: AppColors.primary
-                        opacity: 0.2
+                        height: parent.height
+                        color: AppColors.primaryContainer
+                        border.width: 2
+                        border.color: AppColors.primary
                     }
                     Item {
                         id: bar

@@ -32,10 +32,10 @@ AppPage {
         anchors.fill: parent
         anchors.margins: 8
         spacing: 8
-        // The summary takes one part, the table three parts of the height the chooser, the title
-        // and the chart leave.
+        // The summary takes one part, the table three parts of the height the chooser and the title
+        // leave; the chart takes its height from the table's parts, so the totals keep theirs.
+        readonly property real areas: Math.max(0, height - chooser.height - title.height - 3 * spacing)
         readonly property real chartSpace: chart.visible ? chart.Layout.preferredHeight + spacing : 0
-        readonly property real areas: Math.max(0, height - chooser.height - title.height - chartSpace - 3 * spacing)
 
         DropDownButtonFormFieldWidget {
             id: chooser
@@ -84,7 +84,7 @@ AppPage {
             id: table
             objectName: "tableArea"
             Layout.fillWidth: true
-            Layout.preferredHeight: column.areas * 3 / 4
+            Layout.preferredHeight: Math.max(0, column.areas * 3 / 4 - column.chartSpace)
             area: report.details
             highlightedRow: report.chart.chosenRow
         }
