@@ -9,7 +9,8 @@ namespace solvanta {
 
 // SessionReport's state: the month choice, the table's title and the two areas. A new month
 // shows its summary first; the table of the month shown before stays until that summary has
-// arrived (data or failure), then the new month's table is fetched.
+// arrived (data or failure), then the new month's table is fetched. The chart draws whatever
+// month the table shows.
 class SessionReportScreenModel : public solvanta::ScreenModel
 {
     Q_OBJECT
