@@ -4,10 +4,29 @@ import QtQuick.Controls
 import Solvanta
 
 // The month's days: a header row on the primary colour, then one row per day in five equal
-// columns, red on Sundays. An empty month shows the header alone.
+// columns, red on Sundays. An empty month shows the header alone. A day chosen on the chart is
+// outlined and scrolled into sight.
 ListFrame {
     id: table
     required property SessionDetailArea area
+    property int highlightedRow: -1
+
+    // Scrolls the list just enough to show the row whole.
+    function showRow(row: int) {
+        const view = table.rowsView()
+        if (view && row >= 0 && row < view.count)
+            view.positionViewAtIndex(row, ListView.Contain)
+    }
+    // The frame keeps its list view to itself: it is what the rows' host made, under the list's name.
+    function rowsView(): ListView {
+        const hosts = table.shownItem ? table.shownItem.children : []
+        for (let i = 0; i < hosts.length; ++i) {
+            const made = hosts[i].object
+            if (made && made.objectName === table.listName)
+                return made as ListView
+        }
+        return null
+    }
 
     source: table.area
     listName: "tableRows"
@@ -52,6 +71,7 @@ ListFrame {
         required property var modelData
         required property int index
         objectName: "reportRow_" + index
+        readonly property bool highlighted: row.index === table.highlightedRow
         width: table.rowWidth
         height: 40
         color: row.modelData.sunday ? AppColors.red : AppColors.cardColor
@@ -66,6 +86,14 @@ ListFrame {
                     text: modelData
                 }
             }
+        }
+        Rectangle {
+            objectName: "rowHighlight"
+            visible: row.highlighted
+            anchors.fill: parent
+            color: "transparent"
+            border.width: 3
+            border.color: AppColors.primary
         }
     }
 }

@@ -36,7 +36,9 @@ void SessionDetailArea::showMonth(const QString &choice, bool keepShown)
     refreshFamily(&sessionSummaryDetailProvider);
     show(
         sessionSummaryDetailProvider(choice),
-        [this](const SessionSummaryDetailModel &detail) {
+        [this, choice](const SessionSummaryDetailModel &detail) {
+            m_days = detail.entries();
+            m_daysChoice = choice;
             m_rows.clear();
             for (const SessionDtl &day : detail.entries()) {
                 const QStringList cells{textOr(day.allotDay), textOr(day.allotted), textOr(day.taken),

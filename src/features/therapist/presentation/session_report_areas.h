@@ -1,5 +1,6 @@
 #pragma once
 
+#include "global/model/session_summary_detail_model.h"
 #include "global/widgets/async_list_screen_model.h"
 
 #include <QVariantList>
@@ -47,6 +48,9 @@ public:
 
     [[nodiscard]] QVariantList rows() const { return m_rows; }
     [[nodiscard]] static QStringList columns();
+    // The entries behind the rows, and the month choice they are of.
+    [[nodiscard]] const std::vector<SessionDtl> &days() const { return m_days; }
+    [[nodiscard]] QString daysChoice() const { return m_daysChoice; }
     void showMonth(const QString &choice, bool keepShown);
 
 Q_SIGNALS:
@@ -57,6 +61,8 @@ protected:
 
 private:
     QVariantList m_rows;
+    std::vector<SessionDtl> m_days;
+    QString m_daysChoice;
 };
 
 } // namespace solvanta

@@ -11,6 +11,7 @@ SessionReportScreenModel::SessionReportScreenModel(QObject *parent)
       m_month(new ChoiceField(this)),
       m_summary(new SessionSummaryArea(this)),
       m_details(new SessionDetailArea(this)),
+      m_chart(new SessionReportChart(this)),
       m_choice(QString::fromLatin1(DatePatterns::currentMonth))
 {
     m_month->setPlainChoices(
@@ -18,6 +19,10 @@ SessionReportScreenModel::SessionReportScreenModel(QObject *parent)
     m_month->select(0);
     connect(m_month, &ChoiceField::chose, this, &SessionReportScreenModel::choose);
     connect(m_summary, &AsyncListScreenModel::changed, this, &SessionReportScreenModel::summaryChanged);
+    // The chart draws what the table shows, and nothing while the table loads or failed.
+    connect(m_details, &SessionDetailArea::rowsChanged, this, &SessionReportScreenModel::tableChanged);
+    connect(m_details, &AsyncListScreenModel::changed, this,
+            [this] { m_chart->setTableShown(m_details->shown() == AsyncShown::Data); });
 }
 
 void SessionReportScreenModel::attach(state::ProviderContainer &container)
@@ -47,6 +52,14 @@ void SessionReportScreenModel::summaryChanged()
         return;
     m_tableChoice = m_choice;
     m_details->showMonth(m_choice, false);
+}
+
+void SessionReportScreenModel::tableChanged()
+{
+    const QDate today = container().time().now().date();
+    const QDate first(today.year(), today.month(), 1);
+    const bool current = DatePatterns::monthCode(m_details->daysChoice()) == QLatin1String("CM");
+    m_chart->setMonth(current ? first : first.addMonths(-1), today, m_details->days());
 }
 
 void SessionReportScreenModel::updateTitle()
