@@ -124,27 +124,32 @@ private:
             return signInRequest("nobody" + tag);
         case 1:
             return "POST " + api + "RegisterUser/?Mobile_No=9" + tag.left(9).rightJustified(9, '0') +
-                "&Type=T HTTP/1.1\r\n\r\n";
+                "&Type=T HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
         case 2:
-            return "POST " + api + "VerifyOTP/?Mobile_No=9800000001&Type=T&Otp=" + tag.right(4) + " HTTP/1.1\r\n\r\n";
+            return "POST " + api + "VerifyOTP/?Mobile_No=9800000001&Type=T&Otp=" + tag.right(4) +
+                " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
         case 3:
             return "POST " + api +
-                "ValidateUser HTTP/1.1\r\nContent-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\nGET " + api +
-                "GetAllReasons HTTP/1.1\r\n\r\n";
+                "ValidateUser HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\nTransfer-Encoding: "
+                "chunked\r\n\r\n0\r\n\r\nGET " +
+                api + "GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
         case 4:
-            return "POST " + api + "ApplyLeave HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 900\r\n\r\n";
+            return "POST " + api +
+                "ApplyLeave HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\nContent-Length: 900\r\n\r\n";
         case 5:
-            return "POST " + api + "ApplyLeave HTTP/1.1\r\nContent-Length: 10000000\r\n\r\n" +
+            return "POST " + api + "ApplyLeave HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10000000\r\n\r\n" +
                 QByteArray(qsizetype(32) * 1024, 'x');
         case 6:
-            return "GET " + api + "GetAllReasons HTTP/1.1\r\nX-Slow: " + QByteArray(qsizetype(20) * 1024, 'a');
+            return "GET " + api +
+                "GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + QByteArray(qsizetype(20) * 1024, 'a');
         case 7:
             return "GET " + api + "GetAllotedSlotDetails/?User_Id=" + QByteArray(1500, 'S') +
-                "&Session_Status=A&Session_Date=13/45/2025 HTTP/1.1\r\n\r\n";
+                "&Session_Status=A&Session_Date=13/45/2025 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
         case 8:
             return QByteArray(1024, '\0') + "\r\n\r\n";
         default:
-            return "POST " + api + "ChangePassword HTTP/1.1\r\nContent-Length: 12\r\n\r\n{\"Type\":[1,{";
+            return "POST " + api +
+                "ChangePassword HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 12\r\n\r\n{\"Type\":[1,{";
         }
     }
 

@@ -263,7 +263,7 @@ int runHostile(QTextStream &out, quint16 port, qint64 pid, qint64 hostile)
     QTcpSocket probe;
     probe.connectToHost(QHostAddress::LocalHost, port);
     probe.waitForConnected(3000);
-    probe.write("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\n\r\n");
+    probe.write("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     QByteArray answer;
     int status = -1;
     while ((status = takeAnswer(answer)) < 0 && probe.waitForReadyRead(3000))

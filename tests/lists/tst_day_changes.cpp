@@ -1,6 +1,7 @@
 // What changed on a therapist's day: the comparison of successive answers as a table, then the
 // bell and its list driven like a person while the list polls against a scripted service.
 
+#include "finish_call.h"
 #include "global/data/day_changes.h"
 #include "global/data/repo/executive_repo_provider.h"
 #include "global/data/therapist_list_providers.h"
@@ -8,8 +9,6 @@
 #include "live_service.h"
 #include "scripted_app.h"
 #include "test_main.h"
-
-#include <QCoroTask>
 
 #include <QAccessible>
 #include <QQuickStyle>
@@ -47,18 +46,6 @@ QJsonObject slotJsonOf(const AllotSlots &slot, const char *status = "Yet To Star
                      {"RS_P_Name", textOr(slot.rsPName)},
                      {"Slot_Start_Time", textOr(slot.slotStartTime)},
                      {"RS_Slot_Status", status}});
-}
-
-// A service call run to its end (the result has no empty state for QCoro::waitFor).
-template<class T>
-std::optional<T> finish(QCoro::Task<T> task)
-{
-    std::optional<T> out;
-    auto run = [](QCoro::Task<T> call, std::optional<T> &into) -> QCoro::Task<> { into = co_await std::move(call); };
-    auto running = run(std::move(task), out);
-    if (!QTest::qWaitFor([&] { return out.has_value(); }, 30000))
-        qFatal("a service call did not end");
-    return out;
 }
 
 } // namespace

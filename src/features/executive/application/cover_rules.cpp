@@ -30,7 +30,9 @@ std::optional<QList<QDate>> daysToCover(const QString &from, const QString &to, 
 
 bool needsCover(const AllotSlots &slot, const QString &staffCode)
 {
-    return slot.rsDoctorCode == staffCode && !SlotCardRules::isCancelled(slot);
+    // Today's list also holds sessions under way or held: they cannot be handed over.
+    return slot.rsDoctorCode == staffCode && !SlotCardRules::isCancelled(slot) && !slot.isStarted() &&
+        slot.rsSlotStatus != QLatin1String("Completed");
 }
 
 QString dayHeader(QDate day, qsizetype sessions)

@@ -20,7 +20,7 @@ std::optional<QDate> readLeaveDate(const QString &text);
 // today to its last day, at most `maxDays`; none when the leave is over. No value when either
 // date cannot be read.
 std::optional<QList<QDate>> daysToCover(const QString &from, const QString &to, QDate today);
-// A slot of the staff member on leave that still takes place.
+// A slot of the staff member on leave that is still to be held: not cancelled, started or completed.
 bool needsCover(const AllotSlots &slot, const QString &staffCode);
 // "Mon 20 Jan 2025 — 3 sessions"
 QString dayHeader(QDate day, qsizetype sessions);
