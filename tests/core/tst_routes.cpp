@@ -82,6 +82,7 @@ private Q_SLOTS:
             "ExeTomorrowSessionRoute|/ExeTomorrowSessionRoute|slide",
             "ExeLeaveStatusRoute|/ExeLeaveStatusRoute|slide",
             "ExeApplyLeaveRoute|/ExeApplyLeaveRoute|slide",
+            "SessionsToCoverRoute|/SessionsToCoverRoute|slide",
             "SessionReportRoute|/SessionReportRoute|slide",
             "ChangePasswordRoute|/ChangePasswordRoute|slide",
         };

@@ -328,7 +328,8 @@ private Q_SLOTS:
         QCOMPARE(text(), QStringLiteral("Not updated for 1 min — retrying"));
         QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), spoken);
 
-        ongoing.next = testing::numberedSlotsJson(2);
+        // A slot joins (one leaving would fetch the completed list again, to tell a completion).
+        ongoing.next = testing::numberedSlotsJson(4);
         for (auto handle : std::exchange(ongoing.waiting, {}))
             handle.resume();
         QTRY_COMPARE(text(), QStringLiteral("Updated just now"));

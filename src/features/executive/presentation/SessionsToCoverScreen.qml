@@ -77,16 +77,24 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
             }
-            Repeater {
-                model: dayView.modelData.cards
-                delegate: SlotCard {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 8
-                    Layout.rightMargin: 8
-                    cardElevation: dayView.modelData.cards.elevation
-                    rowSpacing: dayView.modelData.cards.rowSpacing
-                    cardPadding: dayView.modelData.cards.padding
-                    onMenuTriggered: (index, entry, source) => cover.choose(dayView.index, index, entry, source)
+            // Each card about a phone's width, in as many columns as the other card lists.
+            Flow {
+                id: dayCards
+                readonly property int columns: Responsive.cardColumns(page.Window.width)
+                readonly property real cardWidth: Math.floor((width - (columns - 1) * spacing) / columns)
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                spacing: 8
+                Repeater {
+                    model: dayView.modelData.cards
+                    delegate: SlotCard {
+                        width: dayCards.cardWidth
+                        cardElevation: dayView.modelData.cards.elevation
+                        rowSpacing: dayView.modelData.cards.rowSpacing
+                        cardPadding: dayView.modelData.cards.padding
+                        onMenuTriggered: (index, entry, source) => cover.choose(dayView.index, index, entry, source)
+                    }
                 }
             }
         }
