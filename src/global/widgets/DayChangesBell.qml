@@ -12,6 +12,8 @@ IconButton {
     objectName: "changesBell"
     label: changes.accessibleName
     iconName: "notifications"
+    // The name is not shown over the open list.
+    ToolTip.visible: !list.visible && (bell.hovered || bell.visualFocus)
     onClicked: list.open()
 
     DayChangesModel { id: changes }
