@@ -1,8 +1,11 @@
+#include "database_copy.h"
 #include "reference_service.h"
+#include "service_store.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -53,6 +56,45 @@ std::optional<int> positive(const QString &text)
     return ok && value >= 1 && value <= 100000 ? std::optional<int>(value) : std::nullopt;
 }
 
+std::optional<QString> firstLine(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    const QString line = QString::fromUtf8(file.readLine(4096)).remove(u'\n').remove(u'\r');
+    return line.isEmpty() ? std::nullopt : std::optional(line);
+}
+
+// The source is opened as it is (brought forward to the current schema); the target
+// must be a PostgreSQL database without a centre in it.
+int copyCentre(const QString &source, const QString &target, const QString &password)
+{
+    using namespace solvanta::service;
+    QString error;
+    const std::optional<DatabaseTarget> from = DatabaseTarget::parse(source, &error);
+    const std::optional<DatabaseTarget> to = DatabaseTarget::parse(target, &error);
+    if (!from || !to)
+        return fail(error);
+    if (to->engine != DatabaseTarget::Engine::PostgreSQL)
+        return fail(u"--copy-to takes a postgresql:// URL"_s);
+    if (from->inMemory() || !QFileInfo::exists(from->path))
+        return fail(u"--copy-to copies from an existing --db file"_s);
+    ServiceStore fromStore;
+    ServiceStore toStore;
+    if (!fromStore.open(*from, {}, false))
+        return fail(fromStore.lastError());
+    if (!toStore.open(*to, password, false))
+        return fail(toStore.lastError());
+    try {
+        const qint64 rows = copyDatabase(fromStore.connection(), toStore.connection());
+        QTextStream(stdout) << "copied " << rows << " rows from " << from->describe() << " to " << to->describe()
+                            << Qt::endl;
+    } catch (const std::exception &copyError) {
+        return fail(QString::fromUtf8(copyError.what()));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -70,7 +112,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption portOption(u"port"_s, u"TCP port (0 picks a free one)."_s, u"port"_s, u"8787"_s);
     const QCommandLineOption hostOption(u"host"_s, u"Address to listen on."_s, u"address"_s, u"127.0.0.1"_s);
     const QCommandLineOption allowRemoteOption(u"allow-remote"_s, u"Allow a --host that is not a loopback address."_s);
-    const QCommandLineOption dbOption(u"db"_s, u"SQLite database file."_s, u"path"_s);
+    const QCommandLineOption dbOption(u"db"_s, u"SQLite database file, or postgresql://user@host:port/dbname."_s,
+                                      u"path|url"_s);
+    const QCommandLineOption dbPasswordOption(
+        u"db-password-file"_s, u"File whose first line is the PostgreSQL password (else ~/.pgpass)."_s, u"file"_s);
+    const QCommandLineOption copyToOption(
+        u"copy-to"_s, u"Copy the centre in --db into this empty postgresql:// database, then exit."_s, u"url"_s);
     const QCommandLineOption resetOption(u"reset"_s, u"Start from a fresh demo database."_s);
     const QCommandLineOption centreSizeOption(
         u"centre-size"_s,
@@ -87,8 +134,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption trustedProxyOption(
         u"trusted-proxy"_s,
         u"A proxy whose PROXY header (else last X-Forwarded-For entry) names the client; repeatable."_s, u"address"_s);
-    parser.addOptions({portOption, hostOption, allowRemoteOption, dbOption, resetOption, centreSizeOption,
-                       connectionsOption, signInsOption, trustedProxyOption});
+    parser.addOptions({portOption, hostOption, allowRemoteOption, dbOption, dbPasswordOption, copyToOption, resetOption,
+                       centreSizeOption, connectionsOption, signInsOption, trustedProxyOption});
     parser.process(app);
 
     bool portOk = false;
@@ -127,18 +174,29 @@ int main(int argc, char *argv[])
         trustedProxies.append(proxy);
     }
 
-    QString databasePath = parser.value(dbOption);
-    if (databasePath.isEmpty()) {
+    QString database = parser.value(dbOption);
+    if (database.isEmpty()) {
         const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         if (dir.isEmpty() || !QDir().mkpath(dir))
             return fail(u"no application data folder; pass --db"_s);
         // Each centre size keeps a database of its own, so that the demo stays as it was.
-        databasePath =
+        database =
             centreSize ? dir + u"/solvanta-centre-%1.sqlite"_s.arg(centreSize) : dir + u"/solvanta-service.sqlite"_s;
     }
 
+    QString password;
+    if (parser.isSet(dbPasswordOption)) {
+        const std::optional<QString> read = firstLine(parser.value(dbPasswordOption));
+        if (!read)
+            return fail(u"cannot read the password from %1"_s.arg(parser.value(dbPasswordOption)));
+        password = *read;
+    }
+    if (parser.isSet(copyToOption))
+        return copyCentre(database, parser.value(copyToOption), password);
+
     ServiceOptions options;
-    options.databasePath = databasePath;
+    options.database = database;
+    options.databasePassword = password;
     options.reset = parser.isSet(resetOption);
     options.centreSize = centreSize;
     options.front.maxConnections = connectionCap(options.front.maxConnections);
@@ -159,6 +217,6 @@ int main(int argc, char *argv[])
         host.protocol() == QAbstractSocket::IPv6Protocol ? u"[%1]"_s.arg(host.toString()) : host.toString();
     QTextStream(stdout) << "solvanta-service listening on http://" << shownHost << ':' << service.port()
                         << "/Api/MApp_ServicesApi" << Qt::endl
-                        << "database: " << QFileInfo(databasePath).absoluteFilePath() << Qt::endl;
+                        << "database: " << service.databaseDescription() << Qt::endl;
     return QCoreApplication::exec();
 }

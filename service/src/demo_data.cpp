@@ -205,17 +205,14 @@ void DemoData::ensureDay(const QDate &date, const QDateTime &now)
         return;
     }
     const DayKind kind = date < now.date() ? DayKind::Past : date == now.date() ? DayKind::Today : DayKind::Future;
-    m_store.begin();
-    try {
+    m_store.connection().inTransaction([&] {
+        // Another instance laying the same day down holds the claim until it commits; then this one loses.
+        if (!m_store.claimDay(date, kind))
+            return;
         for (const SlotRow &slot : planDay(date, now, cast()))
             m_store.insertSlot(slot);
-        m_store.markDayGenerated(date, kind);
-        m_store.commit();
-        m_generated.insert(date);
-    } catch (...) {
-        m_store.rollback();
-        throw;
-    }
+    });
+    m_generated.insert(date);
 }
 
 void DemoData::prepareToday(const QDateTime &now)

@@ -227,11 +227,12 @@ QByteArray registerUser(Context &c, const ApiRequest &r)
     const std::optional<StaffRow> staff = c.store.staffByMobile(mobile);
     if (!staff || staff->userType != type)
         refuse(u"User does not exist"_s);
-    if (const qint64 locked = c.otps.lockWait(mobile, c.now); locked > 0)
-        refuse(u"Too many wrong OTP attempts for this number; try again in %1"_s.arg(waitText(locked)), 429);
-    if (const qint64 wait = c.otps.issueWait(mobile, c.now); wait > 0)
-        refuse(u"Too many OTP requests for this number; try again in %1"_s.arg(waitText(wait)), 429);
-    const QString code = c.otps.issue(mobile, type, c.now);
+    const OtpRegistry::Issued issued = c.otps.issue(mobile, type, c.now);
+    if (issued.lockedFor > 0)
+        refuse(u"Too many wrong OTP attempts for this number; try again in %1"_s.arg(waitText(issued.lockedFor)), 429);
+    if (issued.waitFor > 0)
+        refuse(u"Too many OTP requests for this number; try again in %1"_s.arg(waitText(issued.waitFor)), 429);
+    const QString &code = issued.code;
     if (c.onOtpIssued)
         c.onOtpIssued(mobile, code);
     return jsonText(u"OTP sent successfully"_s);
@@ -243,12 +244,12 @@ QByteArray verifyOtp(Context &c, const ApiRequest &r)
     const QString mobile = checkedMobile(query);
     const QString type = userType(query.text(u"Type"_s));
     const QString code = query.text(u"Otp"_s).trimmed();
-    // Even the right code is refused while the number is locked: that is what bounds guessing.
-    if (const qint64 locked = c.otps.lockWait(mobile, c.now); locked > 0)
-        refuse(u"Too many wrong OTP attempts for this number; try again in %1"_s.arg(waitText(locked)), 429);
-    switch (c.otps.check(mobile, type, code, c.now)) {
+    qint64 locked = 0;
+    switch (c.otps.check(mobile, type, code, c.now, &locked)) {
     case OtpRegistry::Check::Accepted:
         break;
+    case OtpRegistry::Check::NumberLocked:
+        refuse(u"Too many wrong OTP attempts for this number; try again in %1"_s.arg(waitText(locked)), 429);
     case OtpRegistry::Check::Wrong:
         refuse(u"Your OTP is wrong !"_s, 401);
     case OtpRegistry::Check::Expired:
@@ -623,8 +624,8 @@ Endpoints::Endpoints(ServiceStore &store, DemoData &demo, OtpRegistry &otps, Pas
       m_limits(limits),
       m_now(std::move(now)),
       m_onOtpIssued(std::move(onOtpIssued)),
-      m_peerSignIns(limits.requestsPerPeer, limits.peerWindowSeconds),
-      m_userNameFailures(limits.userNameBackoff)
+      m_peerSignIns(store.connection(), u"sign-ins-per-address"_s, limits.requestsPerPeer, limits.peerWindowSeconds),
+      m_userNameFailures(store.connection(), limits.userNameBackoff)
 {}
 
 ApiReply Endpoints::guarded(const std::function<QByteArray()> &work)

@@ -8,7 +8,10 @@
 
 namespace solvanta::service {
 
-// One-time sign-in codes, kept in memory only: a restart voids them.
+class SqlConnection;
+
+// One-time sign-in codes, kept in the database so that a code asked for on one
+// instance is checked on any other, and the budgets below hold across them.
 //
 // A code is four digits, so guessing is bounded per mobile number, whatever
 // the user type asked for and however many codes are requested: at most
@@ -26,31 +29,29 @@ public:
     static constexpr int kWrongTriesPerWindow = 10;
     static constexpr qint64 kWrongTryWindowSeconds = 60 * 60;
 
-    enum class Check { Accepted, Wrong, Expired, Missing, Locked };
+    enum class Check { Accepted, Wrong, Expired, Missing, Locked, NumberLocked };
 
-    OtpRegistry();
+    struct Issued {
+        QString code;         // empty when refused
+        qint64 lockedFor = 0; // seconds the number stays locked after too many wrong tries
+        qint64 waitFor = 0;   // seconds until the number may get a code again
+    };
 
-    // Seconds until the number may get a code again; 0 when it may now.
-    [[nodiscard]] qint64 issueWait(const QString &mobile, const QDateTime &now);
-    // Seconds the number stays locked after too many wrong tries; 0 when it is not.
-    [[nodiscard]] qint64 lockWait(const QString &mobile, const QDateTime &now);
+    explicit OtpRegistry(SqlConnection &db);
 
     // A new code replaces any earlier one for the same number and user type.
-    QString issue(const QString &mobile, const QString &userType, const QDateTime &now);
-    Check check(const QString &mobile, const QString &userType, const QString &code, const QDateTime &now);
+    Issued issue(const QString &mobile, const QString &userType, const QDateTime &now);
+    // NumberLocked sets `lockedFor`. Each code is accepted once, on whichever instance comes first.
+    Check check(const QString &mobile, const QString &userType, const QString &code, const QDateTime &now,
+                qint64 *lockedFor);
+    // The last code this instance issued for the number, for tests.
     [[nodiscard]] QString lastIssued(const QString &mobile) const;
 
 private:
-    struct Entry {
-        QString code;
-        QDateTime issuedAt;
-        int wrongTries = 0;
-    };
-
-    QHash<QString, Entry> m_entries;
-    QHash<QString, QString> m_lastByMobile;
+    SqlConnection &m_db;
     SlidingWindowBudget m_issued;
     SlidingWindowBudget m_wrongTries;
+    QHash<QString, QString> m_lastByMobile;
 };
 
 } // namespace solvanta::service

@@ -31,7 +31,7 @@ ReferenceService::ReferenceService(ServiceOptions options, QObject *parent)
     : QObject(parent),
       m_options(std::move(options)),
       m_store(std::make_unique<ServiceStore>()),
-      m_otps(std::make_unique<OtpRegistry>())
+      m_otps(std::make_unique<OtpRegistry>(m_store->connection()))
 {
     if (!m_options.now)
         m_options.now = [] { return QDateTime::currentDateTime(); };
@@ -42,11 +42,19 @@ ReferenceService::ReferenceService(ServiceOptions options, QObject *parent)
         *m_store, *m_demo, *m_otps, *m_passwords, m_options.signIn, m_options.now,
         [this](const QString &mobile, const QString &code) { Q_EMIT otpIssued(mobile, code); });
 
-    if (!m_store->open(m_options.databasePath, m_options.reset)) {
+    QString targetError;
+    const std::optional<DatabaseTarget> target = DatabaseTarget::parse(m_options.database, &targetError);
+    if (!target) {
+        m_error = targetError;
+        return;
+    }
+    if (!m_store->open(*target, m_options.databasePassword, m_options.reset)) {
         m_error = m_store->lastError();
         return;
     }
     try {
+        // Two instances starting together must not both seed.
+        const SetupLock lock(m_store->connection());
         const QDateTime now = m_options.now();
         m_demo->seedIfEmpty(now);
         m_demo->prepareToday(now);
@@ -85,6 +93,11 @@ bool ReferenceService::listen(const QHostAddress &address, quint16 port)
 quint16 ReferenceService::port() const
 {
     return m_front ? m_front->port() : 0;
+}
+
+QString ReferenceService::databaseDescription() const
+{
+    return m_store->connection().target().describe();
 }
 
 QString ReferenceService::lastIssuedOtp(const QString &mobile) const

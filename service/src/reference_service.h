@@ -20,8 +20,11 @@ class PasswordChecker;
 class ServiceStore;
 
 struct ServiceOptions {
-    // SQLite file; empty or ":memory:" keeps everything in memory.
-    QString databasePath;
+    // A SQLite file (empty or ":memory:" keeps everything in memory) or
+    // postgresql://user@host:port/dbname.
+    QString database;
+    // PostgreSQL's password; empty lets libpq look in ~/.pgpass.
+    QString databasePassword;
     // Start from a fresh demo database.
     bool reset = false;
     // 0: the demo centre; N: a centre of N therapists with 12 sessions each.
@@ -39,7 +42,9 @@ struct ServiceOptions {
     FrontLimits front;
 };
 
-// The bundled implementation of the remote service, over SQLite with demo data.
+// The bundled implementation of the remote service, over SQLite or PostgreSQL with
+// demo data. Everything that must hold across instances lives in the database, so
+// several instances may serve one PostgreSQL database side by side.
 class ReferenceService : public QObject
 {
     Q_OBJECT
@@ -55,6 +60,9 @@ public:
     // Port 0 picks a free port; port() then tells which.
     bool listen(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
     [[nodiscard]] quint16 port() const;
+
+    // Where the data is, for the banner: a file's path or the server's URL, never a password.
+    [[nodiscard]] QString databaseDescription() const;
 
     // The last one-time code issued for a mobile number, for tests.
     [[nodiscard]] QString lastIssuedOtp(const QString &mobile) const;

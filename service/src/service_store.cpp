@@ -1,10 +1,9 @@
 #include "service_store.h"
 
+#include "schema_migrations.h"
+
 #include <QFile>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QUuid>
 
 #include <stdexcept>
 
@@ -14,7 +13,6 @@ namespace solvanta::service {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
 const QString kDateFormat = u"yyyy-MM-dd"_s;
 
 QString isoDate(const QDate &date)
@@ -60,92 +58,33 @@ const QString kLeaveColumns = u"l.id, l.staff_code, st.name, l.leave_type, l.app
 
 } // namespace
 
-ServiceStore::ServiceStore()
-    : m_connectionName(u"solvanta-service-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces))
-{}
+ServiceStore::ServiceStore() = default;
+ServiceStore::~ServiceStore() = default;
 
-ServiceStore::~ServiceStore()
+bool ServiceStore::open(const DatabaseTarget &target, const QString &password, bool reset)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        if (db.isValid())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(m_connectionName);
-}
-
-bool ServiceStore::open(const QString &path, bool reset)
-{
-    const bool inMemory = path.isEmpty() || path == u":memory:"_s;
-    if (reset && !inMemory) {
+    if (reset && target.engine == DatabaseTarget::Engine::SQLite && !target.inMemory()) {
         for (const QString &suffix : {u""_s, u"-wal"_s, u"-shm"_s, u"-journal"_s}) {
-            if (QFile::exists(path + suffix) && !QFile::remove(path + suffix)) {
-                m_lastError = u"cannot remove %1"_s.arg(path + suffix);
+            if (QFile::exists(target.path + suffix) && !QFile::remove(target.path + suffix)) {
+                m_lastError = u"cannot remove %1"_s.arg(target.path + suffix);
                 return false;
             }
         }
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
-    db.setDatabaseName(inMemory ? u":memory:"_s : path);
-    if (!db.open()) {
-        m_lastError = db.lastError().text();
+    if (!m_db.open(target, password)) {
+        m_lastError = m_db.lastError();
         return false;
     }
     try {
-        if (!inMemory) {
-            run(u"PRAGMA journal_mode=WAL"_s);
-            run(u"PRAGMA synchronous=NORMAL"_s);
-        }
-        run(u"PRAGMA foreign_keys=ON"_s);
-        QSqlQuery version = run(u"PRAGMA user_version"_s);
-        const int found = version.next() ? version.value(0).toInt() : 0;
-        if (found == 0) {
-            createSchema();
-        } else if (found != kSchemaVersion) {
-            m_lastError =
-                u"database %1 has schema version %2, expected %3; start with --reset"_s.arg(path).arg(found).arg(
-                    kSchemaVersion);
-            return false;
-        }
+        const SetupLock lock(m_db);
+        if (reset && m_db.isPostgres())
+            schema::dropAll(m_db);
+        schema::migrate(m_db);
     } catch (const std::exception &error) {
-        m_lastError = QString::fromUtf8(error.what());
+        m_lastError = u"%1: %2"_s.arg(target.describe(), QString::fromUtf8(error.what()));
         return false;
     }
     return true;
-}
-
-void ServiceStore::createSchema()
-{
-    begin();
-    const QStringList statements = {
-        u"CREATE TABLE staff (id INTEGER PRIMARY KEY, staff_code TEXT NOT NULL UNIQUE, "
-        "user_name TEXT NOT NULL UNIQUE, user_type TEXT NOT NULL CHECK (user_type IN ('T','E')), "
-        "name TEXT NOT NULL, short_name TEXT NOT NULL, emp_code TEXT NOT NULL, "
-        "designation TEXT NOT NULL, email TEXT NOT NULL, mobile TEXT NOT NULL UNIQUE, "
-        "created_date TEXT NOT NULL, modified_date TEXT, pwd_salt BLOB NOT NULL, "
-        "pwd_hash BLOB NOT NULL, pwd_iterations INTEGER NOT NULL)"_s,
-        u"CREATE TABLE patients (code TEXT PRIMARY KEY, name TEXT NOT NULL)"_s,
-        u"CREATE TABLE reasons (position INTEGER PRIMARY KEY, code TEXT NOT NULL UNIQUE, "
-        "name TEXT NOT NULL)"_s,
-        u"CREATE TABLE slot_times (position INTEGER PRIMARY KEY, code TEXT NOT NULL UNIQUE, "
-        "name TEXT NOT NULL, start_minute INTEGER NOT NULL, end_minute INTEGER NOT NULL)"_s,
-        u"CREATE TABLE generated_days (slot_date TEXT PRIMARY KEY, kind TEXT NOT NULL)"_s,
-        u"CREATE TABLE slots (id INTEGER PRIMARY KEY AUTOINCREMENT, slot_date TEXT NOT NULL, "
-        "start_minute INTEGER NOT NULL, end_minute INTEGER NOT NULL, "
-        "patient_code TEXT NOT NULL REFERENCES patients(code), "
-        "staff_code TEXT NOT NULL REFERENCES staff(staff_code), slot_type TEXT NOT NULL, "
-        "session_type TEXT NOT NULL, status TEXT NOT NULL, action_status TEXT, reason TEXT, "
-        "is_adjustable TEXT, therapist_start TEXT, therapist_end TEXT)"_s,
-        u"CREATE INDEX slots_by_day ON slots (slot_date, start_minute)"_s,
-        u"CREATE TABLE leaves (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "staff_code TEXT NOT NULL REFERENCES staff(staff_code), leave_type TEXT NOT NULL, "
-        "applied_on TEXT NOT NULL, leave_from TEXT NOT NULL, leave_to TEXT NOT NULL, "
-        "days REAL NOT NULL, reason TEXT NOT NULL, status TEXT NOT NULL, remarks TEXT)"_s,
-        u"PRAGMA user_version = %1"_s.arg(kSchemaVersion),
-    };
-    for (const QString &statement : statements)
-        run(statement);
-    commit();
 }
 
 bool ServiceStore::isEmpty()
@@ -156,31 +95,22 @@ bool ServiceStore::isEmpty()
 
 QSqlQuery ServiceStore::run(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw std::runtime_error("prepare failed: " + query.lastError().text().toStdString());
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw std::runtime_error("query failed: " + query.lastError().text().toStdString());
-    return query;
+    return m_db.run(sql, values);
 }
 
 void ServiceStore::begin()
 {
-    run(u"BEGIN IMMEDIATE"_s);
+    m_db.begin();
 }
 
 void ServiceStore::commit()
 {
-    run(u"COMMIT"_s);
+    m_db.commit();
 }
 
 void ServiceStore::rollback()
 {
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.exec(u"ROLLBACK"_s); // fails harmlessly when no transaction is open
+    m_db.rollback();
 }
 
 void ServiceStore::insertStaff(const StaffRow &s)
@@ -334,15 +264,23 @@ void ServiceStore::markDayGenerated(const QDate &date, DayKind kind)
         {isoDate(date), kindName(kind)});
 }
 
+bool ServiceStore::claimDay(const QDate &date, DayKind kind)
+{
+    const QSqlQuery query = run(u"INSERT INTO generated_days (slot_date, kind) VALUES (?, ?) "
+                                "ON CONFLICT (slot_date) DO NOTHING"_s,
+                                {isoDate(date), kindName(kind)});
+    return query.numRowsAffected() == 1;
+}
+
 qint64 ServiceStore::insertSlot(const SlotRow &s)
 {
     QSqlQuery query = run(u"INSERT INTO slots (slot_date, start_minute, end_minute, patient_code, staff_code, "
                           "slot_type, session_type, status, action_status, reason, is_adjustable, therapist_start, "
-                          "therapist_end) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"_s,
+                          "therapist_end) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?) RETURNING id"_s,
                           {isoDate(s.date), s.startMinute, s.endMinute, s.patientCode, s.staffCode, s.slotType,
                            s.sessionType, s.status, textOrNull(s.actionStatus), textOrNull(s.reason),
                            textOrNull(s.isAdjustable), timeOrNull(s.therapistStart), timeOrNull(s.therapistEnd)});
-    return query.lastInsertId().toLongLong();
+    return query.next() ? query.value(0).toLongLong() : 0;
 }
 
 SlotRow ServiceStore::slotFrom(const QSqlQuery &q) const
@@ -420,10 +358,10 @@ std::optional<SlotRow> ServiceStore::openSlotStartingBetween(const QDate &date, 
 qint64 ServiceStore::insertLeave(const LeaveRow &l)
 {
     QSqlQuery query = run(u"INSERT INTO leaves (staff_code, leave_type, applied_on, leave_from, leave_to, days, "
-                          "reason, status, remarks) VALUES (?,?,?,?,?,?,?,?,?)"_s,
+                          "reason, status, remarks) VALUES (?,?,?,?,?,?,?,?,?) RETURNING id"_s,
                           {l.staffCode, l.leaveType, isoDate(l.appliedOn), isoDate(l.from), isoDate(l.to), l.days,
                            l.reason, l.status, textOrNull(l.remarks)});
-    return query.lastInsertId().toLongLong();
+    return query.next() ? query.value(0).toLongLong() : 0;
 }
 
 QList<LeaveRow> ServiceStore::leavesOverlapping(const QDate &from, const QDate &to, const QString &staffCode)

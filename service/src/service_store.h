@@ -1,11 +1,11 @@
 #pragma once
 
 #include "password_hasher.h"
+#include "sql_connection.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
@@ -94,8 +94,7 @@ struct DayCounts {
 
 enum class DayKind { Past, Today, Future };
 
-// All persistence, over one SQLite connection. Every statement is prepared with
-// bound values; no SQL text is ever assembled from request data.
+// The centre's rows, over one connection to SQLite or PostgreSQL.
 class ServiceStore
 {
 public:
@@ -104,12 +103,12 @@ public:
     ServiceStore(const ServiceStore &) = delete;
     ServiceStore &operator=(const ServiceStore &) = delete;
 
-    // Opens (creating if needed) the database; reset starts from an empty one.
-    // Returns false with a reason in lastError() when the file cannot be used.
-    bool open(const QString &path, bool reset);
+    // Opens the database and brings its schema forward; reset starts from an empty one.
+    // Returns false with a reason in lastError() when it cannot be used.
+    bool open(const DatabaseTarget &target, const QString &password, bool reset);
     [[nodiscard]] QString lastError() const { return m_lastError; }
-    // The Qt SQL connection, for tools that work on the database as a whole.
-    [[nodiscard]] QString connectionName() const { return m_connectionName; }
+    // Also for the budgets and codes, which keep their own tables.
+    [[nodiscard]] SqlConnection &connection() { return m_db; }
     [[nodiscard]] bool isEmpty();
 
     void begin();
@@ -136,6 +135,9 @@ public:
 
     std::optional<DayKind> generatedDay(const QDate &date);
     void markDayGenerated(const QDate &date, DayKind kind);
+    // Records the day as generated unless it already was; false when another
+    // request (on any instance) got there first.
+    bool claimDay(const QDate &date, DayKind kind);
 
     qint64 insertSlot(const SlotRow &slot);
     std::optional<SlotRow> slotById(qint64 id);
@@ -154,12 +156,11 @@ public:
 
 private:
     QSqlQuery run(const QString &sql, const QVariantList &values = {});
-    void createSchema();
     SlotRow slotFrom(const QSqlQuery &query) const;
     StaffRow staffFrom(const QSqlQuery &query) const;
     std::optional<StaffRow> staffWhere(const QString &whereClause, const QString &value);
 
-    QString m_connectionName;
+    SqlConnection m_db;
     QString m_lastError;
 };
 

@@ -36,7 +36,7 @@ int main(int argc, char **argv)
     QDir().mkpath(g_dir);
 
     service::ServiceOptions options;
-    options.databasePath = QStringLiteral(":memory:");
+    options.database = QStringLiteral(":memory:");
     options.reset = true;
     options.passwordIterations = 1000;
     service::ReferenceService service(options);

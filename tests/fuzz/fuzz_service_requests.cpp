@@ -71,7 +71,7 @@ class Centre
 public:
     Centre()
     {
-        if (!m_store.open(QStringLiteral(":memory:"), true))
+        if (!m_store.open(DatabaseTarget{}, {}, true))
             std::abort();
         DemoData demo(m_store, 1);
         demo.seedIfEmpty(kNow);
@@ -93,13 +93,16 @@ public:
     }
 
 private:
-    static constexpr const char *kTables[] = {"sqlite_sequence", "generated_days", "staff", "slots", "leaves"};
+    static constexpr const char *kTables[] = {"sqlite_sequence", "generated_days", "staff",         "slots",
+                                              "leaves",          "otp_codes",      "budget_events", "failure_backoff"};
 
     void exec(const QString &sql)
     {
-        QSqlQuery query(QSqlDatabase::database(m_store.connectionName(), false));
-        if (!query.exec(sql))
+        try {
+            m_store.connection().run(sql);
+        } catch (...) {
             std::abort();
+        }
     }
 
     ServiceStore m_store;
@@ -119,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     centre.restore();
     ServiceStore &store = centre.store();
     DemoData demo(store, 1);
-    OtpRegistry otps;
+    OtpRegistry otps(store.connection());
     PasswordChecker passwords(1, 0, 0); // inline: answers come back before handle() returns
     Endpoints endpoints(store, demo, otps, passwords, SignInLimits{}, [] { return kNow; }, {});
 

@@ -20,7 +20,7 @@ private Q_SLOTS:
     void therapistChangesPasswordAndSignsInWithTheNewOne()
     {
         service::ServiceOptions options;
-        options.databasePath = QStringLiteral(":memory:");
+        options.database = QStringLiteral(":memory:");
         options.reset = true;
         options.now = [] { return QDateTime(QDate(2025, 1, 5), QTime(10, 0)); };
         options.passwordIterations = 1000;

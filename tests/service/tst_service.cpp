@@ -120,13 +120,13 @@ private:
     std::unique_ptr<ReferenceService> m_service;
     std::unique_ptr<ServiceClient> m_client;
 
-    void start(const QString &databasePath = u":memory:"_s, bool reset = true,
+    void start(const QString &database = u":memory:"_s, bool reset = true,
                const std::function<void(ServiceOptions &)> &adjust = {})
     {
         m_client.reset();
         m_service.reset();
         ServiceOptions options;
-        options.databasePath = databasePath;
+        options.database = database;
         options.reset = reset;
         options.now = [this] { return m_now; };
         options.passwordIterations = 1000; // the stored count is honoured either way

@@ -144,7 +144,7 @@ class TestServiceFront : public QObject
         m_client.reset();
         m_service.reset();
         ServiceOptions options;
-        options.databasePath = u":memory:"_s;
+        options.database = u":memory:"_s;
         options.reset = true;
         options.now = [this] { return m_now; };
         options.passwordIterations = 1000;

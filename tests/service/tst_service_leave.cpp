@@ -25,7 +25,7 @@ private Q_SLOTS:
     void init()
     {
         solvanta::service::ServiceOptions options;
-        options.databasePath = u":memory:"_s;
+        options.database = u":memory:"_s;
         options.reset = true;
         // A day far from the seeded history, so only this test's applications are in range.
         options.now = [] { return QDateTime(QDate(2026, 3, 10), QTime(9, 30)); };

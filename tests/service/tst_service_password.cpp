@@ -43,7 +43,7 @@ private Q_SLOTS:
     void init()
     {
         ServiceOptions options;
-        options.databasePath = u":memory:"_s;
+        options.database = u":memory:"_s;
         options.reset = true;
         options.now = [] { return QDateTime(QDate(2025, 1, 5), QTime(10, 0)); };
         options.passwordIterations = 1000;

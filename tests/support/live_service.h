@@ -20,7 +20,7 @@ public:
     explicit LiveService(std::function<QDateTime()> now)
     {
         service::ServiceOptions options;
-        options.databasePath = QStringLiteral(":memory:");
+        options.database = QStringLiteral(":memory:");
         options.reset = true;
         options.now = std::move(now);
         options.passwordIterations = 1000;
