@@ -1,5 +1,6 @@
 #include "reference_service.h"
 #include "service_client.h"
+#include "test_database.h"
 #include "test_main.h"
 
 #include <QJsonArray>
@@ -126,7 +127,7 @@ private:
         m_client.reset();
         m_service.reset();
         ServiceOptions options;
-        options.database = database;
+        test_database::use(options, database);
         options.reset = reset;
         options.now = [this] { return m_now; };
         options.passwordIterations = 1000; // the stored count is honoured either way

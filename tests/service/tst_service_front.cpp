@@ -6,6 +6,7 @@
 #include "http_request_parser.h"
 #include "reference_service.h"
 #include "service_client.h"
+#include "test_database.h"
 #include "test_main.h"
 
 #include <QJsonObject>
@@ -144,8 +145,7 @@ class TestServiceFront : public QObject
         m_client.reset();
         m_service.reset();
         ServiceOptions options;
-        options.database = u":memory:"_s;
-        options.reset = true;
+        test_database::use(options);
         options.now = [this] { return m_now; };
         options.passwordIterations = 1000;
         if (adjust)

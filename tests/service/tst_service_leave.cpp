@@ -3,6 +3,7 @@
 
 #include "reference_service.h"
 #include "service_client.h"
+#include "test_database.h"
 #include "test_main.h"
 
 #include <QTest>
@@ -25,8 +26,7 @@ private Q_SLOTS:
     void init()
     {
         solvanta::service::ServiceOptions options;
-        options.database = u":memory:"_s;
-        options.reset = true;
+        test_database::use(options);
         // A day far from the seeded history, so only this test's applications are in range.
         options.now = [] { return QDateTime(QDate(2026, 3, 10), QTime(9, 30)); };
         options.passwordIterations = 1000;

@@ -4,6 +4,7 @@
 
 #include "reference_service.h"
 #include "service_client.h"
+#include "test_database.h"
 #include "test_main.h"
 
 #include <QJsonObject>
@@ -43,8 +44,7 @@ private Q_SLOTS:
     void init()
     {
         ServiceOptions options;
-        options.database = u":memory:"_s;
-        options.reset = true;
+        test_database::use(options);
         options.now = [] { return QDateTime(QDate(2025, 1, 5), QTime(10, 0)); };
         options.passwordIterations = 1000;
         m_service = std::make_unique<ReferenceService>(options);
