@@ -62,6 +62,8 @@ bool SqlConnection::open(const DatabaseTarget &target, const QString &password)
             m_lastError = u"cannot connect to %1: %2"_s.arg(target.describe(), db.lastError().text().trimmed());
             return false;
         }
+        // "table does not exist, skipping" and the like would only clutter the service's console.
+        QSqlQuery(db).exec(u"SET client_min_messages TO warning"_s);
         return true;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
@@ -104,17 +106,22 @@ QSqlQuery SqlConnection::run(const QString &sql, const QVariantList &values)
 void SqlConnection::begin()
 {
     run(isPostgres() ? u"BEGIN"_s : u"BEGIN IMMEDIATE"_s);
+    m_inTransaction = true;
 }
 
 void SqlConnection::commit()
 {
     run(u"COMMIT"_s);
+    m_inTransaction = false;
 }
 
 void SqlConnection::rollback()
 {
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.exec(u"ROLLBACK"_s); // fails harmlessly when no transaction is open
+    query.exec(u"ROLLBACK"_s); // a lost connection has ended the transaction already
 }
 
 void SqlConnection::lockKey(const QString &key)

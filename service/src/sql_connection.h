@@ -63,6 +63,7 @@ private:
     QString m_connectionName;
     DatabaseTarget m_target;
     QString m_lastError;
+    bool m_inTransaction = false;
 };
 
 // Holds the set-up lock for a scope.

@@ -54,6 +54,7 @@ inline QString postgresUrl()
             if (!admin.open())
                 qFatal("cannot reach the test cluster: %s", qPrintable(admin.lastError().text()));
             QSqlQuery query(admin);
+            query.exec(QStringLiteral("SET client_min_messages TO warning"));
             // The name is made of digits here, not taken from outside.
             query.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + name);
             if (!query.exec(QStringLiteral("CREATE DATABASE ") + name))
