@@ -5,9 +5,11 @@
 // and --executives E of the clients poll its all-therapist board while the rest
 // poll the therapists' own lists, spread over the N therapists. With
 // --hostile N it instead sends N hostile requests and reports the service's
-// resident memory before and after. Starts the service as a child process so
-// its memory is measured alone. Clients connect from addresses spread over
-// 127.0.0.0/8, as separate machines would, so the per-peer caps do not merge them.
+// resident memory before and after. With --actions N, N executives cancel and
+// resume sessions of tomorrow meanwhile. Starts the service as a child process so
+// its memory is measured alone, or (--port) loads one already running, such as
+// instances behind a balancer, one of which --kill-pid/--kill-at can kill mid-run. Clients connect from addresses
+// spread over 127.0.0.0/8, as separate machines would, so the per-peer caps do not merge them.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -22,10 +24,12 @@
 #include "common/process_stats.h"
 #include "common/service_process.h"
 #include "service_load/abusive_clients.h"
+#include "service_load/action_clients.h"
 
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <memory>
 #include <vector>
@@ -186,6 +190,10 @@ struct Options {
     int stormClients = 0;
     qint64 hostile = 0;
     QString service;
+    quint16 port = 0; // a running service; 0 starts one
+    int actions = 0;
+    qint64 killPid = 0;
+    int killAtS = 0;
 };
 
 Options parseOptions(const QCoreApplication &app)
@@ -207,8 +215,14 @@ Options parseOptions(const QCoreApplication &app)
                                          u"n"_s, u"0"_s);
     const QCommandLineOption hostileOption(u"hostile"_s, u"Send this many hostile requests and report memory."_s,
                                            u"n"_s, u"0"_s);
+    const QCommandLineOption portOption(u"port"_s, u"Load the service already on this loopback port."_s, u"port"_s);
+    const QCommandLineOption actionsOption(
+        u"actions"_s, u"Executives cancelling and resuming tomorrow's sessions, one action an interval (0-200)."_s,
+        u"n"_s, u"0"_s);
+    const QCommandLineOption killPidOption(u"kill-pid"_s, u"A process to kill (SIGKILL) during the run."_s, u"pid"_s);
+    const QCommandLineOption killAtOption(u"kill-at"_s, u"Seconds into the run to kill it."_s, u"s"_s, u"0"_s);
     parser.addOptions({clientsOption, centreOption, executivesOption, intervalOption, durationOption, serviceOption,
-                       stormOption, hostileOption});
+                       stormOption, hostileOption, portOption, actionsOption, killPidOption, killAtOption});
     parser.process(app);
     Options options;
     options.stormClients = std::clamp(parser.value(stormOption).toInt(), 0, 200);
@@ -219,6 +233,10 @@ Options parseOptions(const QCoreApplication &app)
     options.intervalMs = std::clamp(parser.value(intervalOption).toInt(), 50, 60000);
     options.durationS = std::clamp(parser.value(durationOption).toInt(), 10, 600);
     options.service = parser.value(serviceOption);
+    options.port = quint16(std::clamp(parser.value(portOption).toInt(), 0, 65535));
+    options.actions = std::clamp(parser.value(actionsOption).toInt(), 0, 200);
+    options.killPid = parser.value(killPidOption).toLongLong();
+    options.killAtS = std::clamp(parser.value(killAtOption).toInt(), 0, 600);
     return options;
 }
 
@@ -289,12 +307,17 @@ QByteArray pollRequest(const Options &options, int client)
     return api + "GetAllotedSlotDetails/?User_Id=" + staff + "&Session_Status=A&Session_Date=" + date + end;
 }
 
-void report(QTextStream &out, Stats &stats, const Options &options, const std::map<int, qint64> &stormStatuses,
-            double seconds, qint64 pid)
+void report(QTextStream &out, Stats &stats, bench::ActionStats &actions, const Options &options,
+            const std::map<int, qint64> &stormStatuses, double seconds, qint64 pid)
 {
     const qint64 peakKb = bench::statusKb("VmHWM:", pid);
     const qint64 rssKb = bench::statusKb("VmRSS:", pid);
     std::sort(stats.latenciesUs.begin(), stats.latenciesUs.end());
+    std::sort(actions.latenciesUs.begin(), actions.latenciesUs.end());
+    if (options.actions > 0) {
+        out << "actions: " << actions.accepted << " accepted, " << actions.refused << " refused, " << actions.failed
+            << " failed; p99 " << milliseconds(percentile(actions.latenciesUs, 0.99)) << " ms" << Qt::endl;
+    }
     out << "requests served: " << stats.served << " (" << QString::number(double(stats.served) / seconds, 'f', 1)
         << " per second)" << Qt::endl
         << "errors: " << stats.errors << ", skipped polls (previous still open): " << stats.skippedTicks << Qt::endl
@@ -304,8 +327,10 @@ void report(QTextStream &out, Stats &stats, const Options &options, const std::m
         << " ms, max: " << milliseconds(stats.latenciesUs.empty() ? 0 : stats.latenciesUs.back()) << " ms" << Qt::endl
         << (options.stormClients > 0 ? u"wrong sign-ins (%1 clients), answers: %2\n"_s.arg(options.stormClients)
                                            .arg(statusCounts(stormStatuses))
-                                     : QString())
-        << "service peak RSS: " << mebibytes(peakKb) << " MiB (RSS at end " << mebibytes(rssKb) << " MiB)" << Qt::endl;
+                                     : QString());
+    if (pid > 0)
+        out << "service peak RSS: " << mebibytes(peakKb) << " MiB (RSS at end " << mebibytes(rssKb) << " MiB)"
+            << Qt::endl;
 }
 
 int runPolling(QTextStream &out, const Options &options, quint16 port, qint64 pid)
@@ -343,7 +368,27 @@ int runPolling(QTextStream &out, const Options &options, quint16 port, qint64 pi
             << Qt::endl;
     });
     progress.start();
+
+    bench::ActionStats actionStats;
+    std::vector<std::unique_ptr<bench::ActionClient>> actors;
+    if (options.actions > 0) {
+        const QList<qint64> waiting = bench::tomorrowsWaitingSlots(port);
+        const qsizetype share = waiting.size() / options.actions;
+        for (int i = 0; i < options.actions && share > 0; ++i)
+            actors.push_back(
+                std::make_unique<bench::ActionClient>(port, waiting.mid(i * share, share), options.intervalMs,
+                                                      phases.bounded(options.intervalMs), actionStats, clock));
+        out << actors.size() << " executives acting on " << waiting.size() << " of tomorrow's sessions" << Qt::endl;
+    }
+    if (options.killPid > 0 && options.killAtS > 0) {
+        QTimer::singleShot(options.killAtS * 1000, QCoreApplication::instance(), [&] {
+            out << "  " << clock.elapsed() / 1000 << " s: SIGKILL to " << options.killPid << Qt::endl;
+            ::kill(pid_t(options.killPid), SIGKILL);
+        });
+    }
     QTimer::singleShot(options.durationS * 1000, QCoreApplication::instance(), [&] {
+        for (auto &actor : actors)
+            actor->stop();
         for (auto &poller : pollers)
             poller->stop();
         for (auto &client : storm)
@@ -352,8 +397,8 @@ int runPolling(QTextStream &out, const Options &options, quint16 port, qint64 pi
         QTimer::singleShot(1000, QCoreApplication::instance(), &QCoreApplication::quit);
     });
     QCoreApplication::exec();
-    report(out, stats, options, stormStatuses, double(clock.elapsed()) / 1000.0, pid);
-    return stats.errors == 0 ? 0 : 1;
+    report(out, stats, actionStats, options, stormStatuses, double(clock.elapsed()) / 1000.0, pid);
+    return stats.errors == 0 && actionStats.failed == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -364,6 +409,8 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     const Options options = parseOptions(app);
 
+    if (options.port != 0)
+        return runPolling(out, options, options.port, 0);
     QTemporaryDir dir;
     QStringList serviceOptions;
     if (options.centreSize > 0)
