@@ -59,6 +59,7 @@ fi
 
 HAPROXY_PID=""
 INSTANCE_PIDS=()
+declare -A PORT_OF
 CLUSTER_STARTED=""
 
 # Stops what runs, the balancer first so that nothing reaches an instance on its way down.
@@ -108,7 +109,7 @@ wait_until_answering() {
 # everything else.
 show_as() {
     trap '' INT
-    exec awk -v mark="[$1] " -v check=" GET $HEALTH 200 " 'index($0, check) == 0 { print mark $0; fflush() }'
+    grep --line-buffered -v -F " GET $HEALTH 200 " | sed -u "s/^/[$1] /"
 }
 
 CLUSTER_STARTED=1
@@ -125,6 +126,7 @@ for port in "${INSTANCE_PORTS[@]}"; do
     "$SERVICE" --port "$port" --db "$URL" --db-password-file "$CLUSTER/password" --trusted-proxy 127.0.0.1 \
         "${args[@]}" > >(show_as "$port") 2>&1 < /dev/null &
     INSTANCE_PIDS+=($!)
+    PORT_OF[$!]=$port
     wait_until_answering "$!" "$port" "the instance on 127.0.0.1:$port"
     first=""
 done
@@ -133,12 +135,8 @@ CONFIG=$CLUSTER/haproxy.cfg
 {
     cat << EOF
 # Written by scripts/run-cluster.sh at every start.
-global
-    log stderr format raw daemon notice
-
 defaults
     mode http
-    log global
     timeout connect 2s
     timeout client 30s
     timeout server 30s
@@ -176,7 +174,8 @@ echo "$ME: the service answers on http://127.0.0.1:$FRONT_PORT$API (HAProxy befo
     "127.0.0.1:${INSTANCE_PORTS[0]} and :${INSTANCE_PORTS[1]}, PostgreSQL $URL, data in $CLUSTER)" >&2
 echo "$ME: run $BUILD/app/solvanta in another terminal; Ctrl+C here stops the service and the database" >&2
 
-# Runs until Ctrl+C. One instance may stop: HAProxy sends everything to the other.
+# Runs until Ctrl+C. One instance may stop: HAProxy sends everything to the other (it says when a
+# server goes down or comes back on its own output).
 running=("$HAPROXY_PID" "${INSTANCE_PIDS[@]}")
 while :; do
     ended=""
@@ -189,5 +188,5 @@ while :; do
     done
     running=("${remaining[@]}")
     [ "${#running[@]}" -gt 1 ] || fail "both instances stopped"
-    echo "$ME: an instance stopped; the other one answers alone" >&2
+    echo "$ME: the instance on 127.0.0.1:${PORT_OF[$ended]} stopped; the other one answers alone" >&2
 done
