@@ -49,6 +49,11 @@ done
 DATA=$DIR/data
 LOG=$DIR/log
 
+# Files that hold the password on its way to initdb and psql: gone however the script ends.
+SECRETS=()
+trap 'rm -f -- "${SECRETS[@]}"' EXIT
+trap 'exit 1' INT TERM HUP
+
 # Runs a PostgreSQL program as the account that owns the cluster, from a folder it can enter.
 AS_OWNER=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -109,6 +114,7 @@ init_cluster() {
     mv -f "$DIR/password.new" "$DIR/password"
     # initdb reads the password as the owner: hand it over in a file only the owner can read.
     pwfile=$(mktemp "$DIR/.initdb-password.XXXXXX")
+    SECRETS+=("$pwfile")
     printf '%s\n' "$password" > "$pwfile"
     [ "$OWNER" = "$(id -un)" ] || chown "$OWNER" "$pwfile"
     if ! as_owner "$PG_BINDIR/initdb" -D "$DATA" -U solvanta --pwfile="$pwfile" --auth=scram-sha-256 \
@@ -171,6 +177,7 @@ start_cluster() {
 
     local pgpass url
     pgpass=$(mktemp "$DIR/.pgpass.XXXXXX")
+    SECRETS+=("$pgpass")
     printf '127.0.0.1:%s:*:solvanta:%s\n' "$port" "$(cat "$DIR/password")" > "$pgpass"
     if ! env -u PGSERVICE -u PGSERVICEFILE -u PGOPTIONS PGPASSFILE="$pgpass" PGCONNECT_TIMEOUT=10 \
         "$PG_BINDIR/psql" -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$port" -U solvanta -d postgres \
