@@ -78,8 +78,7 @@ private Q_SLOTS:
             store.connection().run(u"PRAGMA user_version = 1"_s);
         }
         ServiceStore store;
-        QVERIFY2(store.open(*DatabaseTarget::parse(path), {}, false),
-                 qPrintable(store.lastError()));
+        QVERIFY2(store.open(*DatabaseTarget::parse(path), {}, false), qPrintable(store.lastError()));
         QCOMPARE(column(store, u"SELECT version FROM schema_migrations ORDER BY version"_s),
                  QStringList({u"1"_s, u"2"_s}));
         QCOMPARE(column(store, u"SELECT name FROM patients"_s), QStringList{u"Kept Patient"_s});
