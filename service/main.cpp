@@ -61,6 +61,8 @@ std::optional<QString> firstLine(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
+    if (file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
+        QTextStream(stderr) << "solvanta-service: warning: " << path << " is readable by other users" << Qt::endl;
     const QString line = QString::fromUtf8(file.readLine(4096)).remove(u'\n').remove(u'\r');
     return line.isEmpty() ? std::nullopt : std::optional(line);
 }

@@ -86,21 +86,45 @@ bool SqlConnection::open(const DatabaseTarget &target, const QString &password)
     return true;
 }
 
+bool SqlConnection::execute(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    query.setForwardOnly(true);
+    // Statements without values are not prepared: PostgreSQL cannot prepare BEGIN or a lock.
+    if (values.isEmpty())
+        return query.exec(sql);
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+bool SqlConnection::reconnect()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (QSqlQuery probe(db); db.isOpen() && probe.exec(u"SELECT 1"_s))
+        return false; // the connection is fine: the statement itself failed
+    db.close();
+    if (!db.open())
+        return false;
+    QSqlQuery(db).exec(u"SET client_min_messages TO warning"_s);
+    return true;
+}
+
 QSqlQuery SqlConnection::run(const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    // Statements without values are not prepared: PostgreSQL cannot prepare BEGIN or a lock.
-    const bool ok = values.isEmpty() ? query.exec(sql) : [&] {
-        if (!query.prepare(sql))
-            return false;
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        return query.exec();
-    }();
-    if (!ok)
-        throw std::runtime_error("query failed: " + query.lastError().text().toStdString());
-    return query;
+    if (execute(query, sql, values))
+        return query;
+    // A server restart or fail-over ends the connection. Outside a transaction nothing is
+    // lost with it, so connect again and send the statement once more.
+    if (isPostgres() && !m_inTransaction && reconnect()) {
+        QSqlQuery again(QSqlDatabase::database(m_connectionName, false));
+        if (execute(again, sql, values))
+            return again;
+        query = std::move(again);
+    }
+    throw std::runtime_error("query failed: " + query.lastError().text().toStdString());
 }
 
 void SqlConnection::begin()

@@ -60,6 +60,9 @@ public:
     void unlockSetup();
 
 private:
+    bool execute(QSqlQuery &query, const QString &sql, const QVariantList &values);
+    bool reconnect();
+
     QString m_connectionName;
     DatabaseTarget m_target;
     QString m_lastError;

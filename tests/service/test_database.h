@@ -69,6 +69,25 @@ inline QString postgresUrl()
     return url;
 }
 
+// Runs one statement on this process's database, from a connection of its own.
+inline bool execute(const QString &sql)
+{
+    const QUrl url(postgresUrl());
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("test-statement"));
+        db.setHostName(url.host());
+        db.setPort(url.port());
+        db.setUserName(url.userName());
+        db.setDatabaseName(url.path().mid(1));
+        db.setPassword(password());
+        ok = db.open() && QSqlQuery(db).exec(sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-statement"));
+    return ok;
+}
+
 // Points the options at the test database, reset to a fresh demo.
 inline void use(solvanta::service::ServiceOptions &options, const QString &sqlite = QStringLiteral(":memory:"))
 {

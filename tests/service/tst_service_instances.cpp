@@ -244,6 +244,21 @@ private Q_SLOTS:
         }
     }
 
+    void survivesALostDatabaseConnection()
+    {
+        const auto service = instance(true);
+        ServiceClient client(service->port());
+        const QString board =
+            kApi + u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=A&Session_Date=01/05/2025"_s;
+        QCOMPARE(client.get(board).status, 200);
+        // What a server restart or a fail-over does to the service's connection.
+        QVERIFY(
+            test_database::execute(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                   "WHERE application_name = 'solvanta-service' AND datname = current_database()"_s));
+        QCOMPARE(client.get(board).status, 200);
+        QCOMPARE(client.apiPost(u"/RegisterUser?Mobile_No=9800000001&Type=T"_s).status, 200);
+    }
+
     void concurrentCancellationsOnTwoInstancesOneWins()
     {
         ServiceProcess first({u"--reset"_s});
@@ -251,6 +266,19 @@ private Q_SLOTS:
         ServiceProcess second({});
         QTRY_VERIFY_WITH_TIMEOUT(second.port() != 0, 60000);
         ServiceClient a(first.port());
+        // A day nobody asked for yet, asked for on both at once, is laid down once.
+        QNetworkAccessManager manager;
+        QNetworkReply *fromFirst =
+            manager.get(QNetworkRequest(QUrl(u"http://127.0.0.1:%1%2"_s.arg(first.port()).arg(tomorrowsBoard()))));
+        QNetworkReply *fromSecond =
+            manager.get(QNetworkRequest(QUrl(u"http://127.0.0.1:%1%2"_s.arg(second.port()).arg(tomorrowsBoard()))));
+        QTRY_VERIFY_WITH_TIMEOUT(fromFirst->isFinished() && fromSecond->isFinished(), 20000);
+        const QByteArray firstBoard = fromFirst->readAll();
+        QCOMPARE(fromSecond->readAll(), firstBoard);
+        QCOMPARE(a.get(tomorrowsBoard()).body, firstBoard);
+        delete fromFirst;
+        delete fromSecond;
+
         QList<qint64> waiting;
         for (const auto &row : slotsOn(a, tomorrowsBoard())) {
             if (row[u"RS_Slot_Status"_s] == u"Yet To Start"_s)
