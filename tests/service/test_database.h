@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -38,30 +37,39 @@ inline QString password()
     return onPostgres() ? QString::fromUtf8(clusterFile("password")) : QString();
 }
 
+// Runs statements on the database `url` names, over a connection of its own; false
+// when one fails.
+inline bool execute(const QUrl &url, const QStringList &statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("test-statements"));
+        db.setHostName(url.host());
+        db.setPort(url.port());
+        db.setUserName(url.userName());
+        db.setDatabaseName(url.path().mid(1));
+        db.setPassword(password());
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const QString &statement : statements)
+            ok = ok && query.exec(statement);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-statements"));
+    return ok;
+}
+
 // postgresql://solvanta@127.0.0.1:PORT/t_<pid>, made (afresh) on first use.
 inline QString postgresUrl()
 {
     static const QString url = [] {
         const QUrl cluster(QString::fromUtf8(clusterFile("url")));
+        // The name is made of digits here, not taken from outside.
         const QString name = QStringLiteral("t_%1").arg(QCoreApplication::applicationPid());
-        {
-            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("test-admin"));
-            admin.setHostName(cluster.host());
-            admin.setPort(cluster.port());
-            admin.setUserName(cluster.userName());
-            admin.setDatabaseName(cluster.path().mid(1));
-            admin.setPassword(password());
-            if (!admin.open())
-                qFatal("cannot reach the test cluster: %s", qPrintable(admin.lastError().text()));
-            QSqlQuery query(admin);
-            query.exec(QStringLiteral("SET client_min_messages TO warning"));
-            // The name is made of digits here, not taken from outside.
-            query.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + name);
-            if (!query.exec(QStringLiteral("CREATE DATABASE ") + name))
-                qFatal("cannot make the test database: %s", qPrintable(query.lastError().text()));
-            admin.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("test-admin"));
+        if (!execute(cluster,
+                     {QStringLiteral("SET client_min_messages TO warning"),
+                      QStringLiteral("DROP DATABASE IF EXISTS ") + name, QStringLiteral("CREATE DATABASE ") + name}))
+            qFatal("cannot make the test database %s on the test cluster", qPrintable(name));
         QUrl own = cluster;
         own.setPath(u'/' + name);
         return own.toString();
@@ -69,23 +77,10 @@ inline QString postgresUrl()
     return url;
 }
 
-// Runs one statement on this process's database, from a connection of its own.
+// Runs one statement on this process's database.
 inline bool execute(const QString &sql)
 {
-    const QUrl url(postgresUrl());
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("test-statement"));
-        db.setHostName(url.host());
-        db.setPort(url.port());
-        db.setUserName(url.userName());
-        db.setDatabaseName(url.path().mid(1));
-        db.setPassword(password());
-        ok = db.open() && QSqlQuery(db).exec(sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("test-statement"));
-    return ok;
+    return execute(QUrl(postgresUrl()), {sql});
 }
 
 // Points the options at the test database, reset to a fresh demo.
