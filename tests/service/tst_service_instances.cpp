@@ -9,7 +9,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -90,6 +89,67 @@ public:
 private:
     QProcess m_process;
     QByteArray m_output;
+};
+
+// HAProxy in front of two instances, as scripts/run-cluster.sh sets it up: health checks, the
+// client's address in a PROXY header, a request that could not be sent tried on the other
+// instance, a POST never sent twice.
+class Balancer
+{
+public:
+    Balancer(quint16 first, quint16 second) : m_first(first), m_second(second)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(&m_process, &QProcess::finished, &m_process, [this] { tryNextPort(); });
+        tryNextPort();
+    }
+    ~Balancer()
+    {
+        QObject::disconnect(&m_process, nullptr, nullptr, nullptr);
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+    }
+
+    // The port once it answers through to an instance; 0 before.
+    quint16 port()
+    {
+        if (m_port == 0 && m_process.state() == QProcess::Running &&
+            ServiceClient(m_trying).get(kApi + u"/GetAllSlotTimes"_s).status == 200)
+            m_port = m_trying;
+        return m_port;
+    }
+
+private:
+    // A port found free may be taken before HAProxy binds it: then it exits, and the next is tried.
+    void tryNextPort()
+    {
+        if (m_port != 0 || ++m_tries > 5)
+            return;
+        m_trying = freePort();
+        QFile config(m_dir.filePath(u"haproxy.cfg"_s));
+        if (!config.open(QIODevice::WriteOnly))
+            return;
+        const QString server =
+            u"  server %1 127.0.0.1:%2 check inter 200ms fall 1 rise 1 send-proxy-v2 check-send-proxy\n"_s;
+        config.write(u"defaults\n  mode http\n  timeout connect 2s\n  timeout client 30s\n  timeout server 30s\n"
+                     "  retries 3\n  option redispatch\n  retry-on conn-failure empty-response response-timeout\n"
+                     "frontend solvanta\n  bind 127.0.0.1:%1\n  default_backend instances\n"
+                     "backend instances\n  balance roundrobin\n  option httpchk GET %2/GetAllSlotTimes\n"
+                     "  http-request disable-l7-retry if METH_POST\n"_s.arg(m_trying)
+                         .arg(kApi)
+                         .toUtf8() +
+                     server.arg(u"first"_s).arg(m_first).toUtf8() + server.arg(u"second"_s).arg(m_second).toUtf8());
+        config.close();
+        m_process.start(QStringLiteral(SOLVANTA_HAPROXY), {u"-db"_s, u"-q"_s, u"-f"_s, config.fileName()});
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_first;
+    quint16 m_second;
+    quint16 m_trying = 0;
+    quint16 m_port = 0;
+    int m_tries = 0;
 };
 
 struct Action {
@@ -321,34 +381,12 @@ private Q_SLOTS:
         ServiceProcess second({u"--centre-size"_s, u"40"_s});
         QTRY_VERIFY_WITH_TIMEOUT(second.port() != 0, 60000);
 
-        QTemporaryDir dir;
-        const quint16 front = freePort();
+        Balancer balancer(first.port(), second.port());
+        QTRY_VERIFY_WITH_TIMEOUT(balancer.port() != 0, 30000);
+        const quint16 front = balancer.port();
         const QString check = kApi + u"/GetAllSlotTimes"_s;
-        QFile config(dir.filePath(u"haproxy.cfg"_s));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(
-            u"defaults\n  mode http\n  timeout connect 2s\n  timeout client 30s\n  timeout server 30s\n"
-            "  retries 3\n  option redispatch\n  retry-on conn-failure empty-response response-timeout\n"
-            "frontend solvanta\n  bind 127.0.0.1:%1\n  default_backend instances\n"
-            "backend instances\n  balance roundrobin\n  option httpchk GET %2\n"
-            "  http-request disable-l7-retry if METH_POST\n"
-            "  server first 127.0.0.1:%3 check inter 200ms fall 1 rise 1 send-proxy-v2 check-send-proxy\n"
-            "  server second 127.0.0.1:%4 check inter 200ms fall 1 rise 1 send-proxy-v2 check-send-proxy\n"_s.arg(front)
-                .arg(check)
-                .arg(first.port())
-                .arg(second.port())
-                .toUtf8());
-        config.close();
-        QProcess haproxy;
-        const auto stopHaproxy = qScopeGuard([&] {
-            haproxy.terminate();
-            haproxy.waitForFinished(5000);
-        });
-        haproxy.setProcessChannelMode(QProcess::ForwardedChannels);
-        haproxy.start(QStringLiteral(SOLVANTA_HAPROXY), {u"-db"_s, u"-q"_s, u"-f"_s, config.fileName()});
         const QString base = u"http://127.0.0.1:%1"_s.arg(front);
         ServiceClient client(front);
-        QTRY_VERIFY_WITH_TIMEOUT(client.get(check).status == 200, 20000);
 
         QList<qint64> waiting;
         for (const auto &row : slotsOn(client, tomorrowsBoard())) {
