@@ -1,3 +1,5 @@
+#include "audit_csv.h"
+#include "audit_trail.h"
 #include "database_copy.h"
 #include "reference_service.h"
 #include "service_store.h"
@@ -97,6 +99,36 @@ int copyCentre(const QString &source, const QString &target, const QString &pass
     return 0;
 }
 
+// Writes the audit events of the days from `from` to `to` as CSV for a reviewer.
+int exportAudit(const QString &database, const QString &password, const QString &file, const QString &fromText,
+                const QString &toText)
+{
+    using namespace solvanta::service;
+    const QDate from = QDate::fromString(fromText, u"yyyy-MM-dd"_s);
+    const QDate to = QDate::fromString(toText, u"yyyy-MM-dd"_s);
+    if (!from.isValid() || !to.isValid() || to < from)
+        return fail(u"--audit-csv needs --from and --to, dates written yyyy-MM-dd, --from not after --to"_s);
+    QString error;
+    const std::optional<DatabaseTarget> target = DatabaseTarget::parse(database, &error);
+    if (!target)
+        return fail(error);
+    ServiceStore store;
+    if (!store.open(*target, password, false))
+        return fail(store.lastError());
+    QByteArray csv;
+    try {
+        csv = audit_csv::write(AuditTrail(store.connection()).between(from, to));
+    } catch (const std::exception &readError) {
+        return fail(QString::fromUtf8(readError.what()));
+    }
+    // Client addresses and user names tried: for the reviewer's eyes only.
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || out.write(csv) != csv.size())
+        return fail(u"cannot write %1"_s.arg(file));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -136,8 +168,19 @@ int main(int argc, char *argv[])
     const QCommandLineOption trustedProxyOption(
         u"trusted-proxy"_s,
         u"A proxy whose PROXY header (else last X-Forwarded-For entry) names the client; repeatable."_s, u"address"_s);
+    const QCommandLineOption sessionHoursOption(
+        u"session-hours"_s, u"Hours a session lasts after its sign-in (default %1)."_s.arg(defaults.sessionHours),
+        u"N"_s, QString::number(defaults.sessionHours));
+    const QCommandLineOption openProtocolOption(
+        u"open-protocol"_s,
+        u"Also serve clients that send no token, trusting the staff code each request names (loopback only)."_s);
+    const QCommandLineOption auditCsvOption(
+        u"audit-csv"_s, u"Write the audit events from --from to --to as CSV to this file, then exit."_s, u"file"_s);
+    const QCommandLineOption fromOption(u"from"_s, u"First day for --audit-csv (yyyy-MM-dd)."_s, u"date"_s);
+    const QCommandLineOption toOption(u"to"_s, u"Last day for --audit-csv (yyyy-MM-dd)."_s, u"date"_s);
     parser.addOptions({portOption, hostOption, allowRemoteOption, dbOption, dbPasswordOption, copyToOption, resetOption,
-                       centreSizeOption, connectionsOption, signInsOption, trustedProxyOption});
+                       centreSizeOption, connectionsOption, signInsOption, trustedProxyOption, sessionHoursOption,
+                       openProtocolOption, auditCsvOption, fromOption, toOption});
     parser.process(app);
 
     bool portOk = false;
@@ -153,6 +196,13 @@ int main(int argc, char *argv[])
     if (!host.isLoopback() && !parser.isSet(allowRemoteOption))
         return fail(u"refusing to listen on %1, which is not a loopback address; "
                     "add --allow-remote if you really mean it"_s.arg(hostText));
+    const bool openProtocol = parser.isSet(openProtocolOption);
+    if (openProtocol && !host.isLoopback())
+        return fail(u"refusing --open-protocol on %1: without tokens anyone who reaches the service acts as "
+                    "anyone, so it listens on a loopback address only"_s.arg(hostText));
+    const std::optional<int> sessionHours = positive(parser.value(sessionHoursOption));
+    if (!sessionHours || *sessionHours > 24 * 366)
+        return fail(u"--session-hours must be a number from 1 to 8784"_s);
 
     int centreSize = 0;
     if (parser.isSet(centreSizeOption)) {
@@ -195,6 +245,9 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(copyToOption))
         return copyCentre(database, parser.value(copyToOption), password);
+    if (parser.isSet(auditCsvOption))
+        return exportAudit(database, password, parser.value(auditCsvOption), parser.value(fromOption),
+                           parser.value(toOption));
 
     ServiceOptions options;
     options.database = database;
@@ -205,6 +258,14 @@ int main(int argc, char *argv[])
     options.front.maxConnectionsPerPeer = *connectionsPerAddress;
     options.front.trustedProxies = trustedProxies;
     options.signIn.requestsPerPeer = *signInsPerAddress;
+    options.sessionHours = *sessionHours;
+    options.openProtocol = openProtocol;
+    if (openProtocol) {
+        QTextStream(stderr) << "solvanta-service: WARNING: --open-protocol: requests without a token are served, "
+                               "each acting as whatever staff code it names. Anyone who can reach this port can "
+                               "act as any therapist or executive. For old clients on this machine only."
+                            << Qt::endl;
+    }
     ReferenceService service(options);
     if (!service.isReady())
         return fail(service.errorString());

@@ -22,7 +22,7 @@ struct CopiedTable {
 // Referenced tables first.
 const QList<CopiedTable> kTables = {
     {u"staff"_s, {}},          {u"patients"_s, {}},   {u"reasons"_s, u"position"_s}, {u"slot_times"_s, u"position"_s},
-    {u"generated_days"_s, {}}, {u"slots"_s, u"id"_s}, {u"leaves"_s, u"id"_s},
+    {u"generated_days"_s, {}}, {u"slots"_s, u"id"_s}, {u"leaves"_s, u"id"_s},        {u"audit_events"_s, u"id"_s},
 };
 
 qint64 copyTable(SqlConnection &from, SqlConnection &to, const CopiedTable &table)

@@ -1,7 +1,12 @@
 #include "endpoint_context.h"
 
+#include "audit_trail.h"
+#include "session_registry.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -80,29 +85,33 @@ QString waitText(qint64 seconds)
     return u"%1 minutes"_s.arg((seconds + 59) / 60);
 }
 
-StaffRow Context::actor(const QString &type, const QString &staffCode)
+const StaffRow &Context::actor() const
 {
-    const QString checkedType = userType(type);
-    const std::optional<StaffRow> staff = store.staffByCode(staffCode);
-    if (!staff || staff->userType != checkedType)
-        refuse(u"User not found"_s);
-    return *staff;
+    // Every endpoint whose handler acts for someone has actor keys or needs a session.
+    if (!caller.staff)
+        throw std::logic_error("an endpoint acting for someone was reached without a caller");
+    return *caller.staff;
 }
 
-StaffRow Context::executive(const QString &type, const QString &staffCode)
+void Context::recordChange(const QString &action, qint64 slotId, qint64 leaveId, const QString &detail)
 {
-    StaffRow staff = actor(type, staffCode);
-    if (staff.userType != u"E"_s)
-        refuse(u"Only an executive can do this"_s);
-    return staff;
+    const StaffRow &staff = actor();
+    audit.record({staff.staffCode, staff.userType, action, slotId, leaveId, detail, client}, now);
 }
 
-StaffRow Context::knownStaff(const QString &staffCode)
+QByteArray Context::signIn(const StaffRow &staff, SignInWay way)
 {
-    const std::optional<StaffRow> staff = store.staffByCode(staffCode);
-    if (!staff)
-        refuse(u"Unknown staff code"_s);
-    return *staff;
+    const QByteArray token = store.connection().inTransaction([&] {
+        QByteArray opened = sessions.open(staff.staffCode, staff.userType, way, client, now);
+        audit.record({staff.staffCode, staff.userType, audit_action::signedIn, 0, 0,
+                      way == SignInWay::Password ? u"password"_s : u"one-time code"_s, client},
+                     now);
+        return opened;
+    });
+    // The token goes last, after the record's own keys.
+    QByteArray body = jsonObject(userJson(staff));
+    body.chop(1);
+    return body + ",\"Access_Token\":\"" + token + "\"}";
 }
 
 StaffRow Context::therapist(const QString &staffCode)

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "access_gate.h"
 #include "demo_data.h"
 #include "endpoints.h"
 #include "refusal.h"
 #include "service_store.h"
+#include "session_registry.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
 
 namespace solvanta::service {
 
+class AuditTrail;
 class OtpRegistry;
+class SessionRegistry;
 
 // What the contract's handlers share: the JSON and date forms of the contract,
 // and the request's context with the checks every action makes.
@@ -30,19 +34,28 @@ QString userType(const QString &value);
 // "40 seconds", "3 minutes": how long a refused caller waits.
 QString waitText(qint64 seconds);
 
-// What a request's handler works with: the store, the demo data, the codes and the
-// moment the request came; and the checks the handlers share.
+// What a request's handler works with: the store, the demo data, the codes, sessions and audit
+// trail, the moment the request came, who sent it; and the checks the handlers share.
 struct Context {
     ServiceStore &store;
     DemoData &demo;
     OtpRegistry &otps;
+    SessionRegistry &sessions;
+    AuditTrail &audit;
     QDateTime now;
     const std::function<void(const QString &, const QString &)> &onOtpIssued;
+    QString client;
+    Caller caller;
+
+    // The staff member the request acts for, whom the access gate found.
+    const StaffRow &actor() const;
+    // The audit row of an accepted change, written within the change's transaction.
+    void recordChange(const QString &action, qint64 slotId, qint64 leaveId = 0, const QString &detail = {});
+    // Opens a session for the staff member (with its audit row) and answers the user record
+    // with its token appended as the last key.
+    QByteArray signIn(const StaffRow &staff, SignInWay way);
 
     // Each refuses what it cannot find, in the contract's words.
-    StaffRow actor(const QString &type, const QString &staffCode);
-    StaffRow executive(const QString &type, const QString &staffCode);
-    StaffRow knownStaff(const QString &staffCode);
     StaffRow therapist(const QString &staffCode);
     CodeName reason(const QString &code);
     SlotRow slot(qint64 id);
@@ -70,15 +83,20 @@ QByteArray changeTherapist(Context &c, const ApiRequest &r);
 QByteArray sessionReschedule(Context &c, const ApiRequest &r);
 QByteArray resumeCancelledSession(Context &c, const ApiRequest &r);
 QByteArray allReasons(Context &c, const ApiRequest &r);
+QByteArray slotHistory(Context &c, const ApiRequest &r);
 QByteArray allTherapists(Context &c, const ApiRequest &r);
 QByteArray allSlotTimes(Context &c, const ApiRequest &r);
+
+// Sign-in by one-time code.
+QByteArray registerUser(Context &c, const ApiRequest &r);
+QByteArray verifyOtp(Context &c, const ApiRequest &r);
 
 // Monthly figures and leave.
 QByteArray sessionSummaryReport(Context &c, const ApiRequest &r);
 QByteArray sessionDetailReport(Context &c, const ApiRequest &r);
 QByteArray appliedLeaveDetails(Context &c, const ApiRequest &r);
+// Both leave forms: the applicant is the caller.
 QByteArray applyLeave(Context &c, const ApiRequest &r);
-QByteArray applyLeaveByExecutive(Context &c, const ApiRequest &r);
 
 } // namespace endpoint
 

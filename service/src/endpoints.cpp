@@ -5,11 +5,9 @@
 #include "otp_registry.h"
 #include "password_checker.h"
 #include "refusal.h"
-#include "request_reader.h"
 #include "service_store.h"
 
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <exception>
 
@@ -21,107 +19,82 @@ using namespace endpoint;
 
 namespace {
 
-// The app's own password rules, in its order and words.
-QString passwordRuleBroken(const QString &password)
+enum class Kind {
+    Read,           // answers from the store
+    Change,         // changes the store: the change and its audit row commit together
+    CodeRequest,    // counts against the address's sign-in budget
+    SignIn,         // the same, and recorded when refused
+    PasswordCheck,  // a sign-in whose password is checked on the pool
+    PasswordChange, // the same, for the caller's own password
+    SignOut,        // ends the session its token belongs to, if any
+};
+
+// Who names the caller, and where.
+constexpr ActorKeys inQuery(const char *staffCode, const char *userType = nullptr)
 {
-    static const QRegularExpression special(u"[#?!@$%^&*-]"_s);
-    if (password.isEmpty())
-        return u"Password is required"_s;
-    if (password.size() < 6)
-        return u"Password must be at least 6 digits long"_s;
-    if (!special.match(password).hasMatch())
-        return u"Passwords must have at least one special character"_s;
-    return {};
+    return {ActorKeys::In::Query, staffCode, userType};
 }
-
-// --- sign-in -----------------------------------------------------------------
-
-QString checkedMobile(const QueryReader &query)
+constexpr ActorKeys inBody(const char *staffCode, const char *userType = nullptr)
 {
-    static const QRegularExpression tenDigits(u"^[0-9]{10}$"_s);
-    QString mobile = query.text(u"Mobile_No"_s).trimmed();
-    if (!tenDigits.match(mobile).hasMatch())
-        refuse(u"Mobile number must be 10 digits"_s);
-    return mobile;
+    return {ActorKeys::In::Body, staffCode, userType};
 }
-
-QByteArray registerUser(Context &c, const ApiRequest &r)
+constexpr Access allow(Callers callers, ActorKeys keys = {}, TherapistReach reach = TherapistReach::Named)
 {
-    const QueryReader query(r.query);
-    const QString mobile = checkedMobile(query);
-    const QString type = userType(query.text(u"Type"_s));
-    const std::optional<StaffRow> staff = c.store.staffByMobile(mobile);
-    if (!staff || staff->userType != type)
-        refuse(u"User does not exist"_s);
-    const OtpRegistry::Issued issued = c.otps.issue(mobile, type, c.now);
-    if (issued.lockedFor > 0)
-        refuse(u"Too many wrong OTP attempts for this number; try again in %1"_s.arg(waitText(issued.lockedFor)), 429);
-    if (issued.waitFor > 0)
-        refuse(u"Too many OTP requests for this number; try again in %1"_s.arg(waitText(issued.waitFor)), 429);
-    const QString &code = issued.code;
-    if (c.onOtpIssued)
-        c.onOtpIssued(mobile, code);
-    return jsonText(u"OTP sent successfully"_s);
+    return {callers, keys, reach, true};
 }
-
-QByteArray verifyOtp(Context &c, const ApiRequest &r)
+// Endpoints the first protocol did not have: a session is needed even under --open-protocol.
+constexpr Access withSession(Callers callers)
 {
-    const QueryReader query(r.query);
-    const QString mobile = checkedMobile(query);
-    const QString type = userType(query.text(u"Type"_s));
-    const QString code = query.text(u"Otp"_s).trimmed();
-    qint64 locked = 0;
-    switch (c.otps.check(mobile, type, code, c.now, &locked)) {
-    case OtpRegistry::Check::Accepted:
-        break;
-    case OtpRegistry::Check::NumberLocked:
-        refuse(u"Too many wrong OTP attempts for this number; try again in %1"_s.arg(waitText(locked)), 429);
-    case OtpRegistry::Check::Wrong:
-        refuse(u"Your OTP is wrong !"_s, 401);
-    case OtpRegistry::Check::Expired:
-        refuse(u"OTP has expired, please request a new one"_s, 401);
-    case OtpRegistry::Check::Missing:
-        refuse(u"No OTP was requested for this number"_s, 401);
-    case OtpRegistry::Check::Locked:
-        refuse(u"Too many wrong attempts, please request a new OTP"_s, 401);
-    }
-    const std::optional<StaffRow> staff = c.store.staffByMobile(mobile);
-    if (!staff || staff->userType != type)
-        refuse(u"User does not exist"_s);
-    return jsonObject(userJson(*staff));
+    return {callers, {}, TherapistReach::Named, false};
 }
-
-enum class Kind { Plain, SignIn, PasswordCheck, PasswordChange };
 
 struct RouteEntry {
     const char *name;
     const char *method;
-    Handler handler; // none for the password routes, which the Endpoints run themselves
-    Kind kind = Kind::Plain;
+    Handler handler; // none for the routes the Endpoints run themselves
+    Kind kind;
+    Access access;
 };
 
+// Every endpoint, and who may call it. A therapist reaches their own records only: the actor
+// keys must name them, a session they start or complete must be theirs, and the boards of all
+// therapists (which a therapist's dashboard loads as well) come narrowed to their own slots.
+// Planning, the lists of its forms, tomorrow's board, everyone's leave and a slot's history
+// are for executives. Nobody acts as, or changes the password of, anyone else.
 constexpr RouteEntry kRoutes[] = {
-    {"ValidateUser", "POST", nullptr, Kind::PasswordCheck},
-    {"RegisterUser", "POST", registerUser, Kind::SignIn},
-    {"VerifyOTP", "POST", verifyOtp, Kind::SignIn},
-    {"GetAllotedSlotDetails", "GET", allotedSlotDetails},
-    {"SessionStart", "POST", sessionStart},
-    {"SessionCompleted", "POST", sessionCompleted},
-    {"GetSessionSummaryReport", "GET", sessionSummaryReport},
-    {"GetSessionDetailReport", "GET", sessionDetailReport},
-    {"ApplyLeave", "POST", applyLeave},
-    {"GetAppliedLeaveDetails", "GET", appliedLeaveDetails},
-    {"GetAllotedSlotDetailsForAllTherapist", "GET", allotedSlotsAllTherapists},
-    {"GetAllReasons", "GET", allReasons},
-    {"SessionCancelled", "POST", sessionCancelled},
-    {"GetAllTherapist", "GET", allTherapists},
-    {"ChangeTherapist", "POST", changeTherapist},
-    {"GetAllSlotTimes", "GET", allSlotTimes},
-    {"SessionReschedule", "POST", sessionReschedule},
-    {"ResumeCancelledSession", "POST", resumeCancelledSession},
-    {"GetNextDayAllotedSlots", "GET", nextDaySlots},
-    {"ApplyLeaveByExecutive", "POST", applyLeaveByExecutive},
-    {"ChangePassword", "POST", nullptr, Kind::PasswordChange},
+    {"ValidateUser", "POST", nullptr, Kind::PasswordCheck, allow(Callers::SigningIn)},
+    {"RegisterUser", "POST", registerUser, Kind::CodeRequest, allow(Callers::SigningIn)},
+    {"VerifyOTP", "POST", verifyOtp, Kind::SignIn, allow(Callers::SigningIn)},
+    {"SignOut", "POST", nullptr, Kind::SignOut, withSession(Callers::Staff)},
+    {"GetAllotedSlotDetails", "GET", allotedSlotDetails, Kind::Read, allow(Callers::Staff, inQuery("User_Id"))},
+    {"SessionStart", "POST", sessionStart, Kind::Change,
+     allow(Callers::Staff, inQuery("UserId", "Type"), TherapistReach::SlotById)},
+    {"SessionCompleted", "POST", sessionCompleted, Kind::Change,
+     allow(Callers::Staff, inQuery("UserId", "Type"), TherapistReach::SlotById)},
+    {"GetSessionSummaryReport", "GET", sessionSummaryReport, Kind::Read,
+     allow(Callers::Therapists, inQuery("User_Id"))},
+    {"GetSessionDetailReport", "GET", sessionDetailReport, Kind::Read, allow(Callers::Therapists, inQuery("User_Id"))},
+    {"ApplyLeave", "POST", applyLeave, Kind::Change, allow(Callers::Therapists, inBody("Staff_Code"))},
+    {"GetAppliedLeaveDetails", "GET", appliedLeaveDetails, Kind::Read,
+     allow(Callers::Staff, inQuery("User_Id"), TherapistReach::NamedOnlyByAll)},
+    {"GetAllotedSlotDetailsForAllTherapist", "GET", allotedSlotsAllTherapists, Kind::Read,
+     allow(Callers::Staff, {}, TherapistReach::OwnSlotsOnly)},
+    {"GetAllReasons", "GET", allReasons, Kind::Read, allow(Callers::Executives)},
+    {"SessionCancelled", "POST", sessionCancelled, Kind::Change,
+     allow(Callers::Executives, inBody("User_Id", "User_Type"))},
+    {"GetAllTherapist", "GET", allTherapists, Kind::Read, allow(Callers::Executives)},
+    {"ChangeTherapist", "POST", changeTherapist, Kind::Change,
+     allow(Callers::Executives, inBody("User_Id", "User_Type"))},
+    {"GetAllSlotTimes", "GET", allSlotTimes, Kind::Read, allow(Callers::Executives)},
+    {"SessionReschedule", "POST", sessionReschedule, Kind::Change,
+     allow(Callers::Executives, inBody("User_Id", "User_Type"))},
+    {"ResumeCancelledSession", "POST", resumeCancelledSession, Kind::Change,
+     allow(Callers::Executives, inBody("User_Id", "User_Type"))},
+    {"GetNextDayAllotedSlots", "GET", nextDaySlots, Kind::Read, allow(Callers::Executives)},
+    {"ApplyLeaveByExecutive", "POST", applyLeave, Kind::Change,
+     allow(Callers::Executives, inBody("Staff_Code", "User_Type"))},
+    {"ChangePassword", "POST", nullptr, Kind::PasswordChange, allow(Callers::Staff, inBody("Staff_Code", "Type"))},
+    {"GetSlotHistory", "GET", slotHistory, Kind::Read, withSession(Callers::Executives)},
 };
 
 QByteArray messageBody(const QString &message)
@@ -129,10 +102,15 @@ QByteArray messageBody(const QString &message)
     return jsonObject({{u"Message"_s, message}});
 }
 
+ApiReply replyTo(const Refusal &refusal)
+{
+    return {refusal.status, messageBody(refusal.message), refusal.bearerChallenge};
+}
+
 } // namespace
 
 Endpoints::Endpoints(ServiceStore &store, DemoData &demo, OtpRegistry &otps, PasswordChecker &passwords,
-                     SignInLimits limits, std::function<QDateTime()> now,
+                     SignInLimits limits, SessionSettings sessions, std::function<QDateTime()> now,
                      std::function<void(const QString &, const QString &)> onOtpIssued)
     : m_store(store),
       m_demo(demo),
@@ -142,8 +120,17 @@ Endpoints::Endpoints(ServiceStore &store, DemoData &demo, OtpRegistry &otps, Pas
       m_now(std::move(now)),
       m_onOtpIssued(std::move(onOtpIssued)),
       m_peerSignIns(store.connection(), u"sign-ins-per-address"_s, limits.requestsPerPeer, limits.peerWindowSeconds),
-      m_userNameFailures(store.connection(), limits.userNameBackoff)
+      m_userNameFailures(store.connection(), limits.userNameBackoff),
+      m_sessions(store.connection(), qint64(sessions.hours) * 3600),
+      m_audit(store.connection()),
+      m_gate(store, m_sessions, m_audit, sessions.openProtocol)
 {}
+
+Context Endpoints::context(const ApiRequest &request, Caller caller)
+{
+    return Context{m_store, m_demo,        m_otps,       m_sessions,       m_audit,
+                   m_now(), m_onOtpIssued, request.peer, std::move(caller)};
+}
 
 ApiReply Endpoints::guarded(const std::function<QByteArray()> &work)
 {
@@ -151,7 +138,7 @@ ApiReply Endpoints::guarded(const std::function<QByteArray()> &work)
         return {200, work()};
     } catch (const Refusal &refusal) {
         m_store.rollback();
-        return {refusal.status, messageBody(refusal.message)};
+        return replyTo(refusal);
     } catch (const std::exception &) {
         // Details stay in the service; the client only learns that it failed.
         m_store.rollback();
@@ -165,7 +152,7 @@ void Endpoints::handle(const ApiRequest &request, const Done &done)
         dispatch(request, done);
     } catch (const Refusal &refusal) {
         m_store.rollback();
-        done({refusal.status, messageBody(refusal.message)});
+        done(replyTo(refusal));
     } catch (const std::exception &) {
         m_store.rollback();
         done({500, messageBody(u"Internal service error"_s)});
@@ -174,10 +161,15 @@ void Endpoints::handle(const ApiRequest &request, const Done &done)
 
 void Endpoints::dispatch(const ApiRequest &request, const Done &done)
 {
-    const QString prefix = QString::fromLatin1(kPrefix);
     QString path = request.path;
     if (path.endsWith(u'/'))
         path.chop(1);
+    // For balancers: no data, no token.
+    if (path == u"/health"_s) {
+        done(request.method == "GET" ? ApiReply{200, jsonText(u"OK"_s)} : ApiReply{405, messageBody(u"Use GET"_s)});
+        return;
+    }
+    const QString prefix = QString::fromLatin1(kPrefix);
     if (!path.startsWith(prefix + u'/')) {
         done({404, messageBody(u"Not found"_s)});
         return;
@@ -190,102 +182,54 @@ void Endpoints::dispatch(const ApiRequest &request, const Done &done)
             done({405, messageBody(u"Use %1 for %2"_s.arg(QLatin1String(route.method), name))});
             return;
         }
-        if (route.kind != Kind::Plain) {
-            if (const qint64 wait = m_peerSignIns.take(request.peer, m_now()); wait > 0)
-                refuse(u"Too many sign-in requests from this address; try again in %1"_s.arg(waitText(wait)), 429);
-        }
         switch (route.kind) {
-        case Kind::PasswordCheck:
-            checkPassword(request, done);
-            return;
-        case Kind::PasswordChange:
-            changePassword(request, done);
-            return;
-        case Kind::Plain:
+        case Kind::CodeRequest:
         case Kind::SignIn:
-            break;
+        case Kind::PasswordCheck: {
+            // Every refused sign-in is recorded, whichever step refuses it.
+            const SignInWay way = route.kind == Kind::PasswordCheck ? SignInWay::Password : SignInWay::Otp;
+            const bool record = route.kind != Kind::CodeRequest;
+            const Done recorded = [this, request, done, way, record](const ApiReply &reply) {
+                if (record && reply.status != 200)
+                    recordRefusedSignIn(request, reply, way);
+                done(reply);
+            };
+            try {
+                takeSignInPlace(request);
+                if (route.kind == Kind::PasswordCheck) {
+                    checkPassword(request, recorded);
+                } else {
+                    Context c = context(request, {});
+                    recorded({200, route.handler(c, request)});
+                }
+            } catch (const Refusal &refusal) {
+                m_store.rollback();
+                recorded(replyTo(refusal));
+            }
+            return;
         }
-        Context context{m_store, m_demo, m_otps, m_now(), m_onOtpIssued};
-        done({200, route.handler(context, request)});
-        return;
+        case Kind::SignOut:
+            done({200, signOut(request)});
+            return;
+        case Kind::PasswordChange: {
+            Caller caller = m_gate.admit(name, route.access, request, m_now());
+            takeSignInPlace(request);
+            changePassword(request, caller, done);
+            return;
+        }
+        case Kind::Read: {
+            Context c = context(request, m_gate.admit(name, route.access, request, m_now()));
+            done({200, route.handler(c, request)});
+            return;
+        }
+        case Kind::Change: {
+            Context c = context(request, m_gate.admit(name, route.access, request, m_now()));
+            done({200, m_store.connection().inTransaction([&] { return route.handler(c, request); })});
+            return;
+        }
+        }
     }
     done({404, messageBody(u"Not found"_s)});
-}
-
-void Endpoints::admitPasswordCheck(const QString &userName)
-{
-    if (const qint64 wait = m_userNameFailures.waitSeconds(userName, m_now()); wait > 0)
-        refuse(u"Too many failed attempts for this user; try again in %1"_s.arg(waitText(wait)), 429);
-    if (m_checksInFlight.value(userName) >= m_limits.checksPerUserName)
-        refuse(u"A password check for this user is already running; try again in a moment"_s, 429);
-    ++m_checksInFlight[userName];
-}
-
-void Endpoints::releasePasswordCheck(const QString &userName)
-{
-    if (--m_checksInFlight[userName] <= 0)
-        m_checksInFlight.remove(userName);
-}
-
-void Endpoints::checkPassword(const ApiRequest &request, const Done &done)
-{
-    const BodyReader body(request.body);
-    const QString type = userType(body.text(u"Type"_s));
-    const QString uid = body.text(u"Uid"_s).trimmed();
-    const QString password = body.text(u"Pwd"_s);
-    const QString key = uid.toLower();
-    admitPasswordCheck(key);
-    const std::optional<StaffRow> staff = m_store.staffByUserName(uid);
-    // An unknown name is checked against the dummy digest: one derivation either way.
-    PasswordChecker::Job job{password, staff ? std::optional(staff->password) : std::nullopt, std::nullopt};
-    const bool queued = m_passwords.submit(std::move(job), [this, key, staff, type, done](const auto &outcome) {
-        releasePasswordCheck(key);
-        done(guarded([&] {
-            if (!staff || staff->userType != type || !outcome.matches) {
-                m_userNameFailures.recordFailure(key, m_now());
-                refuse(u"Invalid user name or password"_s, 401);
-            }
-            m_userNameFailures.recordSuccess(key);
-            return jsonObject(userJson(*staff));
-        }));
-    });
-    if (!queued) {
-        releasePasswordCheck(key);
-        refuse(u"The service is busy checking passwords; try again in a moment"_s, 429);
-    }
-}
-
-void Endpoints::changePassword(const ApiRequest &request, const Done &done)
-{
-    const BodyReader body(request.body);
-    Context context{m_store, m_demo, m_otps, m_now(), m_onOtpIssued};
-    const StaffRow staff = context.actor(body.optionalText(u"Type"_s), body.optionalText(u"Staff_Code"_s));
-    const QString oldPassword = body.text(u"Old_Password"_s);
-    const QString newPassword = body.optionalText(u"New_Password"_s);
-    if (const QString broken = passwordRuleBroken(newPassword); !broken.isEmpty())
-        refuse(broken);
-    // The same back-off as signing in: this endpoint also tells whether a password is right.
-    const QString key = staff.userName.toLower();
-    admitPasswordCheck(key);
-    PasswordChecker::Job job{oldPassword, staff.password, newPassword};
-    const bool queued = m_passwords.submit(std::move(job), [this, key, staff, done](const auto &outcome) {
-        releasePasswordCheck(key);
-        done(guarded([&] {
-            if (!outcome.matches || !outcome.newDigest) {
-                m_userNameFailures.recordFailure(key, m_now());
-                refuse(u"Old password is wrong"_s);
-            }
-            m_userNameFailures.recordSuccess(key);
-            if (!m_store.updatePasswordIf(staff.staffCode, staff.password, *outcome.newDigest,
-                                          m_now().toString(u"yyyy-MM-dd HH:mm"_s)))
-                refuse(u"The password was changed meanwhile; sign in again"_s);
-            return jsonText(u"Password changed successfully"_s);
-        }));
-    });
-    if (!queued) {
-        releasePasswordCheck(key);
-        refuse(u"The service is busy checking passwords; try again in a moment"_s, 429);
-    }
 }
 
 } // namespace solvanta::service

@@ -32,6 +32,8 @@ QByteArray reasonPhrase(int status)
         return "Bad Request";
     case 401:
         return "Unauthorized";
+    case 403:
+        return "Forbidden";
     case 404:
         return "Not Found";
     case 405:
@@ -100,6 +102,8 @@ QByteArray HttpConnection::render(const HttpAnswer &answer, bool close, bool wit
 {
     QByteArray bytes = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) +
         "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    if (answer.bearerChallenge)
+        bytes += "WWW-Authenticate: Bearer\r\n";
     if (close)
         bytes += "Connection: close\r\n";
     bytes += "\r\n";

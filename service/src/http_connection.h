@@ -16,7 +16,8 @@ class TcpStream;
 
 struct HttpAnswer {
     int status = 200;
-    QByteArray body; // JSON text
+    QByteArray body;              // JSON text
+    bool bearerChallenge = false; // adds "WWW-Authenticate: Bearer"
 };
 
 struct ConnectionLimits {

@@ -135,7 +135,8 @@ ApiRequest HttpFront::toApiRequest(const HttpRequest &request, const QString &pe
     const qsizetype question = request.target.indexOf('?');
     const QByteArray path = question < 0 ? request.target : request.target.left(question);
     const QByteArray query = question < 0 ? QByteArray() : request.target.mid(question + 1);
-    return ApiRequest{request.method, QUrl::fromPercentEncoding(path), query, request.body, peer};
+    return ApiRequest{request.method,       QUrl::fromPercentEncoding(path), query, request.body, peer,
+                      request.authorization};
 }
 
 void HttpFront::handle(const HttpRequest &request, const QHostAddress &client,
@@ -144,14 +145,14 @@ void HttpFront::handle(const HttpRequest &request, const QHostAddress &client,
     QElapsedTimer timer;
     timer.start();
     const qsizetype question = request.target.indexOf('?');
-    // The path only: query values may hold one-time codes.
+    // The path only: query values may hold one-time codes (and no header is ever logged).
     const QByteArray loggedPath = question < 0 ? request.target : request.target.left(question);
     m_handler(toApiRequest(request, peerKey(client)),
               [answer = std::move(answer), method = request.method, loggedPath, timer](const ApiReply &reply) {
                   qCInfo(lcServiceRequests).noquote()
                       << method << loggedPath << reply.status
                       << QString::number(double(timer.nsecsElapsed()) / 1e6, 'f', 2) + u" ms"_s;
-                  answer(HttpAnswer{reply.status, reply.body});
+                  answer(HttpAnswer{reply.status, reply.body, reply.bearerChallenge});
               });
 }
 

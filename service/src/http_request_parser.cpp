@@ -174,6 +174,8 @@ struct HttpRequestParser::HeadFields {
     QSet<QByteArray> lengths;
     int hosts = 0;
     QByteArray forwardedFor;
+    int authorizations = 0;
+    std::optional<QByteArray> authorization;
     bool hasLength = false;
     bool hasTransferEncoding = false;
     QList<QByteArray> codings;
@@ -202,11 +204,14 @@ bool HttpRequestParser::parseHead()
         fail(400, fields.hosts > 1 ? u"More than one Host header"_s : u"The Host header is required"_s);
         return false;
     }
-    m_current = HttpRequest{parts.at(0),
-                            parts.at(1),
-                            {},
-                            m_http10 ? fields.keepAlive && !fields.close : !fields.close,
-                            fields.forwardedFor};
+    // Two sets of credentials leave it open whose request it is.
+    if (fields.authorizations > 1) {
+        fail(400, u"More than one Authorization header"_s);
+        return false;
+    }
+    m_current = HttpRequest{
+        parts.at(0),         parts.at(1),         {}, m_http10 ? fields.keepAlive && !fields.close : !fields.close,
+        fields.forwardedFor, fields.authorization};
     if (!chooseFraming(fields))
         return false;
     m_expectContinue = fields.expectContinue && !m_http10 && m_stage != Stage::Head;
@@ -277,6 +282,9 @@ bool HttpRequestParser::readField(const QByteArray &line, HeadFields &fields)
             if (QByteArray entry = trimmedOws(item); !entry.isEmpty())
                 fields.forwardedFor = std::move(entry);
         }
+    } else if (name == "authorization") {
+        ++fields.authorizations;
+        fields.authorization = value;
     } else if (name == "expect") {
         fields.expectContinue = value.toLower() == "100-continue";
     }

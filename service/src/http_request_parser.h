@@ -15,6 +15,8 @@ struct HttpRequest {
     bool keepAlive = true;
     // The last entry of X-Forwarded-For, as sent; only a trusted proxy's is believed.
     QByteArray forwardedFor;
+    // The Authorization header's value; none without one.
+    std::optional<QByteArray> authorization;
 };
 
 // A strict HTTP/1.1 request reader for one connection: bytes go in as they
@@ -22,7 +24,7 @@ struct HttpRequest {
 // an error that ends the connection: a message with both Content-Length and
 // Transfer-Encoding, conflicting Content-Length values, bare line feeds,
 // folded or malformed header lines, oversized heads or bodies, an HTTP/1.1
-// request without exactly one Host. Every byte on the wire counts against a
+// request without exactly one Host, two Authorization headers. Every byte on the wire counts against a
 // request's limits, chunk framing included, and parsed bytes are dropped, so
 // what it holds stays bounded however the bytes are cut. Plain Qt Core, no
 // sockets, so the fuzzer drives it directly.

@@ -1,3 +1,4 @@
+#include "audit_trail.h"
 #include "endpoint_context.h"
 #include "request_reader.h"
 
@@ -40,7 +41,7 @@ QList<DayCounts> monthCounts(Context &c, const ApiRequest &r)
 {
     const QueryReader query(r.query);
     const MonthRange range = monthRange(c, query.text(u"Month"_s));
-    const StaffRow staff = c.knownStaff(query.text(u"User_Id"_s));
+    const StaffRow &staff = c.actor();
     for (QDate day = range.from; day <= range.to; day = day.addDays(1))
         c.demo.ensureDay(day, c.now);
     const QList<DayCounts> stored = c.store.dayCounts(staff.staffCode, range.from, range.to);
@@ -96,9 +97,8 @@ QByteArray sessionDetailReport(Context &c, const ApiRequest &r)
 QByteArray appliedLeaveDetails(Context &c, const ApiRequest &r)
 {
     const QueryReader query(r.query);
-    QString staffCode;
-    if (query.has(u"User_Id"_s))
-        staffCode = c.knownStaff(query.text(u"User_Id"_s)).staffCode;
+    // Without a user id: everyone's applications, the executive's view.
+    const QString staffCode = query.has(u"User_Id"_s) ? c.actor().staffCode : QString();
     const QDate from = parseDate(u"From_Date"_s, query.text(u"From_Date"_s));
     const QDate to = parseDate(u"To_Date"_s, query.text(u"To_Date"_s));
     QJsonArray array;
@@ -120,10 +120,11 @@ QByteArray appliedLeaveDetails(Context &c, const ApiRequest &r)
     return jsonObject({{u"LeaveDtls"_s, array}});
 }
 
-namespace {
-
-QByteArray storeLeave(Context &c, const BodyReader &body, const StaffRow &applicant)
+// The applicant is whoever applies: a therapist on their form, an executive on theirs.
+QByteArray applyLeave(Context &c, const ApiRequest &r)
 {
+    const BodyReader body(r.body);
+    const StaffRow &applicant = c.actor();
     const double days = body.number(u"No_Of_Days"_s);
     if (days <= 0 || days > kMaxLeaveDays)
         refuse(u"Number of days must be more than 0 and at most 365"_s);
@@ -145,24 +146,11 @@ QByteArray storeLeave(Context &c, const BodyReader &body, const StaffRow &applic
     leave.days = days;
     leave.reason = body.optionalText(u"Reason"_s);
     leave.status = u"Pending"_s;
-    c.store.insertLeave(leave);
+    const qint64 id = c.store.insertLeave(leave);
+    c.recordChange(audit_action::leaveApplied, 0, id,
+                   u"%1, %2 days, %3 to %4"_s.arg(leaveType, QString::number(days), from.toString(kRequestDateFormat),
+                                                  to.toString(kRequestDateFormat)));
     return jsonText(u"Leave applied successfully"_s);
-}
-
-} // namespace
-
-QByteArray applyLeave(Context &c, const ApiRequest &r)
-{
-    const BodyReader body(r.body);
-    const StaffRow applicant = c.knownStaff(body.text(u"Staff_Code"_s));
-    return storeLeave(c, body, applicant);
-}
-
-QByteArray applyLeaveByExecutive(Context &c, const ApiRequest &r)
-{
-    const BodyReader body(r.body);
-    const StaffRow applicant = c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"Staff_Code"_s));
-    return storeLeave(c, body, applicant);
 }
 
 } // namespace solvanta::service::endpoint

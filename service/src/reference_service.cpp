@@ -39,7 +39,8 @@ ReferenceService::ReferenceService(ServiceOptions options, QObject *parent)
     m_passwords = std::make_unique<PasswordChecker>(
         m_options.passwordIterations, passwordThreadsFor(m_options.passwordThreads), m_options.maxQueuedPasswordChecks);
     m_endpoints = std::make_unique<Endpoints>(
-        *m_store, *m_demo, *m_otps, *m_passwords, m_options.signIn, m_options.now,
+        *m_store, *m_demo, *m_otps, *m_passwords, m_options.signIn,
+        SessionSettings{m_options.sessionHours, m_options.openProtocol}, m_options.now,
         [this](const QString &mobile, const QString &code) { Q_EMIT otpIssued(mobile, code); });
 
     QString targetError;

@@ -38,6 +38,11 @@ struct ServiceOptions {
     // further sign-ins are answered 429.
     int passwordThreads = 0;
     int maxQueuedPasswordChecks = 6;
+    // A session ends this many hours after its sign-in.
+    int sessionHours = 12;
+    // Also serve clients that send no token, the protocol as first specified (each request's
+    // actor taken from the staff code it names). Loopback only; a presented token is still checked.
+    bool openProtocol = false;
     SignInLimits signIn;
     FrontLimits front;
 };

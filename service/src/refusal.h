@@ -9,6 +9,8 @@ namespace solvanta::service {
 struct Refusal {
     int status = 400;
     QString message;
+    // A 401 for a missing or refused token also carries "WWW-Authenticate: Bearer".
+    bool bearerChallenge = false;
 };
 
 [[noreturn]] inline void refuse(const QString &message, int status = 400)

@@ -110,6 +110,15 @@ QString QueryReader::text(const QString &key) const
     refuse(u"%1 is required"_s.arg(key));
 }
 
+QString QueryReader::value(const QString &key) const
+{
+    for (const auto &[name, value] : m_items) {
+        if (name == key)
+            return value;
+    }
+    return {};
+}
+
 qint64 QueryReader::integer(const QString &key) const
 {
     bool ok = false;

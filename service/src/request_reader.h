@@ -34,6 +34,8 @@ public:
     [[nodiscard]] bool has(const QString &key) const;
     [[nodiscard]] QString text(const QString &key) const;
     [[nodiscard]] qint64 integer(const QString &key) const;
+    // The value as sent, unchecked; empty when missing.
+    [[nodiscard]] QString value(const QString &key) const;
 
 private:
     QList<std::pair<QString, QString>> m_items;

@@ -61,12 +61,27 @@ const QList<QStringList> kSteps = {
         u"CREATE TABLE failure_backoff (failure_key TEXT PRIMARY KEY, failures INTEGER NOT NULL, "
         "last_failure_ms BIGINT NOT NULL, locked_until_ms BIGINT NOT NULL)"_s,
     },
+    // 3: sessions by their token's digest only, and the audit trail, which is only added to.
+    {
+        u"CREATE TABLE sessions (token_digest TEXT PRIMARY KEY, "
+        "staff_code TEXT NOT NULL REFERENCES staff(staff_code), user_type TEXT NOT NULL, "
+        "sign_in_way TEXT NOT NULL CHECK (sign_in_way IN ('password','otp')), issued_ms BIGINT NOT NULL, "
+        "last_used_ms BIGINT NOT NULL, expires_ms BIGINT NOT NULL, client_address TEXT NOT NULL)"_s,
+        u"CREATE INDEX sessions_by_expiry ON sessions (expires_ms)"_s,
+        u"CREATE INDEX sessions_by_staff ON sessions (staff_code)"_s,
+        u"CREATE TABLE audit_events (id {serial}, at TEXT NOT NULL, staff_code TEXT NOT NULL, "
+        "user_type TEXT NOT NULL, action TEXT NOT NULL, slot_id BIGINT, leave_id BIGINT, detail TEXT NOT NULL, "
+        "client_address TEXT NOT NULL)"_s,
+        u"CREATE INDEX audit_events_by_slot ON audit_events (slot_id)"_s,
+        u"CREATE INDEX audit_events_by_time ON audit_events (at)"_s,
+    },
 };
 
 // Newest first, so references go before what they refer to.
-const QStringList kTables = {u"failure_backoff"_s, u"budget_events"_s,  u"otp_codes"_s,        u"leaves"_s,
-                             u"slots"_s,           u"generated_days"_s, u"slot_times"_s,       u"reasons"_s,
-                             u"patients"_s,        u"staff"_s,          u"schema_migrations"_s};
+const QStringList kTables = {u"audit_events"_s,     u"sessions"_s, u"failure_backoff"_s, u"budget_events"_s,
+                             u"otp_codes"_s,        u"leaves"_s,   u"slots"_s,           u"generated_days"_s,
+                             u"slot_times"_s,       u"reasons"_s,  u"patients"_s,        u"staff"_s,
+                             u"schema_migrations"_s};
 
 int appliedVersion(SqlConnection &db)
 {

@@ -1,3 +1,4 @@
+#include "audit_trail.h"
 #include "endpoint_context.h"
 #include "request_reader.h"
 #include "slot_list_json.h"
@@ -29,10 +30,9 @@ QStringList statusesFor(const QString &code)
 QByteArray allotedSlotDetails(Context &c, const ApiRequest &r)
 {
     const QueryReader query(r.query);
-    const StaffRow staff = c.knownStaff(query.text(u"User_Id"_s));
     const QStringList statuses = statusesFor(query.text(u"Session_Status"_s));
     const QDate date = parseDate(u"Session_Date"_s, query.text(u"Session_Date"_s));
-    return slotListJson(c.slotsOfDay(date, statuses, staff.staffCode));
+    return slotListJson(c.slotsOfDay(date, statuses, c.actor().staffCode));
 }
 
 QByteArray allotedSlotsAllTherapists(Context &c, const ApiRequest &r)
@@ -40,7 +40,7 @@ QByteArray allotedSlotsAllTherapists(Context &c, const ApiRequest &r)
     const QueryReader query(r.query);
     const QStringList statuses = statusesFor(query.text(u"Session_Status"_s));
     const QDate date = parseDate(u"Session_Date"_s, query.text(u"Session_Date"_s));
-    return slotListJson(c.slotsOfDay(date, statuses));
+    return slotListJson(c.slotsOfDay(date, statuses, c.caller.listScope));
 }
 
 QByteArray nextDaySlots(Context &c, const ApiRequest &r)
@@ -52,29 +52,9 @@ QByteArray nextDaySlots(Context &c, const ApiRequest &r)
 
 // --- session actions -------------------------------------------------------------
 
-namespace {
-
-struct SessionQuery {
-    StaffRow actor;
-    SlotRow slot;
-};
-
-SessionQuery sessionQuery(Context &c, const ApiRequest &r)
-{
-    const QueryReader query(r.query);
-    const qint64 id = query.integer(u"Id"_s);
-    const StaffRow actor = c.actor(query.text(u"Type"_s), query.text(u"UserId"_s));
-    SlotRow slot = c.slot(id);
-    if (actor.userType == u"T"_s && slot.staffCode != actor.staffCode)
-        refuse(u"This session is allotted to another therapist"_s);
-    return {actor, slot};
-}
-
-} // namespace
-
 QByteArray sessionStart(Context &c, const ApiRequest &r)
 {
-    const SlotRow before = sessionQuery(c, r).slot;
+    const SlotRow before = c.slot(QueryReader(r.query).integer(u"Id"_s));
     SlotRow slot = before;
     if (slot.status == slot_status::started)
         refuse(u"Session has already started"_s);
@@ -85,25 +65,26 @@ QByteArray sessionStart(Context &c, const ApiRequest &r)
     slot.status = slot_status::started;
     slot.therapistStart = c.now;
     c.save(before, slot);
+    c.recordChange(audit_action::started, slot.id);
     return jsonText(u"Session started"_s);
 }
 
 QByteArray sessionCompleted(Context &c, const ApiRequest &r)
 {
-    const SlotRow before = sessionQuery(c, r).slot;
+    const SlotRow before = c.slot(QueryReader(r.query).integer(u"Id"_s));
     SlotRow slot = before;
     if (slot.status != slot_status::started)
         refuse(u"Only a started session can be completed"_s);
     slot.status = slot_status::completed;
     slot.therapistEnd = std::max(c.now, slot.therapistStart);
     c.save(before, slot);
+    c.recordChange(audit_action::completed, slot.id);
     return jsonText(u"Session completed"_s);
 }
 
 QByteArray sessionCancelled(Context &c, const ApiRequest &r)
 {
     const BodyReader body(r.body);
-    c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
     const qint64 id = body.integer(u"Slot_Id"_s);
     const QString adjustable = body.text(u"Is_Adjustable"_s);
     if (adjustable != u"Yes"_s && adjustable != u"No"_s)
@@ -115,13 +96,13 @@ QByteArray sessionCancelled(Context &c, const ApiRequest &r)
     slot.reason = reason.name;
     slot.isAdjustable = adjustable;
     c.save(before, slot);
+    c.recordChange(audit_action::cancelled, slot.id, 0, reason.name);
     return jsonText(u"Session cancelled"_s);
 }
 
 QByteArray changeTherapist(Context &c, const ApiRequest &r)
 {
     const BodyReader body(r.body);
-    c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
     const qint64 id = body.integer(u"Slot_Id"_s);
     const StaffRow therapist = c.therapist(body.text(u"Staff_Code"_s));
     c.reason(body.text(u"Reason_Id"_s));
@@ -132,13 +113,13 @@ QByteArray changeTherapist(Context &c, const ApiRequest &r)
     slot.staffCode = therapist.staffCode;
     slot.actionStatus = kChangeTherapist;
     c.save(before, slot);
+    c.recordChange(audit_action::therapistChanged, slot.id, 0, therapist.name);
     return jsonText(u"Therapist changed"_s);
 }
 
 QByteArray sessionReschedule(Context &c, const ApiRequest &r)
 {
     const BodyReader body(r.body);
-    c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
     const qint64 id = body.integer(u"Slot_Id"_s);
     const std::optional<SlotTimeRow> time = c.store.slotTimeByCode(body.text(u"Slot_Time_Code"_s));
     if (!time)
@@ -152,13 +133,13 @@ QByteArray sessionReschedule(Context &c, const ApiRequest &r)
     slot.staffCode = therapist.staffCode;
     slot.actionStatus = kRescheduled;
     c.save(before, slot);
+    c.recordChange(audit_action::rescheduled, slot.id, 0, time->name + u", "_s + therapist.name);
     return jsonText(u"Session rescheduled"_s);
 }
 
 QByteArray resumeCancelledSession(Context &c, const ApiRequest &r)
 {
     const BodyReader body(r.body);
-    c.executive(body.optionalText(u"User_Type"_s), body.optionalText(u"User_Id"_s));
     const SlotRow before = c.slot(body.integer(u"Slot_Id"_s));
     SlotRow slot = before;
     if (slot.status != slot_status::cancelled)
@@ -167,7 +148,26 @@ QByteArray resumeCancelledSession(Context &c, const ApiRequest &r)
     slot.reason.clear();
     slot.isAdjustable.clear();
     c.save(before, slot);
+    c.recordChange(audit_action::resumed, slot.id);
     return jsonText(u"Session resumed"_s);
+}
+
+// What was done to a slot and by whom, for the executive's review.
+QByteArray slotHistory(Context &c, const ApiRequest &r)
+{
+    const SlotRow slot = c.slot(QueryReader(r.query).integer(u"Slot_Id"_s));
+    QJsonArray array;
+    for (const AuditRow &row : c.audit.slotHistory(slot.id)) {
+        array.append(QJsonObject{
+            {u"At"_s, row.at.toString(kRequestDateFormat + u" HH:mm:ss"_s)},
+            {u"Staff_Code"_s, row.event.staffCode},
+            {u"Staff_Name"_s, row.staffName},
+            {u"User_Type"_s, row.event.userType},
+            {u"Action"_s, row.event.action},
+            {u"Detail"_s, row.event.detail},
+        });
+    }
+    return jsonObject({{u"SlotHistory"_s, array}});
 }
 
 // --- lists for the executive's forms -----------------------------------------------

@@ -3,7 +3,9 @@
 // after every input, so every input replays alike.
 // The input's first byte tells how many of the next bytes give piece sizes (up to 7, each 1 to
 // 256, used in turn); the rest is fed to the parser in pieces of those sizes, as reads may cut
-// it, or whole when there are none.
+// it, or whole when there are none. Its next two bits give every request a token, so inputs get
+// past the sign-in check: none (the request's own header, if any), a therapist's (S1), an
+// executive's (S7) or one signed out.
 // Invariants: an error ends the stream; every answer has a known status and a JSON body; every
 // refusal carries a non-empty "Message"; what the parser holds stays within a request's
 // unfinished part and the last piece, however the bytes are cut.
@@ -15,6 +17,7 @@
 #include "otp_registry.h"
 #include "password_checker.h"
 #include "service_store.h"
+#include "session_registry.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -23,7 +26,9 @@
 #include <QList>
 #include <QSqlQuery>
 
+#include <array>
 #include <cstdlib>
+#include <optional>
 
 using namespace solvanta::service;
 
@@ -38,6 +43,7 @@ bool knownStatus(int status)
     case 200:
     case 400:
     case 401:
+    case 403:
     case 404:
     case 405:
     case 429:
@@ -76,11 +82,22 @@ public:
         DemoData demo(m_store, 1);
         demo.seedIfEmpty(kNow);
         demo.prepareToday(kNow);
+        SessionRegistry sessions(m_store.connection(), 12 * 3600);
+        const QString here = QStringLiteral("127.0.0.1");
+        m_tokens[1] = sessions.open(QStringLiteral("S1"), QStringLiteral("T"), SignInWay::Password, here, kNow);
+        m_tokens[2] = sessions.open(QStringLiteral("S7"), QStringLiteral("E"), SignInWay::Otp, here, kNow);
+        m_tokens[3] = sessions.open(QStringLiteral("S8"), QStringLiteral("E"), SignInWay::Password, here, kNow);
+        sessions.end(m_tokens[3]);
         for (const char *table : kTables)
             exec(QStringLiteral("CREATE TEMP TABLE seed_%1 AS SELECT * FROM %1").arg(QLatin1String(table)));
     }
 
     ServiceStore &store() { return m_store; }
+    // The Authorization value for the choice in the input's first byte; none for 0.
+    [[nodiscard]] std::optional<QByteArray> authorization(int choice) const
+    {
+        return choice == 0 ? std::nullopt : std::optional(QByteArray("Bearer ") + m_tokens[size_t(choice)]);
+    }
 
     void restore()
     {
@@ -94,7 +111,8 @@ public:
 
 private:
     static constexpr const char *kTables[] = {"sqlite_sequence", "generated_days", "staff",         "slots",
-                                              "leaves",          "otp_codes",      "budget_events", "failure_backoff"};
+                                              "leaves",          "otp_codes",      "budget_events", "failure_backoff",
+                                              "sessions",        "audit_events"};
 
     void exec(const QString &sql)
     {
@@ -106,6 +124,7 @@ private:
     }
 
     ServiceStore m_store;
+    std::array<QByteArray, 4> m_tokens;
 };
 
 } // namespace
@@ -124,11 +143,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     DemoData demo(store, 1);
     OtpRegistry otps(store.connection());
     PasswordChecker passwords(1, 0, 0); // inline: answers come back before handle() returns
-    Endpoints endpoints(store, demo, otps, passwords, SignInLimits{}, [] { return kNow; }, {});
+    Endpoints endpoints(store, demo, otps, passwords, SignInLimits{}, SessionSettings{}, [] { return kNow; }, {});
 
     HttpRequestParser parser;
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
-    const qsizetype sizeCount = input.isEmpty() ? 0 : static_cast<unsigned char>(input.at(0)) % 8;
+    const int control = input.isEmpty() ? 0 : static_cast<unsigned char>(input.at(0));
+    const qsizetype sizeCount = control % 8;
+    const std::optional<QByteArray> token = centre.authorization((control >> 3) % 4);
     QList<qsizetype> pieceSizes;
     for (qsizetype i = 1; i <= sizeCount && i < input.size(); ++i)
         pieceSizes.append(qsizetype(static_cast<unsigned char>(input.at(i))) + 1);
@@ -143,13 +164,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 std::abort();
             ++handled;
             bool answered = false;
-            endpoints.handle(HttpFront::toApiRequest(*request, QStringLiteral("127.0.0.1")),
-                             [&](const ApiReply &reply) {
-                                 if (answered)
-                                     std::abort();
-                                 answered = true;
-                                 checkAnswer(reply);
-                             });
+            ApiRequest apiRequest = HttpFront::toApiRequest(*request, QStringLiteral("127.0.0.1"));
+            if (token)
+                apiRequest.authorization = token;
+            endpoints.handle(apiRequest, [&](const ApiReply &reply) {
+                if (answered)
+                    std::abort();
+                answered = true;
+                checkAnswer(reply);
+            });
             if (!answered)
                 std::abort();
         }

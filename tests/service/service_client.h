@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,12 +14,16 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <iterator>
+
 // A blocking HTTP client for the service tests: sends the request exactly as
 // written (no re-encoding) and waits for the answer on the event loop.
 struct HttpAnswer {
     int status = 0;
     QByteArray body;
     QByteArray contentType;
+    QByteArray wwwAuthenticate;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
 
     [[nodiscard]] QJsonDocument json() const { return QJsonDocument::fromJson(body); }
@@ -32,10 +37,56 @@ struct HttpAnswer {
     }
 };
 
+// The demo centre's accounts, as the service's README lists them.
+struct DemoAccount {
+    const char *userName;
+    const char *password;
+    const char *userType;
+    const char *staffCode;
+};
+
+inline constexpr DemoAccount kDemoAccounts[] = {
+    {"anita", "Anita@123", "T", "S1"}, {"rahul", "Rahul@123", "T", "S2"}, {"priya", "Priya@123", "T", "S3"},
+    {"karan", "Karan@123", "T", "S4"}, {"divya", "Divya@123", "T", "S5"}, {"meera", "Meera@123", "E", "S7"},
+    {"arjun", "Arjun@123", "E", "S8"},
+};
+
 class ServiceClient
 {
 public:
     explicit ServiceClient(quint16 port) : m_base(QStringLiteral("http://127.0.0.1:%1").arg(port)) {}
+
+    // From now on sends the demo user's token, signing in by password the first time.
+    ServiceClient &as(const QString &userName)
+    {
+        if (!m_tokens.contains(userName)) {
+            const auto account =
+                std::find_if(std::begin(kDemoAccounts), std::end(kDemoAccounts),
+                             [&](const DemoAccount &a) { return userName == QLatin1String(a.userName); });
+            if (account == std::end(kDemoAccounts))
+                qFatal("no demo account %s", qPrintable(userName));
+            m_token.clear();
+            const HttpAnswer answer =
+                apiPost(QStringLiteral("/ValidateUser"),
+                        QJsonDocument(QJsonObject{{QStringLiteral("Type"), QLatin1String(account->userType)},
+                                                  {QStringLiteral("Uid"), userName},
+                                                  {QStringLiteral("Pwd"), QLatin1String(account->password)}})
+                            .toJson(QJsonDocument::Compact));
+            const QByteArray token = answer.json()[QStringLiteral("Access_Token")].toString().toLatin1();
+            if (answer.status != 200 || token.isEmpty())
+                qWarning() << "cannot sign in as" << userName << answer.status << answer.message();
+            m_tokens.insert(userName, token);
+        }
+        m_token = m_tokens.value(userName);
+        return *this;
+    }
+    // Sends this token (none when empty) from now on.
+    ServiceClient &withToken(const QByteArray &token)
+    {
+        m_token = token;
+        return *this;
+    }
+    [[nodiscard]] QByteArray token() const { return m_token; }
 
     HttpAnswer get(const QString &pathAndQuery) { return send("GET", pathAndQuery, {}); }
     HttpAnswer post(const QString &pathAndQuery, const QByteArray &body = {})
@@ -53,6 +104,8 @@ public:
     HttpAnswer send(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body)
     {
         QNetworkRequest request(QUrl::fromEncoded((m_base + pathAndQuery).toLatin1(), QUrl::StrictMode));
+        if (!m_token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + m_token);
         if (!body.isEmpty())
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         QNetworkReply *reply = m_manager.sendCustomRequest(request, method, body);
@@ -65,6 +118,7 @@ public:
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.body = reply->readAll();
         answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        answer.wwwAuthenticate = reply->rawHeader("WWW-Authenticate");
         answer.error = reply->error();
         reply->deleteLater();
         return answer;
@@ -74,6 +128,8 @@ private:
     static inline const QString kPrefix = QStringLiteral("/Api/MApp_ServicesApi");
     QString m_base;
     QNetworkAccessManager m_manager;
+    QByteArray m_token;
+    QHash<QString, QByteArray> m_tokens;
 };
 
 // A raw connection, optionally from another loopback address, for what QNetworkAccessManager will

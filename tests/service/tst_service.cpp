@@ -59,7 +59,8 @@ KeyKinds userKeys()
                             "Staff_Type_Name", "Employment_Type_Name",
                             "Created_By",      "Created_Date",
                             "Modified_By",     "Modified_Date",
-                            "Dflag",           "Mapp_Status_msg"})
+                            "Dflag",           "Mapp_Status_msg",
+                            "Access_Token"})
         keys.append({QString::fromLatin1(key), Kind::Text});
     return keys;
 }
@@ -120,12 +121,14 @@ private:
     QDateTime m_now{QDate(2025, 1, 5), QTime(10, 0)};
     std::unique_ptr<ReferenceService> m_service;
     std::unique_ptr<ServiceClient> m_client;
+    QHash<QString, QByteArray> m_rawTokens;
 
     void start(const QString &database = u":memory:"_s, bool reset = true,
                const std::function<void(ServiceOptions &)> &adjust = {})
     {
         m_client.reset();
         m_service.reset();
+        m_rawTokens.clear();
         ServiceOptions options;
         test_database::use(options, database);
         options.reset = reset;
@@ -139,9 +142,17 @@ private:
         m_client = std::make_unique<ServiceClient>(m_service->port());
     }
 
+    // Asks as the therapist whose list the query names, else (the boards) as an executive.
     QJsonArray slotsOf(const QString &query)
     {
-        const HttpAnswer answer = m_client->apiGet(query);
+        static const QRegularExpression named(u"User_Id=(S[0-9])"_s);
+        const QRegularExpressionMatch match = named.match(query);
+        QString account = u"meera"_s;
+        for (const DemoAccount &demo : kDemoAccounts) {
+            if (match.hasMatch() && match.captured(1) == QLatin1String(demo.staffCode))
+                account = QString::fromLatin1(demo.userName);
+        }
+        const HttpAnswer answer = m_client->as(account).apiGet(query);
         if (answer.status != 200)
             qWarning() << query << answer.status << answer.body;
         return listOf(answer, u"AllotSlots"_s);
@@ -155,6 +166,16 @@ private:
     {
         return slotsOf(u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=%1&Session_Date=01/05/2025"_s.arg(
             QLatin1Char(status)));
+    }
+
+    // A raw request with the account's token after its request line. The token comes from a
+    // client of its own, which leaves no connection open to count against the caps.
+    QByteArray authorized(QByteArray request, const QString &account = u"meera"_s)
+    {
+        if (!m_rawTokens.contains(account))
+            m_rawTokens.insert(account, ServiceClient(m_service->port()).as(account).token());
+        return request.insert(request.indexOf("\r\n") + 2,
+                              "Authorization: Bearer " + m_rawTokens.value(account) + "\r\n");
     }
 
     qint64 firstWaitingSlot(const QJsonArray &rows)
@@ -209,6 +230,11 @@ private Q_SLOTS:
         QVERIFY(hasKeyKinds(user, userKeys()));
         for (const char *key : {"Staff_Code", "Staff_Name", "Mob_No", "Email_Id"})
             QVERIFY2(!user.value(QLatin1String(key)).toString().isEmpty(), key);
+        // The token is the record's last key, and new at every sign-in.
+        const QByteArray token = user[u"Access_Token"_s].toString().toLatin1();
+        QVERIFY(answer.body.endsWith(",\"Access_Token\":\"" + token + "\"}"));
+        QVERIFY(QRegularExpression(u"^[A-Za-z0-9_-]{43}$"_s).match(QString::fromLatin1(token)).hasMatch());
+        QVERIFY(m_client->apiPost(u"/ValidateUser"_s, body).json()[u"Access_Token"_s].toString().toLatin1() != token);
         QCOMPARE(user[u"userType"_s].toString(), QString::fromLatin1(body.mid(9, 1)));
     }
 
@@ -278,7 +304,8 @@ private Q_SLOTS:
     void todaysSlotsOfATherapist()
     {
         const HttpAnswer answer =
-            m_client->apiGet(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s);
+            m_client->as(u"anita"_s)
+                .apiGet(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s);
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.contentType, "application/json"_ba);
         const QJsonArray rows = listOf(answer, u"AllotSlots"_s);
@@ -352,7 +379,7 @@ private Q_SLOTS:
         const QString start = u"/SessionStart/?Id=%1&Type=T&UserId=S1"_s.arg(id);
         const QString complete = u"/SessionCompleted/?Id=%1&Type=T&UserId=S1"_s.arg(id);
 
-        HttpAnswer answer = m_client->apiPost(complete);
+        HttpAnswer answer = m_client->as(u"anita"_s).apiPost(complete);
         QCOMPARE(answer.status, 400); // not started yet
         QVERIFY(!answer.message().isEmpty());
 
@@ -366,7 +393,7 @@ private Q_SLOTS:
         QCOMPARE(m_client->apiPost(start).status, 400); // twice
 
         m_now = QDateTime(QDate(2025, 1, 5), QTime(10, 47));
-        answer = m_client->apiPost(complete);
+        answer = m_client->as(u"anita"_s).apiPost(complete);
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.text(), u"Session completed"_s);
         QVERIFY(findSlot(anitaOpen(), id).isEmpty());
@@ -380,14 +407,14 @@ private Q_SLOTS:
     void onlyOwnSlotsForATherapist()
     {
         const qint64 id = anitaOpen().at(0)[u"RS_Slot_Id"_s].toInteger();
-        const HttpAnswer answer = m_client->apiPost(u"/SessionStart/?Id=%1&Type=T&UserId=S2"_s.arg(id));
-        QCOMPARE(answer.status, 400);
-        QVERIFY(!answer.message().isEmpty());
+        const HttpAnswer answer = m_client->as(u"rahul"_s).apiPost(u"/SessionStart/?Id=%1&Type=T&UserId=S2"_s.arg(id));
+        QCOMPARE(answer.status, 403);
+        QCOMPARE(answer.message(), u"Not allowed"_s);
         QCOMPARE(findSlot(anitaOpen(), id)[u"RS_Slot_Status"_s].toString(), u"Yet To Start"_s);
         // A user type that does not match the staff record is refused as well.
-        QCOMPARE(m_client->apiPost(u"/SessionStart/?Id=%1&Type=E&UserId=S1"_s.arg(id)).status, 400);
+        QCOMPARE(m_client->as(u"anita"_s).apiPost(u"/SessionStart/?Id=%1&Type=E&UserId=S1"_s.arg(id)).status, 403);
         // An executive acts on any therapist's slot.
-        QCOMPARE(m_client->apiPost(u"/SessionStart/?Id=%1&Type=E&UserId=S7"_s.arg(id)).status, 200);
+        QCOMPARE(m_client->as(u"meera"_s).apiPost(u"/SessionStart/?Id=%1&Type=E&UserId=S7"_s.arg(id)).status, 200);
         QCOMPARE(findSlot(anitaOpen(), id)[u"RS_Slot_Status"_s].toString(), u"Started"_s);
     }
 
@@ -397,7 +424,7 @@ private Q_SLOTS:
             slotsOf(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/06/2025"_s);
         const qint64 id = firstWaitingSlot(tomorrow);
         QVERIFY(id > 0);
-        QCOMPARE(m_client->apiPost(u"/SessionStart/?Id=%1&Type=T&UserId=S1"_s.arg(id)).status, 400);
+        QCOMPARE(m_client->as(u"anita"_s).apiPost(u"/SessionStart/?Id=%1&Type=T&UserId=S1"_s.arg(id)).status, 400);
     }
 
     void cancelThenResume()
@@ -408,7 +435,7 @@ private Q_SLOTS:
                                         {u"Slot_Id"_s, id},
                                         {u"Is_Adjustable"_s, u"No"_s},
                                         {u"Reason_Id"_s, u"R2"_s}});
-        HttpAnswer answer = m_client->apiPost(u"/SessionCancelled"_s, cancel);
+        HttpAnswer answer = m_client->as(u"meera"_s).apiPost(u"/SessionCancelled"_s, cancel);
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.text(), u"Session cancelled"_s);
         QVERIFY(findSlot(board('A'), id).isEmpty());
@@ -418,39 +445,41 @@ private Q_SLOTS:
         QCOMPARE(m_client->apiPost(u"/SessionCancelled"_s, cancel).status, 400);
 
         const QByteArray resume = json({{u"User_Type"_s, u"E"_s}, {u"User_Id"_s, u"S7"_s}, {u"Slot_Id"_s, id}});
-        answer = m_client->apiPost(u"/ResumeCancelledSession"_s, resume);
+        answer = m_client->as(u"meera"_s).apiPost(u"/ResumeCancelledSession"_s, resume);
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.text(), u"Session resumed"_s);
         QVERIFY(findSlot(board('D'), id).isEmpty());
         const QJsonObject resumed = findSlot(anitaOpen(), id);
         QCOMPARE(resumed[u"RS_Slot_Status"_s].toString(), u"Yet To Start"_s);
         QVERIFY(resumed[u"RS_Reason"_s].isNull());
-        QCOMPARE(m_client->apiPost(u"/ResumeCancelledSession"_s, resume).status, 400);
+        QCOMPARE(m_client->as(u"meera"_s).apiPost(u"/ResumeCancelledSession"_s, resume).status, 400);
     }
 
     void executiveActionsRefusedToTherapists()
     {
         const qint64 id = firstWaitingSlot(anitaOpen());
-        const HttpAnswer answer = m_client->apiPost(u"/SessionCancelled"_s,
-                                                    json({{u"User_Type"_s, u"T"_s},
-                                                          {u"User_Id"_s, u"S1"_s},
-                                                          {u"Slot_Id"_s, id},
-                                                          {u"Is_Adjustable"_s, u"Yes"_s},
-                                                          {u"Reason_Id"_s, u"R1"_s}}));
-        QCOMPARE(answer.status, 400);
-        QVERIFY(!answer.message().isEmpty());
+        const HttpAnswer answer = m_client->as(u"anita"_s)
+                                      .apiPost(u"/SessionCancelled"_s,
+                                               json({{u"User_Type"_s, u"T"_s},
+                                                     {u"User_Id"_s, u"S1"_s},
+                                                     {u"Slot_Id"_s, id},
+                                                     {u"Is_Adjustable"_s, u"Yes"_s},
+                                                     {u"Reason_Id"_s, u"R1"_s}}));
+        QCOMPARE(answer.status, 403);
+        QCOMPARE(answer.message(), u"Not allowed"_s);
         QCOMPARE(findSlot(anitaOpen(), id)[u"RS_Slot_Status"_s].toString(), u"Yet To Start"_s);
     }
 
     void changeTherapistThenReschedule()
     {
         const qint64 id = firstWaitingSlot(anitaOpen());
-        HttpAnswer answer = m_client->apiPost(u"/ChangeTherapist"_s,
-                                              json({{u"User_Type"_s, u"E"_s},
-                                                    {u"User_Id"_s, u"S7"_s},
-                                                    {u"Slot_Id"_s, id},
-                                                    {u"Staff_Code"_s, u"S2"_s},
-                                                    {u"Reason_Id"_s, u"R3"_s}}));
+        HttpAnswer answer = m_client->as(u"meera"_s)
+                                .apiPost(u"/ChangeTherapist"_s,
+                                         json({{u"User_Type"_s, u"E"_s},
+                                               {u"User_Id"_s, u"S7"_s},
+                                               {u"Slot_Id"_s, id},
+                                               {u"Staff_Code"_s, u"S2"_s},
+                                               {u"Reason_Id"_s, u"R3"_s}}));
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.text(), u"Therapist changed"_s);
         QVERIFY(findSlot(anitaOpen(), id).isEmpty());
@@ -459,13 +488,14 @@ private Q_SLOTS:
         QCOMPARE(slot[u"RS_Doctor_Name"_s].toString(), u"Rahul Verma"_s);
         QCOMPARE(slot[u"RS_Action_Status"_s].toString(), u"Change Therapist"_s);
 
-        answer = m_client->apiPost(u"/SessionReschedule"_s,
-                                   json({{u"User_Type"_s, u"E"_s},
-                                         {u"User_Id"_s, u"S7"_s},
-                                         {u"Slot_Id"_s, id},
-                                         {u"Slot_Time_Code"_s, u"ST9"_s},
-                                         {u"Staff_Code"_s, u"S3"_s},
-                                         {u"Reason_Id"_s, u"R1"_s}}));
+        answer = m_client->as(u"meera"_s)
+                     .apiPost(u"/SessionReschedule"_s,
+                              json({{u"User_Type"_s, u"E"_s},
+                                    {u"User_Id"_s, u"S7"_s},
+                                    {u"Slot_Id"_s, id},
+                                    {u"Slot_Time_Code"_s, u"ST9"_s},
+                                    {u"Staff_Code"_s, u"S3"_s},
+                                    {u"Reason_Id"_s, u"R1"_s}}));
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.text(), u"Session rescheduled"_s);
         slot = findSlot(board('A'), id);
@@ -501,7 +531,7 @@ private Q_SLOTS:
         fields.insert(u"User_Type"_s, u"E"_s);
         fields.insert(u"User_Id"_s, u"S7"_s);
         fields.insert(u"Slot_Id"_s, before[u"RS_Slot_Id"_s]);
-        const HttpAnswer answer = m_client->apiPost(path, json(fields));
+        const HttpAnswer answer = m_client->as(u"meera"_s).apiPost(path, json(fields));
         QCOMPARE(answer.status, 400);
         QVERIFY(!answer.message().isEmpty());
         QCOMPARE(anitaOpen().at(0).toObject(), before);
@@ -534,7 +564,7 @@ private Q_SLOTS:
         fields.insert(u"User_Type"_s, u"E"_s);
         fields.insert(u"User_Id"_s, u"S8"_s);
         fields.insert(u"Slot_Id"_s, before.at(0)[u"RS_Slot_Id"_s]);
-        const HttpAnswer answer = m_client->apiPost(path, json(fields));
+        const HttpAnswer answer = m_client->as(u"arjun"_s).apiPost(path, json(fields));
         QCOMPARE(answer.status, 400);
         QVERIFY(answer.message().startsWith(u"Session is already"_s));
         QCOMPARE(board(char(letter.unicode())), before);
@@ -547,6 +577,8 @@ private Q_SLOTS:
         auto post = [&](QNetworkAccessManager &manager, const QString &path, const QJsonObject &body) {
             QNetworkRequest request(QUrl(base + path));
             request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
+            const QString account = body[u"User_Id"_s] == u"S7"_s ? u"meera"_s : u"arjun"_s;
+            request.setRawHeader("Authorization", "Bearer " + m_client->as(account).token());
             return manager.post(request, json(body));
         };
         // Two executives, two clients, both cancelling with their own reason, both on the wire
@@ -597,13 +629,13 @@ private Q_SLOTS:
         }
         // A cancellation made on that board shows there at once, with its reason.
         const qint64 id = firstWaitingSlot(own);
-        QCOMPARE(m_client
-                     ->apiPost(u"/SessionCancelled"_s,
-                               json({{u"User_Type"_s, u"E"_s},
-                                     {u"User_Id"_s, u"S7"_s},
-                                     {u"Slot_Id"_s, id},
-                                     {u"Is_Adjustable"_s, u"Yes"_s},
-                                     {u"Reason_Id"_s, u"R5"_s}}))
+        QCOMPARE(m_client->as(u"meera"_s)
+                     .apiPost(u"/SessionCancelled"_s,
+                              json({{u"User_Type"_s, u"E"_s},
+                                    {u"User_Id"_s, u"S7"_s},
+                                    {u"Slot_Id"_s, id},
+                                    {u"Is_Adjustable"_s, u"Yes"_s},
+                                    {u"Reason_Id"_s, u"R5"_s}}))
                      .status,
                  200);
         const QJsonObject cancelled = findSlot(slotsOf(u"/GetNextDayAllotedSlots/?Session_Date=01/20/2025"_s), id);
@@ -620,13 +652,13 @@ private Q_SLOTS:
                 id = row[u"RS_Slot_Id"_s].toInteger();
         }
         QVERIFY(id > 0);
-        QCOMPARE(m_client
-                     ->apiPost(u"/SessionCancelled"_s,
-                               json({{u"User_Type"_s, u"E"_s},
-                                     {u"User_Id"_s, u"S7"_s},
-                                     {u"Slot_Id"_s, id},
-                                     {u"Is_Adjustable"_s, u"Yes"_s},
-                                     {u"Reason_Id"_s, u"R1"_s}}))
+        QCOMPARE(m_client->as(u"meera"_s)
+                     .apiPost(u"/SessionCancelled"_s,
+                              json({{u"User_Type"_s, u"E"_s},
+                                    {u"User_Id"_s, u"S7"_s},
+                                    {u"Slot_Id"_s, id},
+                                    {u"Is_Adjustable"_s, u"Yes"_s},
+                                    {u"Reason_Id"_s, u"R1"_s}}))
                      .status,
                  400);
     }
@@ -640,7 +672,7 @@ private Q_SLOTS:
              {List{u"/GetAllReasons"_s, u"Reasons"_s, u"Reason_Code"_s, u"Reason_Name"_s, u"R"_s},
               List{u"/GetAllTherapist"_s, u"AllStaffs"_s, u"Staff_Code"_s, u"Staff_Name"_s, u"S"_s},
               List{u"/GetAllSlotTimes/"_s, u"AllSlotTime"_s, u"Slot_Code"_s, u"Slot_Name"_s, u"ST"_s}}) {
-            const HttpAnswer answer = m_client->apiGet(list.path);
+            const HttpAnswer answer = m_client->as(u"meera"_s).apiGet(list.path);
             QCOMPARE(answer.status, 200);
             const QJsonArray rows = listOf(answer, list.key);
             QVERIFY2(rows.size() >= 4, qPrintable(list.path));
@@ -672,7 +704,7 @@ private Q_SLOTS:
 
     void monthlyFigures()
     {
-        HttpAnswer answer = m_client->apiGet(u"/GetSessionDetailReport/?Month=CM&User_Id=S1"_s);
+        HttpAnswer answer = m_client->as(u"anita"_s).apiGet(u"/GetSessionDetailReport/?Month=CM&User_Id=S1"_s);
         QCOMPARE(answer.status, 200);
         const QJsonArray days = listOf(answer, u"SessionDtl"_s);
         QCOMPARE(days.size(), 5); // 1 to 5 January
@@ -707,7 +739,7 @@ private Q_SLOTS:
 
         // The figures follow the stored slots.
         const qint64 id = anitaOpen().at(0)[u"RS_Slot_Id"_s].toInteger();
-        QCOMPARE(m_client->apiPost(u"/SessionStart/?Id=%1&Type=T&UserId=S1"_s.arg(id)).status, 200);
+        QCOMPARE(m_client->as(u"anita"_s).apiPost(u"/SessionStart/?Id=%1&Type=T&UserId=S1"_s.arg(id)).status, 200);
         QCOMPARE(m_client->apiPost(u"/SessionCompleted/?Id=%1&Type=T&UserId=S1"_s.arg(id)).status, 200);
         answer = m_client->apiGet(u"/GetSessionSummaryReport/?Month=CM&User_Id=S1"_s);
         QCOMPARE(listOf(answer, u"SessionSummary"_s).at(0)[u"Total_Taken"_s].toInt(), taken + 1);
@@ -728,7 +760,8 @@ private Q_SLOTS:
     {
         // Seeded history of S1 around today: approved, rejected and pending.
         HttpAnswer answer =
-            m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S1&From_Date=12/01/2024&To_Date=01/31/2025"_s);
+            m_client->as(u"anita"_s)
+                .apiGet(u"/GetAppliedLeaveDetails/?User_Id=S1&From_Date=12/01/2024&To_Date=01/31/2025"_s);
         QCOMPARE(answer.status, 200);
         QJsonArray rows = listOf(answer, u"LeaveDtls"_s);
         QSet<QString> decisions;
@@ -756,20 +789,22 @@ private Q_SLOTS:
         QCOMPARE(rows.at(0)[u"Leave_Status"_s].toString(), u"Pending"_s);
         QCOMPARE(rows.at(0)[u"Reason"_s].toString(), u"  "_s);
         QCOMPARE(
-            listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S2&From_Date=01/21/2025&To_Date=01/21/2025"_s),
-                   u"LeaveDtls"_s)
-                .size(),
-            0);
-        QCOMPARE(
             listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?User_Id=S1&From_Date=01/23/2025&To_Date=01/30/2025"_s),
                    u"LeaveDtls"_s)
                 .size(),
             0);
+        QCOMPARE(listOf(m_client->as(u"rahul"_s)
+                            .apiGet(u"/GetAppliedLeaveDetails/?User_Id=S2&From_Date=01/21/2025&To_Date=01/21/2025"_s),
+                        u"LeaveDtls"_s)
+                     .size(),
+                 0);
 
         // An executive's half day, sent with the To date of the single-day form left empty.
-        answer = m_client->apiPost(
-            u"/ApplyLeaveByExecutive"_s,
-            R"({"User_Type":"E","Staff_Code":"S7","No_Of_Days":0.5,"Leave_from":"01/21/2025","Leave_To":"","Leave_Type":"Other","Reason":"Dentist"})"_ba);
+        answer =
+            m_client->as(u"meera"_s)
+                .apiPost(
+                    u"/ApplyLeaveByExecutive"_s,
+                    R"({"User_Type":"E","Staff_Code":"S7","No_Of_Days":0.5,"Leave_from":"01/21/2025","Leave_To":"","Leave_Type":"Other","Reason":"Dentist"})"_ba);
         QCOMPARE(answer.status, 200);
         rows = listOf(m_client->apiGet(u"/GetAppliedLeaveDetails/?From_Date=01/21/2025&To_Date=01/21/2025"_s),
                       u"LeaveDtls"_s);
@@ -783,57 +818,70 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<int>("status");
         QTest::newRow("no days")
             << u"/ApplyLeave"_s
-            << R"({"Staff_Code":"S1","No_Of_Days":0.0,"Leave_from":"01/20/2025","Leave_To":"01/19/2025","Leave_Type":"Other","Reason":"x"})"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":0.0,"Leave_from":"01/20/2025","Leave_To":"01/19/2025","Leave_Type":"Other","Reason":"x"})"_ba
+            << u"anita"_s << 400;
         QTest::newRow("negative days")
             << u"/ApplyLeave"_s
-            << R"({"Staff_Code":"S1","No_Of_Days":-2.0,"Leave_from":"01/20/2025","Leave_To":"01/22/2025","Leave_Type":"Other","Reason":"x"})"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":-2.0,"Leave_from":"01/20/2025","Leave_To":"01/22/2025","Leave_Type":"Other","Reason":"x"})"_ba
+            << u"anita"_s << 400;
         QTest::newRow("unreadable To date")
             << u"/ApplyLeaveByExecutive"_s
-            << R"({"User_Type":"E","Staff_Code":"S8","No_Of_Days":2.0,"Leave_from":"01/20/2025","Leave_To":"13/45/2025","Leave_Type":"Other","Reason":"x"})"_ba;
+            << R"({"User_Type":"E","Staff_Code":"S8","No_Of_Days":2.0,"Leave_from":"01/20/2025","Leave_To":"13/45/2025","Leave_Type":"Other","Reason":"x"})"_ba
+            << u"arjun"_s << 400;
         QTest::newRow("to before from")
             << u"/ApplyLeave"_s
-            << R"({"Staff_Code":"S1","No_Of_Days":2.0,"Leave_from":"01/20/2025","Leave_To":"01/18/2025","Leave_Type":"Other","Reason":"x"})"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":2.0,"Leave_from":"01/20/2025","Leave_To":"01/18/2025","Leave_Type":"Other","Reason":"x"})"_ba
+            << u"anita"_s << 400;
         QTest::newRow("days as text")
             << u"/ApplyLeave"_s
-            << R"({"Staff_Code":"S1","No_Of_Days":"3","Leave_from":"01/20/2025","Leave_To":"01/22/2025","Leave_Type":"Other","Reason":"x"})"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":"3","Leave_from":"01/20/2025","Leave_To":"01/22/2025","Leave_Type":"Other","Reason":"x"})"_ba
+            << u"anita"_s << 400;
         QTest::newRow("unknown leave type")
             << u"/ApplyLeave"_s
-            << R"({"Staff_Code":"S1","No_Of_Days":1.0,"Leave_from":"01/20/2025","Leave_To":"","Leave_Type":"Holiday","Reason":"x"})"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":1.0,"Leave_from":"01/20/2025","Leave_To":"","Leave_Type":"Holiday","Reason":"x"})"_ba
+            << u"anita"_s << 400;
         QTest::newRow("date not MM/dd/yyyy")
             << u"/ApplyLeave"_s
-            << R"({"Staff_Code":"S1","No_Of_Days":1.0,"Leave_from":"2025-01-20","Leave_To":"","Leave_Type":"Other","Reason":"x"})"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":1.0,"Leave_from":"2025-01-20","Leave_To":"","Leave_Type":"Other","Reason":"x"})"_ba
+            << u"anita"_s << 400;
         QTest::newRow("unknown staff")
             << u"/ApplyLeave"_s
             // NOLINTNEXTLINE(modernize-raw-string-literal): moc reads a quote mark in a raw string as a character
-            << "{\"Staff_Code\":\"S1'; DELETE FROM leaves; --\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba;
+            << "{\"Staff_Code\":\"S1'; DELETE FROM leaves; --\",\"No_Of_Days\":1.0,\"Leave_from\":\"01/20/2025\",\"Leave_To\":\"\",\"Leave_Type\":\"Other\",\"Reason\":\"x\"}"_ba
+            << u"anita"_s << 403;
         QTest::newRow("therapist on the executive form")
             << u"/ApplyLeaveByExecutive"_s
-            << R"({"User_Type":"T","Staff_Code":"S1","No_Of_Days":1.0,"Leave_from":"01/20/2025","Leave_To":"","Leave_Type":"Other","Reason":"x"})"_ba;
+            << R"({"User_Type":"T","Staff_Code":"S1","No_Of_Days":1.0,"Leave_from":"01/20/2025","Leave_To":"","Leave_Type":"Other","Reason":"x"})"_ba
+            << u"anita"_s << 403;
     }
 
     void leaveRefusals()
     {
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
+        QFETCH(QString, account);
+        QFETCH(int, status);
         const QString everyone = u"/GetAppliedLeaveDetails/?From_Date=01/01/2024&To_Date=12/31/2025"_s;
-        const QJsonArray before = listOf(m_client->apiGet(everyone), u"LeaveDtls"_s);
+        const QJsonArray before = listOf(m_client->as(u"meera"_s).apiGet(everyone), u"LeaveDtls"_s);
         QVERIFY(!before.isEmpty());
-        const HttpAnswer answer = m_client->apiPost(path, body);
-        QCOMPARE(answer.status, 400);
+        const HttpAnswer answer = m_client->as(account).apiPost(path, body);
+        QCOMPARE(answer.status, status);
         QVERIFY(!answer.message().isEmpty());
-        QCOMPARE(listOf(m_client->apiGet(everyone), u"LeaveDtls"_s), before);
+        QCOMPARE(listOf(m_client->as(u"meera"_s).apiGet(everyone), u"LeaveDtls"_s), before);
     }
 
-    HttpAnswer changePassword(const QString &oldPassword, const QString &newPassword,
-                              const QString &staffCode = u"S2"_s)
+    HttpAnswer changePassword(const QString &oldPassword, const QString &newPassword)
     {
-        return m_client->apiPost(u"/ChangePassword"_s,
-                                 json({{u"Type"_s, u"T"_s},
-                                       {u"Staff_Code"_s, staffCode},
-                                       {u"Old_Password"_s, oldPassword},
-                                       {u"New_Password"_s, newPassword}}));
+        return m_client->as(u"rahul"_s)
+            .apiPost(u"/ChangePassword"_s,
+                     json({{u"Type"_s, u"T"_s},
+                           {u"Staff_Code"_s, u"S2"_s},
+                           {u"Old_Password"_s, oldPassword},
+                           {u"New_Password"_s, newPassword}}));
     }
 
     HttpAnswer signIn(const QString &type, const QString &uid, const QString &password)
@@ -912,6 +960,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         QFETCH(int, derivations);
+        m_client->as(u"anita"_s); // the change is anita's own
         const qint64 before = m_service->passwordDerivations();
         QCOMPARE(m_client->apiPost(path, body).status, status);
         QCOMPARE(m_service->passwordDerivations() - before, qint64(derivations));
@@ -925,6 +974,7 @@ private Q_SLOTS:
             options.passwordThreads = 1;
             options.maxQueuedPasswordChecks = 2;
         });
+        m_client->as(u"meera"_s);
         QNetworkAccessManager manager; // six connections: all six sign-ins are on the wire at once
         QList<QNetworkReply *> replies;
         for (int i = 0; i < 6; ++i) {
@@ -947,7 +997,7 @@ private Q_SLOTS:
             }
         }
         // Meanwhile the rest of the service answers.
-        QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200);
+        QCOMPARE(m_client->as(u"meera"_s).apiGet(u"/GetAllReasons"_s).status, 200);
         QVERIFY(std::any_of(replies.cbegin(), replies.cend(), [](QNetworkReply *r) { return !r->isFinished(); }));
         QTRY_VERIFY_WITH_TIMEOUT(
             std::all_of(replies.cbegin(), replies.cend(), [](QNetworkReply *r) { return r->isFinished(); }), 20000);
@@ -997,13 +1047,16 @@ private Q_SLOTS:
 
     void signInBudgetPerPeer()
     {
+        // A sign-in of a minute ago no longer counts; its session goes on.
+        m_client->as(u"meera"_s);
+        m_now = m_now.addSecs(60);
         // Requests for unknown numbers are cheap to send; they count all the same.
         for (int i = 0; i < 120; ++i)
             QCOMPARE(m_client->apiPost(u"/RegisterUser/?Mobile_No=9999999999&Type=T"_s).status, 400);
         HttpAnswer answer = signIn(u"T"_s, u"anita"_s, u"Anita@123"_s);
         QCOMPARE(answer.status, 429);
         QVERIFY2(answer.message().contains(u"address"_s), qPrintable(answer.message()));
-        QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200); // other endpoints are free
+        QCOMPARE(m_client->as(u"meera"_s).apiGet(u"/GetAllReasons"_s).status, 200); // other endpoints are free
         m_now = m_now.addSecs(60);
         QCOMPARE(signIn(u"T"_s, u"anita"_s, u"Anita@123"_s).status, 200);
     }
@@ -1107,6 +1160,10 @@ private Q_SLOTS:
         QFETCH(QByteArrayList, pieces);
         QFETCH(int, secondsBetween);
         QFETCH(bool, closed);
+        pieces.first() = authorized(pieces.first());
+        const QByteArray laterRequest = authorized(
+            "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        QTRY_COMPARE(m_service->openConnections(), 0);
         // Many at once, as in a slow-headers attack; bytes keep coming, so only a fixed deadline helps.
         std::vector<std::unique_ptr<RawConnection>> connections;
         for (int i = 0; i < 20; ++i) {
@@ -1119,8 +1176,7 @@ private Q_SLOTS:
                 connection->send(piece);
             // The service has read those bytes by the time it answers a request sent after them.
             RawConnection later(m_service->port(), QHostAddress(u"127.0.0.2"_s));
-            later.send(
-                "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+            later.send(laterRequest);
             QCOMPARE(later.answer().status, 200);
             m_now = m_now.addSecs(secondsBetween);
             m_service->checkConnectionDeadlines();
@@ -1137,7 +1193,7 @@ private Q_SLOTS:
         }
         if (closed)
             QTRY_COMPARE(m_service->openConnections(), 0);
-        QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200);
+        QCOMPARE(m_client->as(u"meera"_s).apiGet(u"/GetAllReasons"_s).status, 200);
     }
 
     void connectionCaps()
@@ -1146,6 +1202,11 @@ private Q_SLOTS:
             options.front.maxConnections = 5;
             options.front.maxConnectionsPerPeer = 3;
         });
+        const QByteArray reasons =
+            authorized("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        const QByteArray therapists =
+            authorized("GET /Api/MApp_ServicesApi/GetAllTherapist HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QTRY_COMPARE(m_service->openConnections(), 0);
         std::vector<std::unique_ptr<RawConnection>> held;
         held.reserve(3);
         for (int i = 0; i < 3; ++i)
@@ -1164,9 +1225,9 @@ private Q_SLOTS:
         held.front()->socket().disconnectFromHost();
         QTRY_COMPARE(m_service->openConnections(), 4);
         RawConnection again(m_service->port(), QHostAddress(u"127.0.0.3"_s));
-        again.send("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        again.send(reasons);
         QCOMPARE(again.answer().status, 200);
-        held.back()->send("GET /Api/MApp_ServicesApi/GetAllTherapist HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        held.back()->send(therapists);
         QCOMPARE(held.back()->answer().status, 200);
     }
 
@@ -1192,11 +1253,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, head);
         QFETCH(int, status);
         const qint64 id = firstWaitingSlot(anitaOpen());
-        const QByteArray hidden = "POST /Api/MApp_ServicesApi/SessionStart/?Id=" + QByteArray::number(id) +
-            "&Type=T&UserId=S1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        // Anita's own request, which would start her session if it were smuggled through.
+        const QByteArray hidden = authorized("POST /Api/MApp_ServicesApi/SessionStart/?Id=" + QByteArray::number(id) +
+                                                 "&Type=T&UserId=S1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+                                             u"anita"_s);
         RawConnection connection(m_service->port());
-        connection.send("POST /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n" + head +
-                        "\r\n0\r\n\r\n" + hidden);
+        connection.send(authorized("POST /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n" + head +
+                                   "\r\n0\r\n\r\n") +
+                        hidden);
         const HttpAnswer answer = connection.answer();
         QCOMPARE(answer.status, status);
         QVERIFY(!answer.message().isEmpty());
@@ -1211,7 +1275,7 @@ private Q_SLOTS:
         const QByteArray length = QByteArray::number(body.size());
         connection.send("POST /Api/MApp_ServicesApi/ValidateUser HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
                         length + "\r\nContent-Length: " + length + "\r\n\r\n" + body +
-                        "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+                        authorized("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
         QCOMPARE(connection.answer().status, 200);
         // Pipelined behind a password check, and answered after it, in order.
         const HttpAnswer second = connection.answer();
@@ -1226,52 +1290,59 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("account");
         const QByteArray post = "POST";
         const QByteArray get = "GET";
-        QTest::newRow("malformed JSON") << post << u"/ValidateUser"_s << R"({"Type":"T","Uid":)"_ba << 400;
-        QTest::newRow("array instead of object") << post << u"/ValidateUser"_s << R"(["T","anita"])"_ba << 400;
-        QTest::newRow("empty body") << post << u"/ChangePassword"_s << QByteArray() << 400;
+        QTest::newRow("malformed JSON") << post << u"/ValidateUser"_s << R"({"Type":"T","Uid":)"_ba << 400
+                                        << u"meera"_s;
+        QTest::newRow("array instead of object")
+            << post << u"/ValidateUser"_s << R"(["T","anita"])"_ba << 400 << u"meera"_s;
+        QTest::newRow("empty body") << post << u"/ChangePassword"_s << QByteArray() << 400 << u"anita"_s;
         QTest::newRow("number where text")
-            << post << u"/ValidateUser"_s << R"({"Type":"T","Uid":5,"Pwd":"Anita@123"})"_ba << 400;
+            << post << u"/ValidateUser"_s << R"({"Type":"T","Uid":5,"Pwd":"Anita@123"})"_ba << 400 << u"meera"_s;
         QTest::newRow("text where number")
-            << post << u"/ResumeCancelledSession"_s << R"({"User_Type":"E","User_Id":"S7","Slot_Id":"1"})"_ba << 400;
+            << post << u"/ResumeCancelledSession"_s << R"({"User_Type":"E","User_Id":"S7","Slot_Id":"1"})"_ba << 400
+            << u"meera"_s;
         QTest::newRow("fractional slot id")
-            << post << u"/ResumeCancelledSession"_s << R"({"User_Type":"E","User_Id":"S7","Slot_Id":1.5})"_ba << 400;
+            << post << u"/ResumeCancelledSession"_s << R"({"User_Type":"E","User_Id":"S7","Slot_Id":1.5})"_ba << 400
+            << u"meera"_s;
         QTest::newRow("unknown slot") << post << u"/ResumeCancelledSession"_s
-                                      << R"({"User_Type":"E","User_Id":"S7","Slot_Id":999999})"_ba << 400;
-        QTest::newRow("missing id") << post << u"/SessionStart/?Type=T&UserId=S1"_s << QByteArray() << 400;
+                                      << R"({"User_Type":"E","User_Id":"S7","Slot_Id":999999})"_ba << 400 << u"meera"_s;
+        QTest::newRow("missing id") << post << u"/SessionStart/?Type=T&UserId=S1"_s << QByteArray() << 400
+                                    << u"anita"_s;
         QTest::newRow("id not a number") << post << u"/SessionStart/?Id=1%20OR%201=1&Type=T&UserId=S1"_s << QByteArray()
-                                         << 400;
+                                         << 400 << u"anita"_s;
         QTest::newRow("missing date") << get << u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A"_s << QByteArray()
-                                      << 400;
+                                      << 400 << u"anita"_s;
         QTest::newRow("date not a date")
             << get << u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=13/45/2025"_s << QByteArray()
-            << 400;
+            << 400 << u"anita"_s;
         QTest::newRow("unknown status letter")
             << get << u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=X&Session_Date=01/05/2025"_s
-            << QByteArray() << 400;
+            << QByteArray() << 400 << u"meera"_s;
         QTest::newRow("quote in staff code")
             << get << u"/GetAllotedSlotDetails/?User_Id=S1'%20OR%20'1'='1&Session_Status=A&Session_Date=01/05/2025"_s
-            << QByteArray() << 400;
+            << QByteArray() << 403 << u"anita"_s;
         QTest::newRow("encoded parameter smuggling")
             << get
             << u"/GetAllotedSlotDetails/?User_Id=S1%26Session_Status%3DC&Session_Status=A&Session_Date=01/05/2025"_s
-            << QByteArray() << 400;
+            << QByteArray() << 403 << u"anita"_s;
         QTest::newRow("SQL in therapist code")
             << post
             << u"/ChangeTherapist"_s
             // NOLINTNEXTLINE(modernize-raw-string-literal): moc reads an unbalanced raw string as open
             << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1,\"Staff_Code\":\"S2\\\"; DROP TABLE slots; --\",\"Reason_Id\":\"R1\"}"_ba
-            << 400;
+            << 400 << u"meera"_s;
         QTest::newRow("SQL in reason code")
             << post
             << u"/SessionCancelled"_s
             // NOLINTNEXTLINE(modernize-raw-string-literal): moc reads a quote mark in a raw string as a character
             << "{\"User_Type\":\"E\",\"User_Id\":\"S7\",\"Slot_Id\":1,\"Is_Adjustable\":\"No\",\"Reason_Id\":\"R1' OR 1=1 --\"}"_ba
-            << 400;
-        QTest::newRow("unknown path") << get << u"/GetEverything"_s << QByteArray() << 404;
-        QTest::newRow("outside the API") << get << u"/../etc/passwd"_s << QByteArray() << 404;
-        QTest::newRow("wrong method") << get << u"/SessionStart/?Id=1&Type=T&UserId=S1"_s << QByteArray() << 405;
+            << 400 << u"meera"_s;
+        QTest::newRow("unknown path") << get << u"/GetEverything"_s << QByteArray() << 404 << u"meera"_s;
+        QTest::newRow("outside the API") << get << u"/../etc/passwd"_s << QByteArray() << 404 << u"meera"_s;
+        QTest::newRow("wrong method") << get << u"/SessionStart/?Id=1&Type=T&UserId=S1"_s << QByteArray() << 405
+                                      << u"anita"_s;
     }
 
     void badInput()
@@ -1280,17 +1351,18 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
         QFETCH(int, status);
+        QFETCH(QString, account);
         const QJsonArray before = board('A');
         QVERIFY(!before.isEmpty());
 
-        const HttpAnswer answer = m_client->send(method, u"/Api/MApp_ServicesApi"_s + path, body);
+        const HttpAnswer answer = m_client->as(account).send(method, u"/Api/MApp_ServicesApi"_s + path, body);
         QCOMPARE(answer.status, status);
         QCOMPARE(answer.contentType, "application/json"_ba);
         QVERIFY2(!answer.message().isEmpty(), answer.body.constData());
 
         // Nothing changed and the service still answers.
         QCOMPARE(board('A'), before);
-        QCOMPARE(listOf(m_client->apiGet(u"/GetAllTherapist"_s), u"AllStaffs"_s).size(), 5);
+        QCOMPARE(listOf(m_client->as(u"meera"_s).apiGet(u"/GetAllTherapist"_s), u"AllStaffs"_s).size(), 5);
     }
 
     void oversizedBody_data()
@@ -1308,7 +1380,7 @@ private Q_SLOTS:
         const HttpAnswer answer = m_client->apiPost(u"/ApplyLeave"_s, body);
         QCOMPARE(answer.status, 413);
         QVERIFY(!answer.message().isEmpty());
-        QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200);
+        QCOMPARE(m_client->as(u"meera"_s).apiGet(u"/GetAllReasons"_s).status, 200);
     }
 
     void garbageOnTheWire_data()
@@ -1332,7 +1404,7 @@ private Q_SLOTS:
         QVERIFY(socket.waitForBytesWritten(5000));
         // Whatever the service makes of it, it answers or hangs up, and goes on serving others.
         socket.waitForReadyRead(200);
-        QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200);
+        QCOMPARE(m_client->as(u"meera"_s).apiGet(u"/GetAllReasons"_s).status, 200);
     }
 
     void pathAndQueryForms()
@@ -1341,7 +1413,7 @@ private Q_SLOTS:
         const QJsonArray plain = anitaOpen();
         QCOMPARE(slotsOf(u"/GetAllotedSlotDetails?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s), plain);
         QCOMPARE(slotsOf(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01%2F05%2F2025"_s), plain);
-        QCOMPARE(m_client->apiGet(u"/GetAllReasons/"_s).status, 200);
+        QCOMPARE(m_client->as(u"meera"_s).apiGet(u"/GetAllReasons/"_s).status, 200);
         QCOMPARE(m_client->apiPost(u"/ValidateUser/"_s, "{\"Type\":\"T\",\"Uid\":\"anita\",\"Pwd\":\"Anita@123\"}"_ba)
                      .status,
                  200);

@@ -72,15 +72,15 @@ private Q_SLOTS:
             ServiceStore store;
             QVERIFY(store.open(*DatabaseTarget::parse(path), {}, true));
             store.connection().run(u"INSERT INTO patients (code, name) VALUES ('P1', 'Kept Patient')"_s);
-            for (const QString &table :
-                 {u"schema_migrations"_s, u"otp_codes"_s, u"budget_events"_s, u"failure_backoff"_s})
+            for (const QString &table : {u"schema_migrations"_s, u"audit_events"_s, u"sessions"_s, u"otp_codes"_s,
+                                         u"budget_events"_s, u"failure_backoff"_s})
                 store.connection().run(u"DROP TABLE "_s + table);
             store.connection().run(u"PRAGMA user_version = 1"_s);
         }
         ServiceStore store;
         QVERIFY2(store.open(*DatabaseTarget::parse(path), {}, false), qPrintable(store.lastError()));
         QCOMPARE(column(store, u"SELECT version FROM schema_migrations ORDER BY version"_s),
-                 QStringList({u"1"_s, u"2"_s}));
+                 QStringList({u"1"_s, u"2"_s, u"3"_s}));
         QCOMPARE(column(store, u"SELECT name FROM patients"_s), QStringList{u"Kept Patient"_s});
         QCOMPARE(column(store, u"SELECT COUNT(*) FROM otp_codes"_s), QStringList{u"0"_s});
     }
@@ -121,12 +121,14 @@ private Q_SLOTS:
         options.passwordIterations = 1000;
         const QString board = u"/Api/MApp_ServicesApi/GetNextDayAllotedSlots/?Session_Date=01/05/2025"_s;
         QByteArray before;
+        qint64 cancelledId = 0;
         {
             ReferenceService sqlite(options);
             QVERIFY(sqlite.listen());
             ServiceClient client(sqlite.port());
+            client.as(u"meera"_s);
             const QJsonArray rows = client.get(board).json()[u"AllotSlots"_s].toArray();
-            const qint64 id = rows.at(rows.size() - 1)[u"RS_Slot_Id"_s].toInteger();
+            const qint64 id = cancelledId = rows.at(rows.size() - 1)[u"RS_Slot_Id"_s].toInteger();
             QCOMPARE(client
                          .apiPost(u"/SessionCancelled"_s,
                                   R"({"User_Type":"E","User_Id":"S7","Slot_Id":)" + QByteArray::number(id) +
@@ -151,7 +153,8 @@ private Q_SLOTS:
         QVERIFY2(output.startsWith("copied "), output.constData());
         QVERIFY(!output.contains(test_database::password().toUtf8()));
 
-        // The same centre on PostgreSQL, sign-ins included, and new rows numbered after the copied ones.
+        // The same centre on PostgreSQL, sign-ins and the audit trail included, and new rows numbered
+        // after the copied ones.
         options.database = test_database::postgresUrl();
         options.databasePassword = test_database::password();
         options.reset = false;
@@ -159,9 +162,13 @@ private Q_SLOTS:
         QVERIFY2(postgres.isReady(), qPrintable(postgres.errorString()));
         QVERIFY(postgres.listen());
         ServiceClient client(postgres.port());
-        QCOMPARE(client.get(board).body, before);
         QCOMPARE(client.apiPost(u"/ValidateUser"_s, R"({"Type":"T","Uid":"anita","Pwd":"Anita@123"})").status, 200);
-        QCOMPARE(client
+        QCOMPARE(client.as(u"meera"_s).get(board).body, before);
+        const QJsonArray history =
+            client.apiGet(u"/GetSlotHistory/?Slot_Id=%1"_s.arg(cancelledId)).json()[u"SlotHistory"_s].toArray();
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history.at(0)[u"Action"_s].toString(), u"Cancelled"_s);
+        QCOMPARE(client.as(u"anita"_s)
                      .apiPost(u"/ApplyLeave"_s,
                               R"({"Staff_Code":"S1","No_Of_Days":1.0,"Leave_from":"01/20/2025",)"
                               R"("Leave_To":"01/20/2025","Leave_Type":"Casual Leave","Reason":"x"})")

@@ -35,15 +35,20 @@ namespace {
 const QByteArray kApi = "/Api/MApp_ServicesApi/"_ba;
 const QByteArray kBoard = "GetAllotedSlotDetailsForAllTherapist/?Session_Status=A&Session_Date=01/05/2025"_ba;
 
+// Stands for a token in requests written before the service runs: as long as a token, so that
+// the places where a request is cut stay where they were (TestServiceFront::withToken).
+const QByteArray kTokenMark(43, '#');
+const QByteArray kAuthorization = "Authorization: Bearer " + kTokenMark + "\r\n";
+
 QByteArray get(const QByteArray &endpoint)
 {
-    return "GET " + kApi + endpoint + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    return "GET " + kApi + endpoint + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + kAuthorization + "\r\n";
 }
 
 QByteArray post(const QByteArray &endpoint, const QByteArray &body = {})
 {
-    return "POST " + kApi + endpoint +
-        " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return "POST " + kApi + endpoint + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + kAuthorization +
+        "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 const QByteArray kSignInBody = R"({"Type":"T","Uid":"anita","Pwd":"Anita@123"})"_ba;
@@ -139,11 +144,13 @@ class TestServiceFront : public QObject
     QDateTime m_now{QDate(2025, 1, 5), QTime(10, 0)};
     std::unique_ptr<ReferenceService> m_service;
     std::unique_ptr<ServiceClient> m_client;
+    QHash<QString, QByteArray> m_tokens;
 
     void start(const std::function<void(ServiceOptions &)> &adjust = {})
     {
         m_client.reset();
         m_service.reset();
+        m_tokens.clear();
         ServiceOptions options;
         test_database::use(options);
         options.now = [this] { return m_now; };
@@ -154,6 +161,15 @@ class TestServiceFront : public QObject
         QVERIFY2(m_service->isReady(), qPrintable(m_service->errorString()));
         QVERIFY(m_service->listen(QHostAddress::LocalHost, 0));
         m_client = std::make_unique<ServiceClient>(m_service->port());
+    }
+
+    // The requests with the account's token in place of the mark. It comes from a client of its
+    // own, which leaves no connection open behind.
+    QByteArray withToken(QByteArray bytes, const QString &account = u"meera"_s)
+    {
+        if (!m_tokens.contains(account))
+            m_tokens.insert(account, ServiceClient(m_service->port()).as(account).token());
+        return bytes.replace(kTokenMark, m_tokens.value(account));
     }
 
     void sendInPieces(RawConnection &connection, const QByteArray &bytes, const QList<qsizetype> &cuts)
@@ -217,7 +233,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QList<qsizetype>, cuts);
         RawConnection connection(m_service->port());
-        sendInPieces(connection, bytes, cuts);
+        sendInPieces(connection, withToken(bytes), cuts);
         const HttpAnswer signedIn = connection.answer();
         QCOMPARE(signedIn.status, 200);
         QCOMPARE(signedIn.json().object().value(u"Staff_Code"_s).toString(), u"S1"_s);
@@ -297,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(answer.status, 413);
         QCOMPARE(answer.message(), u"Request body is larger than 64 KiB"_s);
         QVERIFY(connection.closedByService());
-        QCOMPARE(m_client->apiGet(u"/GetAllReasons"_s).status, 200);
+        QCOMPARE(m_client->as(u"meera"_s).apiGet(u"/GetAllReasons"_s).status, 200);
     }
 
     void pipelinersTakeTurns_data()
@@ -312,11 +328,12 @@ private Q_SLOTS:
     {
         QFETCH(int, flooders);
         QFETCH(bool, reading);
-        const qint64 boardBytes = m_client->apiGet(QString::fromLatin1("/" + kBoard)).body.size();
+        const qint64 boardBytes = m_client->as(u"meera"_s).apiGet(QString::fromLatin1("/" + kBoard)).body.size();
         const RequestLog log;
         QByteArray flood;
         for (int i = 0; i < 15000; ++i)
             flood += get(kBoard);
+        flood = withToken(flood);
         std::vector<std::unique_ptr<RawConnection>> connections;
         for (int i = 0; i < flooders; ++i) {
             connections.push_back(std::make_unique<RawConnection>(m_service->port()));
@@ -326,7 +343,7 @@ private Q_SLOTS:
             connections.back()->send(flood);
         }
         RawConnection other(m_service->port(), QHostAddress(u"127.0.0.2"_s));
-        other.send(get("GetAllTherapist"));
+        other.send(withToken(get("GetAllTherapist")));
         // What the service holds for its clients, seen at every look.
         qint64 mostHeld = 0;
         QList<qint64> received(flooders, 0);
@@ -379,7 +396,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QList<int>, statuses);
         RawConnection connection(m_service->port());
-        connection.send(bytes);
+        connection.send(withToken(bytes));
         closeSendingSide(connection.socket());
         for (const int status : statuses)
             QCOMPARE(connection.answer().status, status);
@@ -390,7 +407,8 @@ private Q_SLOTS:
     void halfCloseAppliesAndAnswersAnAction()
     {
         const HttpAnswer open =
-            m_client->apiGet(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s);
+            m_client->as(u"anita"_s)
+                .apiGet(u"/GetAllotedSlotDetails/?User_Id=S1&Session_Status=A&Session_Date=01/05/2025"_s);
         qint64 id = -1;
         for (const auto &row : open.json().object().value(u"AllotSlots"_s).toArray()) {
             if (id < 0 && row[u"RS_Slot_Status"_s] == u"Yet To Start"_s)
@@ -398,7 +416,8 @@ private Q_SLOTS:
         }
         QVERIFY(id > 0);
         RawConnection connection(m_service->port());
-        connection.send(post("SessionStart/?Id=" + QByteArray::number(id) + "&Type=T&UserId=S1"));
+        connection.send(
+            withToken(post("SessionStart/?Id=" + QByteArray::number(id) + "&Type=T&UserId=S1"), u"anita"_s));
         closeSendingSide(connection.socket());
         QCOMPARE(connection.answer().status, 200);
         QVERIFY(connection.closedByService());
@@ -421,22 +440,23 @@ private Q_SLOTS:
             connection.send("\r\n");
             letServiceRead();
         }
-        connection.send(get("GetAllReasons"));
+        connection.send(withToken(get("GetAllReasons")));
         QCOMPARE(connection.answer().status, status);
         // The count starts again with each request.
         if (status == 200) {
-            connection.send("\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" + get("GetAllReasons"));
+            connection.send("\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" + withToken(get("GetAllReasons")));
             QCOMPARE(connection.answer().status, 200);
         }
     }
 
     void blankLinesAreNoActivity()
     {
+        const QByteArray request = withToken(get("GetAllReasons"));
         RawConnection idle(m_service->port());
         RawConnection busy(m_service->port());
         for (int i = 0; i < 3; ++i) {
             idle.send("\r\n");
-            busy.send(get("GetAllReasons"));
+            busy.send(request);
             QCOMPARE(busy.answer().status, 200);
             m_now = m_now.addSecs(10);
             m_service->checkConnectionDeadlines();
@@ -466,7 +486,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, head);
         QFETCH(int, status);
         RawConnection connection(m_service->port());
-        connection.send(head + "\r\n");
+        connection.send(withToken(head + kAuthorization + "\r\n"));
         const HttpAnswer answer = connection.answer();
         QCOMPARE(answer.status, status);
         if (status == 400) {
@@ -571,9 +591,10 @@ private Q_SLOTS:
             options.front.maxConnectionsPerPeer = 2;
             options.front.trustedProxies = {QHostAddress(u"127.0.0.1"_s)};
         });
+        const QByteArray reasons = withToken(get("GetAllReasons"));
         auto named = [&](const QByteArray &client) {
             auto connection = std::make_unique<RawConnection>(m_service->port());
-            connection->send("PROXY TCP4 " + client + " 127.0.0.1 40000 8787\r\n" + get("GetAllReasons"));
+            connection->send("PROXY TCP4 " + client + " 127.0.0.1 40000 8787\r\n" + reasons);
             return connection;
         };
         // Three connections of one client through the proxy: the third is over its cap.

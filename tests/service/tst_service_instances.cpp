@@ -1,5 +1,6 @@
 // Several instances of the service on one PostgreSQL database: what one enforces, all
-// enforce, and a balancer in front keeps answering when one of them dies.
+// enforce (codes, budgets, sessions), and a balancer in front keeps answering when one of
+// them dies.
 #include "reference_service.h"
 #include "service_client.h"
 #include "test_database.h"
@@ -114,7 +115,7 @@ public:
     quint16 port()
     {
         if (m_port == 0 && m_process.state() == QProcess::Running &&
-            ServiceClient(m_trying).get(kApi + u"/GetAllSlotTimes"_s).status == 200)
+            ServiceClient(m_trying).get(u"/health"_s).status == 200)
             m_port = m_trying;
         return m_port;
     }
@@ -134,9 +135,8 @@ private:
         config.write(u"defaults\n  mode http\n  timeout connect 2s\n  timeout client 30s\n  timeout server 30s\n"
                      "  retries 3\n  option redispatch\n  retry-on conn-failure empty-response response-timeout\n"
                      "frontend solvanta\n  bind 127.0.0.1:%1\n  default_backend instances\n"
-                     "backend instances\n  balance roundrobin\n  option httpchk GET %2/GetAllSlotTimes\n"
+                     "backend instances\n  balance roundrobin\n  option httpchk GET /health\n"
                      "  http-request disable-l7-retry if METH_POST\n"_s.arg(m_trying)
-                         .arg(kApi)
                          .toUtf8() +
                      server.arg(u"first"_s).arg(m_first).toUtf8() + server.arg(u"second"_s).arg(m_second).toUtf8());
         config.close();
@@ -162,8 +162,9 @@ struct Action {
 class ActionStream
 {
 public:
-    ActionStream(const QString &base, QList<qint64> slotIds, QList<Action> *log)
+    ActionStream(const QString &base, const QByteArray &token, QList<qint64> slotIds, QList<Action> *log)
         : m_base(base),
+          m_token(token),
           m_slots(std::move(slotIds)),
           m_log(log)
     {}
@@ -180,7 +181,9 @@ private:
         const int phase = m_step % 3;
         ++m_step;
         if (phase == 1) {
-            QNetworkReply *reply = m_manager.get(QNetworkRequest(QUrl(m_base + tomorrowsBoard())));
+            QNetworkRequest request(QUrl(m_base + tomorrowsBoard()));
+            request.setRawHeader("Authorization", "Bearer " + m_token);
+            QNetworkReply *reply = m_manager.get(request);
             QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
                 reply->deleteLater();
                 ++m_answered;
@@ -191,6 +194,7 @@ private:
         QNetworkRequest request(
             QUrl(m_base + kApi + (phase == 0 ? u"/SessionCancelled"_s : u"/ResumeCancelledSession"_s)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
+        request.setRawHeader("Authorization", "Bearer " + m_token);
         Action action{slot, phase == 0, 0};
         QNetworkReply *reply = m_manager.post(request, json(phase == 0 ? cancellation(slot) : resumption(slot)));
         QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, action]() mutable {
@@ -203,6 +207,7 @@ private:
     }
 
     QString m_base;
+    QByteArray m_token;
     QList<qint64> m_slots;
     QList<Action> *m_log;
     QNetworkAccessManager m_manager;
@@ -308,6 +313,7 @@ private Q_SLOTS:
     {
         const auto service = instance(true);
         ServiceClient client(service->port());
+        client.as(u"meera"_s);
         const QString board =
             kApi + u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=A&Session_Date=01/05/2025"_s;
         QCOMPARE(client.get(board).status, 200);
@@ -326,12 +332,19 @@ private Q_SLOTS:
         ServiceProcess second({});
         QTRY_VERIFY_WITH_TIMEOUT(second.port() != 0, 60000);
         ServiceClient a(first.port());
+        // One sign-in, good on both instances.
+        const QByteArray token = a.as(u"meera"_s).token();
+        auto authorized = [&](const QString &url) {
+            QNetworkRequest request{QUrl(url)};
+            request.setRawHeader("Authorization", "Bearer " + token);
+            return request;
+        };
         // A day nobody asked for yet, asked for on both at once, is laid down once.
         QNetworkAccessManager manager;
         QNetworkReply *fromFirst =
-            manager.get(QNetworkRequest(QUrl(u"http://127.0.0.1:%1%2"_s.arg(first.port()).arg(tomorrowsBoard()))));
+            manager.get(authorized(u"http://127.0.0.1:%1%2"_s.arg(first.port()).arg(tomorrowsBoard())));
         QNetworkReply *fromSecond =
-            manager.get(QNetworkRequest(QUrl(u"http://127.0.0.1:%1%2"_s.arg(second.port()).arg(tomorrowsBoard()))));
+            manager.get(authorized(u"http://127.0.0.1:%1%2"_s.arg(second.port()).arg(tomorrowsBoard())));
         QTRY_VERIFY_WITH_TIMEOUT(fromFirst->isFinished() && fromSecond->isFinished(), 20000);
         const QByteArray firstBoard = fromFirst->readAll();
         QCOMPARE(fromSecond->readAll(), firstBoard);
@@ -353,7 +366,7 @@ private Q_SLOTS:
         QList<std::pair<QNetworkReply *, QNetworkReply *>> pairs;
         for (const qint64 id : waiting) {
             auto post = [&](QNetworkAccessManager &manager, quint16 port) {
-                QNetworkRequest request(QUrl(u"http://127.0.0.1:%1%2/SessionCancelled"_s.arg(port).arg(kApi)));
+                QNetworkRequest request = authorized(u"http://127.0.0.1:%1%2/SessionCancelled"_s.arg(port).arg(kApi));
                 request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
                 return manager.post(request, json(cancellation(id)));
             };
@@ -374,6 +387,47 @@ private Q_SLOTS:
         QCOMPARE(cancelled, 10);
     }
 
+    void sessionsEndOnEveryInstanceAtOnce()
+    {
+        const auto trustBalancer = [](ServiceOptions &options) {
+            options.front.trustedProxies = {QHostAddress(u"127.0.0.1"_s)};
+        };
+        const auto first = instance(true, trustBalancer);
+        const auto second = instance(false, trustBalancer);
+        Balancer balancer(first->port(), second->port());
+        QTRY_VERIFY_WITH_TIMEOUT(balancer.port() != 0, 30000);
+        ServiceClient front(balancer.port());
+        ServiceClient a(first->port());
+        ServiceClient b(second->port());
+        const QString board = u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=A&Session_Date=01/05/2025"_s;
+
+        // A sign-in through the balancer holds on both instances; signing out through it ends
+        // the session on both at once, whichever instance took the sign-out.
+        const QByteArray meera = front.as(u"meera"_s).token();
+        for (ServiceClient *client : {&a, &b})
+            QCOMPARE(client->withToken(meera).apiGet(board).status, 200);
+        QCOMPARE(front.apiPost(u"/SignOut"_s).text(), u"Signed out"_s);
+        for (ServiceClient *client : {&a, &b, &front, &front}) // twice through the balancer: both instances
+            QCOMPARE(client->withToken(meera).apiGet(board).status, 401);
+
+        // A password change on one instance ends the staff member's other sessions on the other.
+        const QString list = u"/GetAllotedSlotDetails/?User_Id=S2&Session_Status=A&Session_Date=01/05/2025"_s;
+        const QByteArray kept = a.as(u"rahul"_s).token();
+        const QByteArray ended = ServiceClient(second->port()).as(u"rahul"_s).token();
+        QCOMPARE(b.withToken(ended).apiGet(list).status, 200);
+        QCOMPARE(a.withToken(kept)
+                     .apiPost(u"/ChangePassword"_s,
+                              json({{u"Type"_s, u"T"_s},
+                                    {u"Staff_Code"_s, u"S2"_s},
+                                    {u"Old_Password"_s, u"Rahul@123"_s},
+                                    {u"New_Password"_s, u"Rahul#2025"_s}}))
+                     .status,
+                 200);
+        QCOMPARE(b.withToken(ended).apiGet(list).status, 401);
+        QCOMPARE(front.withToken(ended).apiGet(list).status, 401);
+        QCOMPARE(b.withToken(kept).apiGet(list).status, 200);
+    }
+
     void balancerKeepsAnsweringWhenAnInstanceDies()
     {
         ServiceProcess first({u"--reset"_s, u"--centre-size"_s, u"40"_s});
@@ -387,6 +441,7 @@ private Q_SLOTS:
         const QString check = kApi + u"/GetAllSlotTimes"_s;
         const QString base = u"http://127.0.0.1:%1"_s.arg(front);
         ServiceClient client(front);
+        const QByteArray token = client.as(u"meera"_s).token();
 
         QList<qint64> waiting;
         for (const auto &row : slotsOn(client, tomorrowsBoard())) {
@@ -400,7 +455,7 @@ private Q_SLOTS:
         std::vector<std::unique_ptr<ActionStream>> streams;
         for (int i = 0; i < kStreams; ++i) {
             streams.push_back(
-                std::make_unique<ActionStream>(base, waiting.mid(i * kSlotsPerStream, kSlotsPerStream), &log));
+                std::make_unique<ActionStream>(base, token, waiting.mid(i * kSlotsPerStream, kSlotsPerStream), &log));
             streams.back()->start();
         }
         // Half-way through, one instance dies without a word.

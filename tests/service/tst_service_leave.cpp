@@ -17,9 +17,18 @@ class TstServiceLeave : public QObject
     std::unique_ptr<solvanta::service::ReferenceService> m_service;
     std::unique_ptr<ServiceClient> m_client;
 
+    // Everyone's applications as an executive; one therapist's as that therapist.
     QJsonArray leaves(const QString &query)
     {
-        return m_client->apiGet(u"/GetAppliedLeaveDetails/?"_s + query).json().object().value(u"LeaveDtls"_s).toArray();
+        const QString account = query.contains(u"User_Id=S2"_s) ? u"rahul"_s
+            : query.contains(u"User_Id=S3"_s)                   ? u"priya"_s
+                                                                : u"meera"_s;
+        return m_client->as(account)
+            .apiGet(u"/GetAppliedLeaveDetails/?"_s + query)
+            .json()
+            .object()
+            .value(u"LeaveDtls"_s)
+            .toArray();
     }
 
 private Q_SLOTS:
@@ -42,9 +51,11 @@ private Q_SLOTS:
 
     void applicationsAreFoundByOverlappingRanges()
     {
-        const auto answer = m_client->apiPost(
-            u"/ApplyLeave"_s,
-            R"({"Staff_Code":"S2","No_Of_Days":3.0,"Leave_from":"06/10/2026","Leave_To":"06/12/2026","Leave_Type":"Medical Leave","Reason":"Surgery"})"_ba);
+        const auto answer =
+            m_client->as(u"rahul"_s)
+                .apiPost(
+                    u"/ApplyLeave"_s,
+                    R"({"Staff_Code":"S2","No_Of_Days":3.0,"Leave_from":"06/10/2026","Leave_To":"06/12/2026","Leave_Type":"Medical Leave","Reason":"Surgery"})"_ba);
         QCOMPARE(answer.status, 200);
 
         const QJsonArray mine = leaves(u"User_Id=S2&From_Date=06/12/2026&To_Date=06/20/2026"_s);
@@ -63,26 +74,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("request");
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<int>("status");
         QTest::newRow("therapist's code claimed as an executive")
             << u"/ApplyLeaveByExecutive"_s
-            << R"({"User_Type":"E","Staff_Code":"S1","No_Of_Days":1.0,"Leave_from":"06/10/2026","Leave_To":"","Leave_Type":"Other","Reason":"x"})"_ba;
+            << R"({"User_Type":"E","Staff_Code":"S1","No_Of_Days":1.0,"Leave_from":"06/10/2026","Leave_To":"","Leave_Type":"Other","Reason":"x"})"_ba
+            << u"anita"_s << 403;
         QTest::newRow("executive form without a user type")
             << u"/ApplyLeaveByExecutive"_s
-            << R"({"Staff_Code":"S7","No_Of_Days":1.0,"Leave_from":"06/10/2026","Leave_To":"","Leave_Type":"Other","Reason":"x"})"_ba;
+            << R"({"Staff_Code":"S7","No_Of_Days":1.0,"Leave_from":"06/10/2026","Leave_To":"","Leave_Type":"Other","Reason":"x"})"_ba
+            << u"meera"_s << 400;
         QTest::newRow("unreadable From date of a long leave")
             << u"/ApplyLeave"_s
-            << R"({"Staff_Code":"S1","No_Of_Days":2.0,"Leave_from":"","Leave_To":"06/11/2026","Leave_Type":"Other","Reason":"x"})"_ba;
+            << R"({"Staff_Code":"S1","No_Of_Days":2.0,"Leave_from":"","Leave_To":"06/11/2026","Leave_Type":"Other","Reason":"x"})"_ba
+            << u"anita"_s << 400;
         QTest::newRow("list with an unreadable date")
-            << u"/GetAppliedLeaveDetails/?From_Date=13/01/2026&To_Date=06/11/2026"_s << QByteArray();
+            << u"/GetAppliedLeaveDetails/?From_Date=13/01/2026&To_Date=06/11/2026"_s << QByteArray() << u"meera"_s
+            << 400;
     }
     void refusals()
     {
         QFETCH(QString, request);
         QFETCH(QByteArray, body);
+        QFETCH(QString, account);
+        QFETCH(int, status);
         const QString year = u"From_Date=01/01/2026&To_Date=12/31/2026"_s;
         const QJsonArray before = leaves(year);
+        m_client->as(account);
         const HttpAnswer answer = body.isEmpty() ? m_client->apiGet(request) : m_client->apiPost(request, body);
-        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.status, status);
         QVERIFY(!answer.message().isEmpty());
         QCOMPARE(leaves(year), before);
     }

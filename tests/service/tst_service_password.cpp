@@ -1,6 +1,6 @@
 // The reference service's password change beyond the demo therapist: lengths counted in UTF-16
-// code units as the app counts them, an executive's own change, and a user type that does not
-// fit the staff code.
+// code units as the app counts them, an executive's own change, a user type that does not fit
+// the staff code and nobody changing another's password.
 
 #include "reference_service.h"
 #include "service_client.h"
@@ -25,14 +25,15 @@ class TestServicePassword : public QObject
 
     static QByteArray json(const QJsonObject &object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
 
-    HttpAnswer change(const QString &type, const QString &staffCode, const QString &oldPassword,
+    // As `account`, naming the staff member given.
+    HttpAnswer change(const QString &account, const QString &type, const QString &staffCode, const QString &oldPassword,
                       const QString &newPassword)
     {
-        return m_client->apiPost(u"/ChangePassword"_s,
-                                 json({{u"Type"_s, type},
-                                       {u"Staff_Code"_s, staffCode},
-                                       {u"Old_Password"_s, oldPassword},
-                                       {u"New_Password"_s, newPassword}}));
+        return m_client->as(account).apiPost(u"/ChangePassword"_s,
+                                             json({{u"Type"_s, type},
+                                                   {u"Staff_Code"_s, staffCode},
+                                                   {u"Old_Password"_s, oldPassword},
+                                                   {u"New_Password"_s, newPassword}}));
     }
     int signIn(const QString &type, const QString &uid, const QString &password)
     {
@@ -69,7 +70,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, newPassword);
         QFETCH(int, status);
-        const HttpAnswer answer = change(u"T"_s, u"S3"_s, u"Priya@123"_s, newPassword);
+        const HttpAnswer answer = change(u"priya"_s, u"T"_s, u"S3"_s, u"Priya@123"_s, newPassword);
         QCOMPARE(answer.status, status);
         if (status == 200) {
             QCOMPARE(signIn(u"T"_s, u"priya"_s, newPassword), 200);
@@ -82,16 +83,24 @@ private Q_SLOTS:
 
     void executiveChangesTheirOwn()
     {
-        QCOMPARE(change(u"E"_s, u"S8"_s, u"Arjun@123"_s, u"Arjun#2025"_s).status, 200);
+        QCOMPARE(change(u"arjun"_s, u"E"_s, u"S8"_s, u"Arjun@123"_s, u"Arjun#2025"_s).status, 200);
         QCOMPARE(signIn(u"E"_s, u"arjun"_s, u"Arjun#2025"_s), 200);
         QCOMPARE(signIn(u"E"_s, u"arjun"_s, u"Arjun@123"_s), 401);
     }
 
     void userTypeMustFitTheStaffCode()
     {
-        const HttpAnswer answer = change(u"T"_s, u"S8"_s, u"Arjun@123"_s, u"Arjun#2025"_s);
-        QCOMPARE(answer.status, 400);
-        QVERIFY(!answer.message().isEmpty());
+        const HttpAnswer answer = change(u"arjun"_s, u"T"_s, u"S8"_s, u"Arjun@123"_s, u"Arjun#2025"_s);
+        QCOMPARE(answer.status, 403);
+        QCOMPARE(answer.message(), u"Not allowed"_s);
+        QCOMPARE(signIn(u"E"_s, u"arjun"_s, u"Arjun@123"_s), 200);
+    }
+
+    void nobodyChangesAnothersPassword()
+    {
+        // Meera knows Arjun's password, and still cannot change it.
+        const HttpAnswer answer = change(u"meera"_s, u"E"_s, u"S8"_s, u"Arjun@123"_s, u"Arjun#2025"_s);
+        QCOMPARE(answer.status, 403);
         QCOMPARE(signIn(u"E"_s, u"arjun"_s, u"Arjun@123"_s), 200);
     }
 };
