@@ -25,7 +25,7 @@ Item {
         objectName: "refreshShortcut"
         sequences: ["F5", "Ctrl+R"]
         // Nothing behind a dialog or menu can be pulled either.
-        enabled: PopupRegistry.open.length === 0 && !keys.lock.locked
+        enabled: PopupRegistry.count === 0 && !keys.lock.locked
         onActivated: KeyboardRefresh.refreshShown(keys.navigator.currentItem)
     }
     Shortcut {

@@ -170,6 +170,14 @@ private Q_SLOTS:
         else
             QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
         QCOMPARE(f.targets(request).size(), 1);
+
+        // Back on the board, the keys work at once: the dialog left with its screen, not a
+        // dead entry that swallows them.
+        const auto beforeKey = f.targets(listPath).size();
+        QTest::keyClick(f.app->window(), Qt::Key_F5);
+        QTRY_VERIFY(f.targets(listPath).size() > beforeKey);
+        QTest::keyClick(f.app->window(), Qt::Key_Escape);
+        QTRY_COMPARE(f.app->dialogs(), QStringList{QStringLiteral("Confirm Exit")});
     }
 };
 

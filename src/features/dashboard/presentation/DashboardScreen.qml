@@ -21,7 +21,7 @@ AppPage {
         objectName: "searchShortcut"
         sequence: "Ctrl+F"
         enabled: dashboard.hasSearch && page.StackView.status === StackView.Active
-                 && PopupRegistry.open.length === 0
+                 && PopupRegistry.count === 0
         onActivated: dashboard.openSearch()
     }
 
