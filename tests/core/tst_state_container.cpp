@@ -296,6 +296,28 @@ private Q_SLOTS:
         QCOMPARE(*valueOf(dependentProvider).value(), 6);
     }
 
+    // A failed refresh keeps the data on screen and says it failed; a failed reload (its inputs
+    // changed) has no data of its inputs to show, so it shows the error.
+    void failedRefreshKeepsDataFailedReloadDoesNot()
+    {
+        auto watch = m_container->listen(dependentProvider, [] {});
+        m_source->completeLast(5);
+        m_container->invalidate(dependentProvider);
+        m_source->completeLast(-1);
+        QCOMPARE(valueOf(dependentProvider).shown(), AsyncValue<int>::Shown::Data);
+        QCOMPARE(*valueOf(dependentProvider).shownData(), 6);
+        QCOMPARE(valueOf(dependentProvider).error()->message, QStringLiteral("failed -1"));
+        // Refreshing again after the failure still shows the data.
+        m_container->invalidate(dependentProvider);
+        QCOMPARE(valueOf(dependentProvider).shown(), AsyncValue<int>::Shown::Data);
+        m_source->completeLast(-1);
+
+        m_container->invalidate(inputProvider);
+        m_source->completeLast(-3);
+        QCOMPARE(valueOf(dependentProvider).shown(), AsyncValue<int>::Shown::Error);
+        QVERIFY(!valueOf(dependentProvider).shownData());
+    }
+
     // Screens tell "nothing new" by the value's address: an equal answer keeps the value held.
     void refreshBringingAnEqualValueKeepsTheValueHeld()
     {

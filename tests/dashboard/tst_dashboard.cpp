@@ -196,18 +196,33 @@ private Q_SLOTS:
         QTRY_COMPARE(tabLabels().value(0), QStringLiteral("ONGOING(0)"));
     }
 
-    void labelsHaveNoCountWhileLoadingOrFailed()
+    // A list that never had data shows no count, loading or failed; once it has data, a failed
+    // refresh (the service went away) keeps its cards and count instead of the error view.
+    void failedRefreshKeepsDataAndCount()
     {
-        startOnDashboard(QStringLiteral("E"), QStringLiteral("Meera"));
-        m_lists[&completedSlotAllTherapistProvider].next = QByteArray("[]"); // unreadable
-        m_lists[&cancelledSlotProvider].next.reset();                        // never answers
-        container().invalidate(completedSlotAllTherapistProvider);
+        m_probing = false;
+        startOnDashboard(QStringLiteral("E"), QStringLiteral("Meera"), QByteArray("[]")); // unreadable
+        m_lists[&cancelledSlotProvider].next.reset();                                     // never answers
         container().invalidate(cancelledSlotProvider);
-        QTRY_COMPARE(tabLabels(), (QStringList{"ONGOING(3)", "COMPLETED", "CANCELLED(3)"}));
-        // A refresh keeps the count shown; a provider without data yet shows none.
-        m_lists[&allotedSlotAllTherapistProvider].next.reset();
+        QTRY_COMPARE(tabLabels(), (QStringList{"ONGOING", "COMPLETED", "CANCELLED"}));
+        QTRY_VERIFY(findItem(window(), QStringLiteral("errorView")));
+
+        FakeList &board = m_lists[&allotedSlotAllTherapistProvider];
+        board.next = testing::numberedSlotsJson(3);
         m_time->advance(5s);
+        QTRY_COMPARE(tabLabels().value(0), QStringLiteral("ONGOING(3)"));
+        QTRY_VERIFY(findItem(window(), QStringLiteral("slotCard_2")));
+
+        board.next = QByteArray("[]");
+        const int fetches = board.fetches;
+        m_time->advance(5s);
+        QCOMPARE(board.fetches, fetches + 1);
         QCOMPARE(tabLabels().value(0), QStringLiteral("ONGOING(3)"));
+        QVERIFY(findItem(window(), QStringLiteral("slotCard_2")));
+        QVERIFY(!findItem(window(), QStringLiteral("errorView")));
+        m_time->advance(35s);
+        QCOMPARE(findItem(window(), QStringLiteral("freshnessLine"))->property("text").toString(),
+                 QStringLiteral("Not updated for 40 s — retrying"));
     }
 
     void tabPagesAreMadeWhenFirstShownOrSwipedTowards()

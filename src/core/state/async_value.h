@@ -65,11 +65,13 @@ public:
     [[nodiscard]] AsyncValue asRefreshing() const { return asLoading(true); }
     // A new load because a watched input changed: screens show the loading view.
     [[nodiscard]] AsyncValue asReloading() const { return asLoading(false); }
-    // A failure that keeps the last data around, as a failed refresh does.
+    // A failed refresh keeps the last data, which stays on screen; a failed reload drops it, since
+    // it belonged to the inputs before the change.
     [[nodiscard]] AsyncValue withError(const AsyncError &error) const
     {
         AsyncValue v(Kind::Error);
-        v.m_value = m_value;
+        if (m_kind != Kind::Loading || m_refresh)
+            v.m_value = m_value;
         v.m_error = error;
         return v;
     }
@@ -85,15 +87,17 @@ public:
     [[nodiscard]] std::shared_ptr<const T> sharedValue() const { return m_value; }
     [[nodiscard]] const AsyncError *error() const { return m_error ? &*m_error : nullptr; }
 
+    // Data, once there is any, stays shown through failed refreshes: the error view is only for
+    // nothing to show.
     [[nodiscard]] Shown shown() const
     {
         switch (m_kind) {
         case Kind::Loading:
             if (isRefreshing())
-                return m_error ? Shown::Error : Shown::Data;
+                return hasValue() ? Shown::Data : Shown::Error;
             return Shown::Loading;
         case Kind::Error:
-            return Shown::Error;
+            return hasValue() ? Shown::Data : Shown::Error;
         case Kind::Data:
             break;
         }

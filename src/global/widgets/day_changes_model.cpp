@@ -1,5 +1,6 @@
 #include "global/widgets/day_changes_model.h"
 
+#include "core/time/time_source.h"
 #include "global/data/day_changes.h"
 #include "global/data/therapist_list_providers.h"
 #include "global/privacy/privacy_settings.h"
@@ -22,10 +23,12 @@ void DayChangesModel::attach(state::ProviderContainer &container)
                                    container.time().now());
     };
     watch(onGoingProvider, takeOngoing);
-    // Only a settled answer: while it is fetched again the list shown is the one from before.
+    // Only a new answer: while it is fetched again, or after a failed fetch, the list shown is the
+    // one from before.
     watch(completedSessionProvider, [this, &container] {
         const auto completed = container.read(completedSessionProvider);
-        if (const auto *answer = completed.shownData(); answer && !completed.isLoading())
+        using Value = std::decay_t<decltype(completed)>;
+        if (const auto *answer = completed.value(); answer && completed.kind() == Value::Kind::Data)
             m_changes->takeCompleted(answer->entries());
     });
     // Signing out forgets the day.
