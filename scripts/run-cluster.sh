@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 ROOT=$PWD
 ME=run-cluster
 API=/Api/MApp_ServicesApi
-HEALTH=$API/GetAllSlotTimes
+# No data and no token: what balancers ask.
+HEALTH=/health
 FRONT_PORT=8787
 INSTANCE_PORTS=(8788 8789)
 PG_PORT=${SOLVANTA_CLUSTER_PORT:-5433}
@@ -105,8 +106,7 @@ wait_until_answering() {
 }
 
 # Each line of an instance's output, marked with its port. The answered health checks (one a
-# second to each) are left out, the app's own reads of slot times with them: they would bury
-# everything else.
+# second to each) are left out: they would bury everything else.
 show_as() {
     trap '' INT
     grep --line-buffered -v -F " GET $HEALTH 200 " | sed -u "s/^/[$1] /"

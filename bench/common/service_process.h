@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -45,11 +46,21 @@ public:
             if (match.hasMatch())
                 m_port = quint16(match.captured(1).toUInt());
         }
-        // Keep reading so the service never blocks on a full pipe (one-time code lines).
-        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process,
-                         [this] { m_process.readAllStandardOutput(); });
+        // Keep reading so the service never blocks on a full pipe, and keep the one-time codes.
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process, [this] {
+            static const QRegularExpression code(QStringLiteral("^OTP for ([0-9]+): ([0-9]+)$"));
+            while (m_process.canReadLine()) {
+                const auto match = code.match(QString::fromUtf8(m_process.readLine()).trimmed());
+                if (match.hasMatch())
+                    m_otps.insert(match.captured(1), match.captured(2));
+            }
+        });
         return m_port != 0;
     }
+
+    // The last one-time code the service printed for a mobile number (its console is where codes
+    // go); empty until the line has been read.
+    [[nodiscard]] QString lastOtp(const QString &mobile) const { return m_otps.value(mobile); }
 
     [[nodiscard]] quint16 port() const { return m_port; }
     [[nodiscard]] qint64 pid() const { return m_process.processId(); }
@@ -62,6 +73,7 @@ public:
 private:
     QProcess m_process;
     quint16 m_port = 0;
+    QHash<QString, QString> m_otps;
 };
 
 } // namespace bench

@@ -26,13 +26,21 @@ inline QString apiBase(quint16 port)
     return QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(port);
 }
 
+// A request that carries the token, when there is one.
+inline QNetworkRequest withToken(QNetworkRequest request, const QByteArray &token)
+{
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token);
+    return request;
+}
+
 // The waiting sessions of tomorrow's board, which executives may cancel and resume.
-inline QList<qint64> tomorrowsWaitingSlots(quint16 port)
+inline QList<qint64> tomorrowsWaitingSlots(quint16 port, const QByteArray &token)
 {
     QNetworkAccessManager manager;
     const QString date = QDate::currentDate().addDays(1).toString(QStringLiteral("MM/dd/yyyy"));
-    QNetworkReply *reply = manager.get(
-        QNetworkRequest(QUrl(apiBase(port) + QStringLiteral("/GetNextDayAllotedSlots/?Session_Date=") + date)));
+    QNetworkReply *reply = manager.get(withToken(
+        QNetworkRequest(QUrl(apiBase(port) + QStringLiteral("/GetNextDayAllotedSlots/?Session_Date=") + date)), token));
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
@@ -46,14 +54,15 @@ inline QList<qint64> tomorrowsWaitingSlots(quint16 port)
     return ids;
 }
 
-// An executive at work on tomorrow's board: one action an interval, a cancellation and
+// An executive (S7) at work on tomorrow's board: one action an interval, a cancellation and
 // then the resumption of the same slot, so the board keeps its shape however long it runs.
 class ActionClient : public QObject
 {
 public:
-    ActionClient(quint16 port, QList<qint64> slotIds, int intervalMs, int startDelayMs, ActionStats &stats,
-                 const QElapsedTimer &clock)
+    ActionClient(quint16 port, QByteArray token, QList<qint64> slotIds, int intervalMs, int startDelayMs,
+                 ActionStats &stats, const QElapsedTimer &clock)
         : m_base(apiBase(port)),
+          m_token(std::move(token)),
           m_slots(std::move(slotIds)),
           m_stats(stats),
           m_clock(clock)
@@ -82,8 +91,10 @@ private:
             body.insert(QStringLiteral("Is_Adjustable"), QStringLiteral("No"));
             body.insert(QStringLiteral("Reason_Id"), QStringLiteral("R1"));
         }
-        QNetworkRequest request(
-            QUrl(m_base + (cancel ? QStringLiteral("/SessionCancelled") : QStringLiteral("/ResumeCancelledSession"))));
+        QNetworkRequest request = withToken(
+            QNetworkRequest(QUrl(
+                m_base + (cancel ? QStringLiteral("/SessionCancelled") : QStringLiteral("/ResumeCancelledSession")))),
+            m_token);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         request.setTransferTimeout(5000);
         m_busy = true;
@@ -107,6 +118,7 @@ private:
     }
 
     QString m_base;
+    QByteArray m_token;
     QList<qint64> m_slots;
     ActionStats &m_stats;
     const QElapsedTimer &m_clock;

@@ -10,11 +10,14 @@
 // its memory is measured alone, or (--port) loads one already running, such as
 // instances behind a balancer, one of which --kill-pid/--kill-at can kill mid-run. Clients connect from addresses
 // spread over 127.0.0.0/8, as separate machines would, so the per-peer caps do not merge them.
+// Every staff member the clients act for signs in once before the run, and their clients share
+// the token; --open-protocol instead starts the service with that option and sends no tokens.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -25,11 +28,13 @@
 #include "common/service_process.h"
 #include "service_load/abusive_clients.h"
 #include "service_load/action_clients.h"
+#include "service_load/sign_ins.h"
 
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -194,6 +199,7 @@ struct Options {
     int actions = 0;
     qint64 killPid = 0;
     int killAtS = 0;
+    bool openProtocol = false;
 };
 
 Options parseOptions(const QCoreApplication &app)
@@ -221,8 +227,11 @@ Options parseOptions(const QCoreApplication &app)
         u"n"_s, u"0"_s);
     const QCommandLineOption killPidOption(u"kill-pid"_s, u"A process to kill (SIGKILL) during the run."_s, u"pid"_s);
     const QCommandLineOption killAtOption(u"kill-at"_s, u"Seconds into the run to kill it."_s, u"s"_s, u"0"_s);
+    const QCommandLineOption openProtocolOption(
+        u"open-protocol"_s, u"Send no tokens (and start the service with --open-protocol), for comparison."_s);
     parser.addOptions({clientsOption, centreOption, executivesOption, intervalOption, durationOption, serviceOption,
-                       stormOption, hostileOption, portOption, actionsOption, killPidOption, killAtOption});
+                       stormOption, hostileOption, portOption, actionsOption, killPidOption, killAtOption,
+                       openProtocolOption});
     parser.process(app);
     Options options;
     options.stormClients = std::clamp(parser.value(stormOption).toInt(), 0, 200);
@@ -237,6 +246,7 @@ Options parseOptions(const QCoreApplication &app)
     options.actions = std::clamp(parser.value(actionsOption).toInt(), 0, 200);
     options.killPid = parser.value(killPidOption).toLongLong();
     options.killAtS = std::clamp(parser.value(killAtOption).toInt(), 0, 600);
+    options.openProtocol = parser.isSet(openProtocolOption);
     return options;
 }
 
@@ -277,11 +287,13 @@ int runHostile(QTextStream &out, quint16 port, qint64 pid, qint64 hostile)
         << " s; outcomes: " << statusCounts(outcomes) << Qt::endl
         << "service VmRSS before: " << mebibytes(beforeKb) << " MiB, after: " << mebibytes(afterKb) << " MiB"
         << Qt::endl;
-    // The service must still serve.
+    // The service must still serve, a signed-in executive at least.
+    const QByteArray token = bench::SignIns(port, {}).byPassword(u"meera"_s, u"Meera@123"_s, u"E"_s);
     QTcpSocket probe;
     probe.connectToHost(QHostAddress::LocalHost, port);
     probe.waitForConnected(3000);
-    probe.write("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    probe.write("GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                token + "\r\n\r\n");
     QByteArray answer;
     int status = -1;
     while ((status = takeAnswer(answer)) < 0 && probe.waitForReadyRead(3000))
@@ -291,20 +303,57 @@ int runHostile(QTextStream &out, quint16 port, qint64 pid, qint64 hostile)
     return serving ? 0 : 1;
 }
 
-// The first `executives` clients poll the all-therapist board, the rest a therapist's own list.
-QByteArray pollRequest(const Options &options, int client)
+// The staff a client acts for: the first `executives` clients are the demo's two executives in
+// turn, polling the all-therapist board; the rest are therapists polling their own lists,
+// spread over the centre's therapists: the demo's five are S1 to S5, a sized centre adds T006
+// onwards. Against a running service (--port) the added ones cannot sign in (their codes go to
+// that service's console), so the clients spread over the demo's five.
+QString staffOf(const Options &options, int client)
+{
+    if (client < options.executives)
+        return client % 2 == 0 ? u"S7"_s : u"S8"_s;
+    const int therapists = options.port != 0 ? 5 : std::max(options.centreSize, 5);
+    const int number = 1 + (client - options.executives) % therapists;
+    return number <= 5 ? u"S%1"_s.arg(number) : u"T%1"_s.arg(number, 3, 10, QChar(u'0'));
+}
+
+QByteArray pollRequest(const Options &options, int client, const QByteArray &token)
 {
     const QByteArray date = QDate::currentDate().toString(u"MM/dd/yyyy"_s).toLatin1();
     const QByteArray api = "GET /Api/MApp_ServicesApi/";
-    const QByteArray end = " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const QByteArray end = " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+        (token.isEmpty() ? QByteArray() : "Authorization: Bearer " + token + "\r\n") + "\r\n";
     if (client < options.executives)
         return api + "GetAllotedSlotDetailsForAllTherapist/?Session_Status=A&Session_Date=" + date + end;
-    const int therapist = client - options.executives;
-    // The demo's five therapists are S1 to S5; a sized centre adds T006 onwards.
-    const int number = 1 + therapist % std::max(options.centreSize, 5);
-    const QByteArray staff =
-        number <= 5 ? "S" + QByteArray::number(number) : "T" + QByteArray::number(number).rightJustified(3, '0');
-    return api + "GetAllotedSlotDetails/?User_Id=" + staff + "&Session_Status=A&Session_Date=" + date + end;
+    return api + "GetAllotedSlotDetails/?User_Id=" + staffOf(options, client).toLatin1() +
+        "&Session_Status=A&Session_Date=" + date + end;
+}
+
+// One sign-in per staff member the clients act for, before anything is timed.
+QHash<QString, QByteArray> signInStaff(const Options &options, quint16 port,
+                                       const std::function<QString(const QString &)> &codeOf)
+{
+    struct Demo {
+        const char *code, *userName, *password, *type;
+    };
+    static constexpr Demo kDemo[] = {
+        {"S1", "anita", "Anita@123", "T"}, {"S2", "rahul", "Rahul@123", "T"}, {"S3", "priya", "Priya@123", "T"},
+        {"S4", "karan", "Karan@123", "T"}, {"S5", "divya", "Divya@123", "T"}, {"S7", "meera", "Meera@123", "E"},
+        {"S8", "arjun", "Arjun@123", "E"},
+    };
+    bench::SignIns signIns(port, codeOf);
+    QHash<QString, QByteArray> tokens;
+    for (const Demo &demo : kDemo) {
+        tokens.insert(
+            QLatin1String(demo.code),
+            signIns.byPassword(QLatin1String(demo.userName), QLatin1String(demo.password), QLatin1String(demo.type)));
+    }
+    for (int client = 0; client < options.executives + options.clients; ++client) {
+        const QString staff = staffOf(options, client);
+        if (!tokens.contains(staff)) // T006 is 9700000006, and so on
+            tokens.insert(staff, signIns.byCode(u"97%1"_s.arg(staff.mid(1).toInt(), 8, 10, QChar(u'0'))));
+    }
+    return tokens;
 }
 
 void report(QTextStream &out, Stats &stats, bench::ActionStats &actions, const Options &options,
@@ -333,9 +382,21 @@ void report(QTextStream &out, Stats &stats, bench::ActionStats &actions, const O
             << Qt::endl;
 }
 
-int runPolling(QTextStream &out, const Options &options, quint16 port, qint64 pid)
+int runPolling(QTextStream &out, const Options &options, quint16 port, qint64 pid,
+               const std::function<QString(const QString &)> &codeOf)
 {
     const int clients = options.executives + options.clients;
+    QHash<QString, QByteArray> tokens;
+    if (!options.openProtocol) {
+        tokens = signInStaff(options, port, codeOf);
+        const auto missing =
+            std::count_if(tokens.cbegin(), tokens.cend(), [](const QByteArray &t) { return t.isEmpty(); });
+        out << tokens.size() << " staff signed in before the run" << Qt::endl;
+        if (missing > 0) {
+            out << missing << " of them could not sign in" << Qt::endl;
+            return 1;
+        }
+    }
     out << "solvanta-service pid " << pid << " on port " << port << "; " << clients << " clients ("
         << options.executives << " on the all-therapist board), one poll each " << options.intervalMs << " ms, "
         << options.durationS << " s" << Qt::endl;
@@ -352,8 +413,9 @@ int runPolling(QTextStream &out, const Options &options, quint16 port, qint64 pi
     for (int i = 0; i < clients; ++i) {
         // Executives and therapists from their own machines.
         const QHostAddress from = i < options.executives ? loopbackPeer(4, i) : loopbackPeer(1, i);
-        pollers.push_back(std::make_unique<PollingClient>(port, from, pollRequest(options, i), options.intervalMs,
-                                                          phases.bounded(options.intervalMs), stats, clock));
+        pollers.push_back(
+            std::make_unique<PollingClient>(port, from, pollRequest(options, i, tokens.value(staffOf(options, i))),
+                                            options.intervalMs, phases.bounded(options.intervalMs), stats, clock));
     }
     std::map<int, qint64> stormStatuses;
     std::vector<std::unique_ptr<SignInStorm>> storm;
@@ -372,11 +434,12 @@ int runPolling(QTextStream &out, const Options &options, quint16 port, qint64 pi
     bench::ActionStats actionStats;
     std::vector<std::unique_ptr<bench::ActionClient>> actors;
     if (options.actions > 0) {
-        const QList<qint64> waiting = bench::tomorrowsWaitingSlots(port);
+        const QByteArray meera = tokens.value(u"S7"_s);
+        const QList<qint64> waiting = bench::tomorrowsWaitingSlots(port, meera);
         const qsizetype share = waiting.size() / options.actions;
         for (int i = 0; i < options.actions && share > 0; ++i)
             actors.push_back(
-                std::make_unique<bench::ActionClient>(port, waiting.mid(i * share, share), options.intervalMs,
+                std::make_unique<bench::ActionClient>(port, meera, waiting.mid(i * share, share), options.intervalMs,
                                                       phases.bounded(options.intervalMs), actionStats, clock));
         out << actors.size() << " executives acting on " << waiting.size() << " of tomorrow's sessions" << Qt::endl;
     }
@@ -410,11 +473,13 @@ int main(int argc, char *argv[])
     const Options options = parseOptions(app);
 
     if (options.port != 0)
-        return runPolling(out, options, options.port, 0);
+        return runPolling(out, options, options.port, 0, [](const QString &) { return QString(); });
     QTemporaryDir dir;
     QStringList serviceOptions;
     if (options.centreSize > 0)
         serviceOptions << u"--centre-size"_s << QString::number(options.centreSize);
+    if (options.openProtocol)
+        serviceOptions << u"--open-protocol"_s;
     bench::ServiceProcess service(options.service, dir.path(), serviceOptions);
     if (!service.start()) {
         out << "cannot start " << service.program() << " or it did not report its port" << Qt::endl;
@@ -422,5 +487,6 @@ int main(int argc, char *argv[])
     }
     if (options.hostile > 0)
         return runHostile(out, service.port(), service.pid(), options.hostile);
-    return runPolling(out, options, service.port(), service.pid());
+    return runPolling(out, options, service.port(), service.pid(),
+                      [&service](const QString &mobile) { return service.lastOtp(mobile); });
 }

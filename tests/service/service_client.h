@@ -65,7 +65,7 @@ public:
                              [&](const DemoAccount &a) { return userName == QLatin1String(a.userName); });
             if (account == std::end(kDemoAccounts))
                 qFatal("no demo account %s", qPrintable(userName));
-            m_token.clear();
+            withToken({});
             const HttpAnswer answer =
                 apiPost(QStringLiteral("/ValidateUser"),
                         QJsonDocument(QJsonObject{{QStringLiteral("Type"), QLatin1String(account->userType)},
@@ -77,13 +77,20 @@ public:
                 qWarning() << "cannot sign in as" << userName << answer.status << answer.message();
             m_tokens.insert(userName, token);
         }
-        m_token = m_tokens.value(userName);
-        return *this;
+        return withToken(m_tokens.value(userName));
     }
     // Sends this token (none when empty) from now on.
     ServiceClient &withToken(const QByteArray &token)
     {
         m_token = token;
+        m_authorization = token.isEmpty() ? QByteArray() : "Bearer " + token;
+        return *this;
+    }
+    // Sends this Authorization value as it is (none when empty) from now on.
+    ServiceClient &withAuthorization(const QByteArray &value)
+    {
+        m_token.clear();
+        m_authorization = value;
         return *this;
     }
     [[nodiscard]] QByteArray token() const { return m_token; }
@@ -104,8 +111,8 @@ public:
     HttpAnswer send(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body)
     {
         QNetworkRequest request(QUrl::fromEncoded((m_base + pathAndQuery).toLatin1(), QUrl::StrictMode));
-        if (!m_token.isEmpty())
-            request.setRawHeader("Authorization", "Bearer " + m_token);
+        if (!m_authorization.isEmpty())
+            request.setRawHeader("Authorization", m_authorization);
         if (!body.isEmpty())
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         QNetworkReply *reply = m_manager.sendCustomRequest(request, method, body);
@@ -129,6 +136,7 @@ private:
     QString m_base;
     QNetworkAccessManager m_manager;
     QByteArray m_token;
+    QByteArray m_authorization;
     QHash<QString, QByteArray> m_tokens;
 };
 

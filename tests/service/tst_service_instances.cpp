@@ -132,7 +132,10 @@ private:
             return;
         const QString server =
             u"  server %1 127.0.0.1:%2 check inter 200ms fall 1 rise 1 send-proxy-v2 check-send-proxy\n"_s;
+        // Checks often, so a dead instance is out at once (its port refuses), but gives a busy one
+        // a second to answer rather than the interval's 200 ms.
         config.write(u"defaults\n  mode http\n  timeout connect 2s\n  timeout client 30s\n  timeout server 30s\n"
+                     "  timeout check 1s\n"
                      "  retries 3\n  option redispatch\n  retry-on conn-failure empty-response response-timeout\n"
                      "frontend solvanta\n  bind 127.0.0.1:%1\n  default_backend instances\n"
                      "backend instances\n  balance roundrobin\n  option httpchk GET /health\n"
