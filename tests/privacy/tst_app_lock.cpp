@@ -20,13 +20,16 @@ namespace {
 const QByteArray kBoard = "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=A";
 const QByteArray kUser = R"({"Staff_Code":"S7","Staff_Name":"Meera Kapoor","Mob_No":"9800000007"})";
 const QByteArray kOtherUser = R"({"Staff_Code":"S8","Staff_Name":"Ravi Menon"})";
+const QString kOldSession = QStringLiteral("b2xkLXNlc3Npb24tb2YtbWVlcmE");
 
 struct LockedApp : ScriptedApp {
-    explicit LockedApp(const std::optional<SignInWay> &way = SignInWay{SignInWay::Kind::Password, "meera"})
+    explicit LockedApp(const std::optional<SignInWay> &way = SignInWay{SignInWay::Kind::Password, "meera"},
+                       const QString &token = {})
         : ScriptedApp(signedInUser(QStringLiteral("S7"), QStringLiteral("E"), QStringLiteral("Meera Kapoor")))
     {
         UserModel user = signedInUser(QStringLiteral("S7"), QStringLiteral("E"), QStringLiteral("Meera Kapoor"));
         user.mobNo = QStringLiteral("9800000007");
+        user.accessToken = token;
         app->storeUser(user, way);
         answer(kBoard.constData(), Answer::json(200, listBody("AllotSlots", {todaysSlot()})));
     }
@@ -293,20 +296,93 @@ private Q_SLOTS:
 
     void signOutOnTheLockLeavesAtOnce()
     {
-        LockedApp f;
+        LockedApp f(SignInWay{SignInWay::Kind::Password, "meera"}, kOldSession);
         QVERIFY(f.start());
         f.lockWithKeys();
         QTRY_VERIFY(f.onLock(QStringLiteral("lockSignOutButton")));
         QVERIFY(f.press(QStringLiteral("lockSignOutButton")));
         QVERIFY(f.app->waitForPage(QStringLiteral("UserTypeScreen")));
         QVERIFY(!f.app->storedUser());
+        QVERIFY(!f.app->userOnDisk());
         QVERIFY(!f.locked());
         QVERIFY(f.app->routeStack()->isVisible());
+        // The service heard of it.
+        QCOMPARE(f.requests("/SignOut").size(), 1);
+        QCOMPARE(f.requests("/SignOut").first().header("Authorization"), "Bearer " + kOldSession.toUtf8());
 
         // Signed out, nothing is locked: neither the keys nor the idle time lock the sign-in pages.
         f.lockWithKeys();
         f.app->time.advance(1h);
         QVERIFY(!f.locked());
+    }
+
+    // A user box that cannot be written keeps the lock: the screens beneath stay hidden and
+    // the user stored, and the lock says why.
+    void aSignOutThatCannotClearTheUserKeepsTheLock_data()
+    {
+        QTest::addColumn<bool>("byWrongTries");
+        QTest::newRow("Sign out") << false;
+        QTest::newRow("fifth wrong try") << true;
+    }
+    void aSignOutThatCannotClearTheUserKeepsTheLock()
+    {
+        QFETCH(bool, byWrongTries);
+        LockedApp f;
+        f.answer("/ValidateUser", Answer::json(401, R"({"Message":"Invalid user name or password"})"));
+        QVERIFY(f.start());
+        f.lockWithKeys();
+        QTRY_VERIFY(f.onLock(QStringLiteral("lockSignOutButton")));
+        QVERIFY(f.app->breakTheBox());
+        if (byWrongTries) {
+            for (int attempt = 1; attempt <= AppLock::allowedTries; ++attempt) {
+                f.typePassword(QStringLiteral("wrong"));
+                QTest::keyClick(f.app->window(), Qt::Key_Return);
+                QTRY_COMPARE(f.targets("/ValidateUser").size(), attempt);
+                QTRY_VERIFY(!f.onLock(QStringLiteral("unlockButton"))->property("busy").toBool());
+            }
+        } else {
+            QVERIFY(f.press(QStringLiteral("lockSignOutButton")));
+        }
+        QTRY_COMPARE(f.message(), AppFixture::brokenBoxText());
+        QVERIFY(f.locked());
+        QVERIFY(!f.app->routeStack()->isVisible());
+        QCOMPARE(f.app->stack(), QStringList{QStringLiteral("DashboardRoute")});
+        QVERIFY(f.app->storedUser());
+
+        // Once the box takes writes again, signing out works.
+        QVERIFY(f.app->mendTheBox());
+        QVERIFY(f.press(QStringLiteral("lockSignOutButton")));
+        QVERIFY(f.app->waitForPage(QStringLiteral("UserTypeScreen")));
+        QVERIFY(!f.locked());
+        QVERIFY(!f.app->userOnDisk());
+    }
+
+    // The password check signs in again: the record keeps the new session, the old one is ended
+    // at the service, and the screens speak for the new one.
+    void unlockingTakesTheNewSessionAndEndsTheOldOne()
+    {
+        LockedApp f(SignInWay{SignInWay::Kind::Password, "meera"}, kOldSession);
+        const QString fresh = QStringLiteral("bmV3LXNlc3Npb24tb2YtbWVlcmE");
+        QJsonObject answer = QJsonDocument::fromJson(kUser).object();
+        answer.insert(QStringLiteral("Access_Token"), fresh);
+        f.answer("/ValidateUser", Answer::json(200, QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+        QVERIFY(f.start());
+        f.lockWithKeys();
+        QTRY_VERIFY(f.onLock(QStringLiteral("lockPasswordField")));
+        f.typePassword(QStringLiteral("Meera@123"));
+        QVERIFY(f.press(QStringLiteral("unlockButton")));
+        QTRY_VERIFY(!f.locked());
+
+        QCOMPARE(f.app->storedUser()->accessToken, fresh);
+        QCOMPARE(f.app->userOnDisk()->accessToken, fresh);
+        QCOMPARE(f.app->userOnDisk()->staffName, QStringLiteral("Meera Kapoor"));
+        QVERIFY(!f.requests("/ValidateUser").first().hasHeader("Authorization"));
+        QTRY_COMPARE(f.requests("/SignOut").size(), 1);
+        QCOMPARE(f.requests("/SignOut").first().header("Authorization"), "Bearer " + kOldSession.toUtf8());
+        const qsizetype before = f.requests(kBoard).size();
+        f.app->time.advance(5s);
+        QTRY_VERIFY(f.requests(kBoard).size() > before);
+        QCOMPARE(f.requests(kBoard).last().header("Authorization"), "Bearer " + fresh.toUtf8());
     }
 };
 

@@ -2,7 +2,7 @@
 // password through the profile, is signed out, and from then on only the new password signs in.
 
 #include "app_fixture.h"
-#include "reference_service.h"
+#include "live_service.h"
 #include "test_main.h"
 
 #include <QQuickStyle>
@@ -19,21 +19,10 @@ private Q_SLOTS:
 
     void therapistChangesPasswordAndSignsInWithTheNewOne()
     {
-        service::ServiceOptions options;
-        options.database = QStringLiteral(":memory:");
-        options.reset = true;
-        options.now = [] { return QDateTime(QDate(2025, 1, 5), QTime(10, 0)); };
-        options.passwordIterations = 1000;
-        service::ReferenceService reference(options);
-        QVERIFY2(reference.isReady(), qPrintable(reference.errorString()));
-        QVERIFY(reference.listen(QHostAddress::LocalHost, 0));
-
-        AppFixture app(QStringLiteral("http://127.0.0.1:%1/Api/MApp_ServicesApi").arg(reference.port()));
-        UserModel anita;
-        anita.isLogin = true;
-        anita.userType = QStringLiteral("T");
-        anita.staffCode = QStringLiteral("S1");
-        anita.staffName = QStringLiteral("Anita Sharma");
+        LiveService reference{[] { return QDateTime(QDate(2025, 1, 5), QTime(10, 0)); }};
+        AppFixture app(reference.baseUrl());
+        const UserModel anita =
+            reference.signIn(QStringLiteral("anita"), QStringLiteral("Anita@123"), QStringLiteral("T"));
         app.storeUser(anita);
         QVERIFY(app.start());
         QVERIFY(app.waitForPage(QStringLiteral("DashboardScreen")));
@@ -50,6 +39,8 @@ private Q_SLOTS:
         QCOMPARE(app.stack(), QStringList{"UserTypeRoute"});
         QVERIFY(!app.storedUser());
         QTRY_COMPARE(app.toast(), QStringLiteral("Password changed successfully"));
+        // The session that made the change is ended too: its token opens nothing any more.
+        QCOMPARE(reference.statusFor(QStringLiteral("/GetAllReasons"), anita.accessToken), 401);
 
         QVERIFY(app.click(QStringLiteral("therapistButton")));
         QVERIFY(app.waitForPage(QStringLiteral("LoginScreen")));

@@ -1,6 +1,7 @@
-// The user box survives kill -9 at any moment of a save: a writer process saves user records in a
-// loop and is killed at random; each time the box must read as the last record it reported saved
-// or the one it was saving, never as corrupt and never as no user.
+// The user box survives kill -9 at any moment of a save or a sign-out: a writer process signs users
+// in (a record and its sign-in way) and out in turn and is killed at random; each time the box
+// must read as it was left by the last step the writer reported done or by the one it was taking,
+// never as corrupt, and never with a sign-in way that is not its record's.
 //
 // Writers are forks of this executable. Starting it afresh a thousand times would take minutes,
 // and forking the grown test process is slow too, so a small helper forked first thing in main()
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -54,16 +56,47 @@ UserModel recordNumber(int k)
     return user;
 }
 
+SignInWay wayNumber(int k)
+{
+    return {SignInWay::Kind::Password, QStringLiteral("writer-%1").arg(k)};
+}
+
+// Step k of a writer: odd steps sign user k in, record and way together; even steps sign out.
+bool takeStep(state::ProviderContainer &container, int k)
+{
+    const auto users = container.notifier(userProvider);
+    return k % 2 ? users->saveUser(recordNumber(k), wayNumber(k)) : users->clearUser();
+}
+
 // The box as the app reads it at start-up.
-std::optional<UserModel> storedUser(const QString &directory)
+struct Stored {
+    std::optional<UserModel> user;
+    std::optional<SignInWay> way;
+};
+Stored storedBox(const QString &directory)
 {
     BoxStore store(directory);
     if (!store.init())
-        return std::nullopt;
+        return {};
     ManualTimeSource time(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
     state::ProviderContainer container(&time);
     container.overrideWithValue(userBoxProvider, store.openBox(boxName));
-    return container.read(userProvider);
+    return {container.read(userProvider), container.notifier(userProvider)->signInWay()};
+}
+
+// Whether the box shows step k done: user k with its own way after a sign-in, nothing after a
+// sign-out.
+bool showsStep(const Stored &box, int k)
+{
+    if (k % 2 == 0)
+        return !box.user && !box.way;
+    return box.user && *box.user == recordNumber(k) && box.way == wayNumber(k);
+}
+
+// Where the test tells the next writer which step it continues from.
+QString stepFile(const QString &directory)
+{
+    return directory + QStringLiteral(".step");
 }
 
 #ifdef Q_OS_UNIX
@@ -78,32 +111,36 @@ void warmUp(const QString &directory)
     ManualTimeSource time(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
     state::ProviderContainer container(&time);
     container.overrideWithValue(userBoxProvider, store.openBox(boxName));
-    container.notifier(userProvider)->saveUser(recordNumber(0));
-    Q_UNUSED(storedUser(scratch.path()));
+    takeStep(container, 1);
+    takeStep(container, 2);
+    Q_UNUSED(storedBox(scratch.path()));
+    QFile step(stepFile(directory));
+    Q_UNUSED(step.open(QIODevice::ReadOnly));
 }
 
-// A writer: continues from the stored record and saves the next ones until it is killed,
-// writing each number to `out` once its save is done (the first number: the record it found).
+// A writer: continues from the step the test names and takes the next ones until it is killed,
+// writing each number to `out` once its step is done (the first number: the step it found done).
 [[noreturn]] void runWriter(const QString &directory, int out)
 {
+    QFile step(stepFile(directory));
+    if (!step.open(QIODevice::ReadOnly))
+        ::_exit(3);
+    const int start = step.readAll().toInt();
     BoxStore store(directory);
     if (!store.init())
         ::_exit(2);
     ManualTimeSource time(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
     state::ProviderContainer container(&time);
     container.overrideWithValue(userBoxProvider, store.openBox(boxName));
-    const std::optional<UserModel> start = container.read(userProvider);
-    if (!start)
-        ::_exit(3);
     // One write per line: a pipe keeps writes this small whole.
     auto report = [out](qint64 k) {
         const QByteArray line = QByteArray::number(k) + '\n';
         if (::write(out, line.constData(), size_t(line.size())) != line.size())
             ::_exit(4);
     };
-    report(start->id);
-    for (int k = int(start->id) + 1;; ++k) {
-        if (!container.notifier(userProvider)->saveUser(recordNumber(k)))
+    report(start);
+    for (int k = start + 1;; ++k) {
+        if (!takeStep(container, k))
             ::_exit(5);
         report(k);
     }
@@ -261,7 +298,7 @@ class TstBoxKill : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void boxSurvivesKillsDuringSaves()
+    void boxSurvivesKillsDuringSignInsAndOuts()
     {
 #ifndef Q_OS_UNIX
         QSKIP("needs fork and kill");
@@ -281,15 +318,19 @@ private Q_SLOTS:
             ManualTimeSource time(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
             state::ProviderContainer container(&time);
             container.overrideWithValue(userBoxProvider, store.openBox(boxName));
-            QVERIFY(container.notifier(userProvider)->saveUser(recordNumber(0)));
+            QVERIFY(takeStep(container, 1));
         }
+        const auto tellNextWriter = [&directory](int step) {
+            QFile file(stepFile(directory));
+            return file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(step)) > 0;
+        };
 
         QElapsedTimer clock;
         clock.start();
         int sawOld = 0;
         int sawNew = 0;
         int leftovers = 0; // kills that left a new file unrenamed beside the box
-        int expected = 0;
+        int expected = 1;
         // Kills land at a random moment of about the first save and a half of each writer; the
         // time a save takes is learnt as the rounds go, since it depends on the machine's load.
         qint64 sleptUs = 0;
@@ -302,6 +343,7 @@ private Q_SLOTS:
         guard.pids << next;
         for (int round = 0; round < kills; ++round) {
             const pid_t writer = next;
+            QVERIFY(tellNextWriter(expected));
             ::kill(writer, SIGUSR1);
             next = forker.spawn(directory);
             QVERIFY2(next > 0, "cannot fork a writer");
@@ -324,28 +366,31 @@ private Q_SLOTS:
             const QList<QByteArray> lines = text.split('\n');
             const int saved = lines[lines.size() - 2].toInt(); // the last complete line
             leftovers += int(QDir(directory).entryList(QDir::Files).size()) - 1;
-            const std::optional<UserModel> user = storedUser(directory);
-            QVERIFY2(user, qPrintable(QStringLiteral("no user after kill %1").arg(round)));
-            QVERIFY2(
-                user->id == saved || user->id == saved + 1,
-                qPrintable(
-                    QStringLiteral("kill %1: record %2 read, %3 was saved last").arg(round).arg(user->id).arg(saved)));
-            QCOMPARE(*user, recordNumber(int(user->id)));
-            (user->id == saved ? sawOld : sawNew) += 1;
+            const Stored box = storedBox(directory);
+            QVERIFY2(QDir(directory).entryList({boxName + QStringLiteral(".corrupt-*")}).isEmpty(),
+                     qPrintable(QStringLiteral("kill %1 left the box unreadable").arg(round)));
+            const bool old = showsStep(box, saved);
+            QVERIFY2(old || showsStep(box, saved + 1),
+                     qPrintable(QStringLiteral("kill %1 after step %2: record %3, way %4")
+                                    .arg(round)
+                                    .arg(saved)
+                                    .arg(box.user ? QString::number(box.user->id) : QStringLiteral("none"),
+                                         box.way ? box.way->id : QStringLiteral("none"))));
+            (old ? sawOld : sawNew) += 1;
 
             sleptUs += delayUs;
             savesSeen += saved - expected;
             if (savesSeen > 0)
                 windowUs = int(qBound(qint64(1000), 3 * sleptUs / (2 * savesSeen), qint64(50000)));
-            expected = int(user->id);
+            expected = old ? saved : saved + 1;
         }
         // Opening the box drops what an interrupted save left beside it.
         QCOMPARE(QDir(directory).entryList(QDir::Files), QStringList{boxName + QStringLiteral(".json")});
-        qInfo("%d kills in %.1f s: %d read the last saved record, %d the one being saved, %d left a "
-              "file beside the box; %d records saved, kills within %.1f ms of a writer's start",
+        qInfo("%d kills in %.1f s: %d read as the last step done, %d as the one being taken, %d left a "
+              "file beside the box; %d steps taken, kills within %.1f ms of a writer's start",
               kills, double(clock.elapsed()) / 1000, sawOld, sawNew, leftovers, expected, double(windowUs) / 1000);
-        // Kills that all fell between saves would prove nothing: some must land while a record is
-        // being saved, which leaves its new file beside the box or puts it in place unreported.
+        // Kills that all fell between steps would prove nothing: some must land while a step is being
+        // taken, which leaves its new file beside the box or puts it in place unreported.
         QVERIFY2(leftovers + sawNew > 0, "no kill landed inside a save");
 #endif
     }

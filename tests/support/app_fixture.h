@@ -11,12 +11,15 @@
 #include "global/helper/box_store.h"
 #include "global/helper/toaster.h"
 #include "global/user/user_notifier.h"
+#include "global/user/user_session.h"
 #include "probe_target.h"
 #include "round_trip.h"
 #include "ui_driver.h"
 #include "utils/extensions/app_snack_bar.h"
 #include "utils/extensions/app_toast.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,9 +49,7 @@ public:
         store.init();
         state::ProviderContainer scratch(&time);
         scratch.overrideWithValue(userBoxProvider, store.openBox(QStringLiteral("userBox")));
-        if (way)
-            scratch.notifier(userProvider)->saveSignInWay(*way);
-        scratch.notifier(userProvider)->saveUser(user);
+        scratch.notifier(userProvider)->saveUser(user, way);
     }
 
     // Starts the app and lets the splash screen route after its three seconds. The connectivity
@@ -59,8 +60,9 @@ public:
         m_startup = std::make_unique<Startup>(Startup::Options{m_dir.path(), &time});
         m_startup->prepare();
         auto *c = container();
-        c->overrideWithValue(httpClientProvider,
-                             std::make_shared<HttpClient>(m_baseUrl, time, c->read(toasterProvider)));
+        auto client = std::make_shared<HttpClient>(m_baseUrl, time, c->read(toasterProvider));
+        client->setSession(c->read(userSessionProvider));
+        c->overrideWithValue(httpClientProvider, client);
         const QUrl service(m_baseUrl);
         test::probeAt(*c, service.host(), quint16(service.port()));
         if (!m_startup->load(*m_engine) || !QTest::qWaitForWindowExposed(window()))
@@ -90,6 +92,29 @@ public:
     }
     [[nodiscard]] QString page() const { return topPage() ? topPage()->objectName() : QString(); }
     [[nodiscard]] std::optional<UserModel> storedUser() const { return container()->read(userProvider); }
+    // The record as a fresh start reads it from the disk.
+    [[nodiscard]] std::optional<UserModel> userOnDisk() const
+    {
+        BoxStore store(m_dir.path());
+        ManualTimeSource clock(time.now());
+        state::ProviderContainer fresh(&clock);
+        fresh.overrideWithValue(userBoxProvider, store.openBox(QStringLiteral("userBox")));
+        return fresh.read(userProvider);
+    }
+    // The box's folder moved aside with its file, and a plain file put in its place: every write
+    // of the user box fails (whoever runs the test) and what was stored stays as it was.
+    bool breakTheBox() const
+    {
+        QFile blocker(m_dir.path());
+        return QDir().rename(m_dir.path(), m_dir.path() + QStringLiteral(".aside")) &&
+            blocker.open(QIODevice::WriteOnly);
+    }
+    bool mendTheBox() const
+    {
+        return QFile::remove(m_dir.path()) && QDir().rename(m_dir.path() + QStringLiteral(".aside"), m_dir.path());
+    }
+    // What a failing write of the box says on this platform, as the app shows it.
+    static QString brokenBoxText() { return QStringLiteral("Could not sign out: Not a directory"); }
     // A request of the test's own through the app's client, answered (see round_trip.h).
     [[nodiscard]] bool roundTrip() const { return test::roundTrip(*container()->read(httpClientProvider)); }
 

@@ -3,6 +3,7 @@
 #include "core/time/time_source.h"
 #include "global/api_client/service_error_handler.h"
 #include "global/api_client/service_interceptor.h"
+#include "global/api_client/session_credentials.h"
 #include "utils/constants/durations.h"
 
 #include <QHostAddress>
@@ -136,7 +137,15 @@ QCoro::Task<CompletedResponse> HttpClient::postQuery(const QString &path, const 
     return send(ServiceRequest::postQuery(path, query));
 }
 
-QNetworkRequest HttpClient::networkRequest(const ServiceRequest &request) const
+QString HttpClient::sessionTokenFor(const ServiceRequest &request) const
+{
+    if (request.accessToken || request.isSignIn())
+        return {};
+    const auto session = m_session.lock();
+    return session ? session->accessToken() : QString();
+}
+
+QNetworkRequest HttpClient::networkRequest(const ServiceRequest &request, const QString &token) const
 {
     QNetworkRequest out(QUrl::fromEncoded((m_baseUrl + request.target).toUtf8(), QUrl::StrictMode));
     // Qt 6.4's HTTP/2 has open advisories and the service speaks HTTP/1.1.
@@ -150,15 +159,20 @@ QNetworkRequest HttpClient::networkRequest(const ServiceRequest &request) const
         out.setSslConfiguration(tls());
     if (request.jsonBody)
         out.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    if (!token.isEmpty())
+        out.setRawHeader(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8());
     return out;
 }
 
 QCoro::Task<CompletedResponse> HttpClient::send(ServiceRequest request)
 {
     QPointer<HttpClient> self(this);
+    // Decided once: every attempt speaks for the same session.
+    const QString sessionToken = sessionTokenFor(request);
+    const QString token = request.accessToken.value_or(sessionToken);
     for (int retriesDone = 0;; ++retriesDone) {
         const ServiceRequest &outgoing = ServiceInterceptor::onRequest(request);
-        Attempt result = co_await attempt(outgoing);
+        Attempt result = co_await attempt(outgoing, token);
         if (!self)
             co_return detailResponse(request.target, failureDetailText({}));
         if (auto *response = std::get_if<CompletedResponse>(&result)) {
@@ -167,11 +181,21 @@ QCoro::Task<CompletedResponse> HttpClient::send(ServiceRequest request)
         }
         const ServiceFailure failure = std::get<ServiceFailure>(std::move(result));
         m_logger.onFailure(failure);
-        const bool again = co_await m_retry.retryAfter(failure, retriesDone);
+        bool again = false;
+        if (request.mayRetry)
+            again = co_await m_retry.retryAfter(failure, retriesDone);
         if (!self)
             co_return detailResponse(request.target, failureDetailText({}));
-        if (!again)
-            co_return ServiceInterceptor::onError(failure);
+        if (again)
+            continue;
+        CompletedResponse completed = ServiceInterceptor::onError(failure);
+        // The session this request spoke for is over; a token the request named itself (signing
+        // out an earlier session) ends nothing more.
+        if (completed.statusCode == 401 && !sessionToken.isEmpty()) {
+            if (const auto session = m_session.lock())
+                session->refused(sessionToken);
+        }
+        co_return completed;
     }
 }
 
@@ -184,9 +208,9 @@ struct HttpClient::AttemptWatch {
     TimerHandle timer;
 };
 
-QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &request)
+QCoro::Task<HttpClient::Attempt> HttpClient::attempt(const ServiceRequest &request, const QString &token)
 {
-    const QNetworkRequest networkRequest = this->networkRequest(request);
+    const QNetworkRequest networkRequest = this->networkRequest(request, token);
     if (!isAllowedUrl(networkRequest.url())) {
         // The build refuses such an address too; this guards a client made with another one.
         const QUrl url = networkRequest.url();

@@ -20,11 +20,13 @@
 
 namespace solvanta {
 
+class SessionCredentials;
 class TimeSource;
 class Toaster;
 
 // The one configured client of the service: base URL, time-outs on the TimeSource, HTTP/1.1,
-// no default headers, no cookies, and the chain RequestLogger → RetryPolicy → ServiceInterceptor.
+// no cookies, and the chain RequestLogger → RetryPolicy → ServiceInterceptor. The one header it
+// adds is the signed-in session's token, on every request but the sign-in ones.
 // Every call completes with a response; none throws and none is cancelled.
 class HttpClient : public QObject
 {
@@ -50,6 +52,9 @@ public:
 
     [[nodiscard]] const QString &baseUrl() const { return m_baseUrl; }
 
+    // The session whose token requests carry and which hears of its refusal; none: no token.
+    void setSession(std::weak_ptr<SessionCredentials> session) { m_session = std::move(session); }
+
 Q_SIGNALS:
     // An attempt's request reached the wire; its receive time-out runs from here.
     void requestSent(const QString &target);
@@ -62,10 +67,13 @@ private:
 
     using Attempt = std::variant<CompletedResponse, ServiceFailure>;
     struct AttemptWatch;
-    QCoro::Task<Attempt> attempt(const ServiceRequest &request);
+    QCoro::Task<Attempt> attempt(const ServiceRequest &request, const QString &token);
     std::shared_ptr<AttemptWatch> watchReply(const QPointer<QNetworkReply> &reply, const QString &target);
     [[nodiscard]] static Attempt outcomeOf(QNetworkReply &reply, const AttemptWatch &watch, const QString &target);
-    [[nodiscard]] QNetworkRequest networkRequest(const ServiceRequest &request) const;
+    [[nodiscard]] QNetworkRequest networkRequest(const ServiceRequest &request, const QString &token) const;
+    // The stored session's token when this request speaks for it; empty for the sign-in requests,
+    // a request naming its own token, and whenever there is no session.
+    [[nodiscard]] QString sessionTokenFor(const ServiceRequest &request) const;
 
     QString m_baseUrl;
     // Made on the first https request, unless given.
@@ -74,6 +82,7 @@ private:
     QNetworkAccessManager *m_manager;
     RequestLogger m_logger;
     RetryPolicy m_retry;
+    std::weak_ptr<SessionCredentials> m_session;
 };
 
 } // namespace solvanta

@@ -33,6 +33,18 @@ QString ServiceRequest::targetOf(const QString &path, const QueryString &query)
     return path + QStringLiteral("/?") + query.encoded();
 }
 
+bool ServiceRequest::isSignIn() const
+{
+    QStringView path = QStringView(target).left(target.indexOf(u'?'));
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    for (const auto signIn : {u"/ValidateUser", u"/RegisterUser", u"/VerifyOTP"}) {
+        if (path.compare(QStringView(signIn), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 ServiceRequest ServiceRequest::get(const QString &path, const QueryString &query)
 {
     return {QByteArrayLiteral("GET"), targetOf(path, query), std::nullopt};

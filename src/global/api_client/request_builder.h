@@ -44,6 +44,15 @@ struct ServiceRequest {
     QString target;
     // Present for JSON bodies only; a GET and a query-only POST carry no body.
     std::optional<QByteArray> jsonBody;
+    // The session this request speaks for when it is not the stored one (signing out an earlier
+    // session). Unset: the client decides from the signed-in record.
+    std::optional<QString> accessToken = std::nullopt;
+    // False for a request that is sent once, whatever becomes of it.
+    bool mayRetry = true;
+
+    // ValidateUser, RegisterUser and VerifyOTP prove who the user is: they never carry a session,
+    // so that a wrong password is refused as such rather than as an ended session.
+    [[nodiscard]] bool isSignIn() const;
 
     // A query is joined with "/?" unless the path already ends in "?" ("/SessionStart/?").
     static QString targetOf(const QString &path, const QueryString &query);

@@ -28,8 +28,12 @@ QString bodyText(const QByteArray &body)
 QString headerLines(const QList<QPair<QByteArray, QByteArray>> &headers)
 {
     QString out;
-    for (const auto &[name, value] : headers)
-        out += QStringLiteral("\n  %1: %2").arg(QString::fromLatin1(name), QString::fromLatin1(value));
+    for (const auto &[name, value] : headers) {
+        // The session's token, whatever the scheme before it.
+        const bool secret = name.compare("Authorization", Qt::CaseInsensitive) == 0;
+        out +=
+            QStringLiteral("\n  %1: %2").arg(QString::fromLatin1(name), secret ? masked : QString::fromLatin1(value));
+    }
     return out.isEmpty() ? QStringLiteral(" <none>") : out;
 }
 } // namespace
@@ -38,14 +42,19 @@ QString RequestLogger::mask(const QString &text)
 {
     // JSON members, whatever the value's kind, also inside bodies that are cut short.
     static const QRegularExpression secretMember(
-        QStringLiteral(R"re(("(?:Pwd|Old_Password|New_Password|Otp)"\s*:\s*)("(?:[^"\\]|\\.)*"?|[^,}\]\s]*))re"),
+        QStringLiteral(
+            R"re(("(?:Pwd|Old_Password|New_Password|Otp|Access_Token)"\s*:\s*)("(?:[^"\\]|\\.)*"?|[^,}\]\s]*))re"),
         QRegularExpression::CaseInsensitiveOption);
     // Query parameters, as written in addresses and in the platform's error texts.
     static const QRegularExpression secretParameter(QStringLiteral(R"re(([?&](?:Otp|Pwd)=)[^&#\s]*)re"),
                                                     QRegularExpression::CaseInsensitiveOption);
+    // A session's token wherever it is written with its scheme.
+    static const QRegularExpression bearer(QStringLiteral(R"re((Bearer[ \t]+)[^\s"',;]+)re"),
+                                           QRegularExpression::CaseInsensitiveOption);
     QString out = text;
     out.replace(secretMember, QStringLiteral("\\1\"") + masked + u'"');
     out.replace(secretParameter, QStringLiteral("\\1") + masked);
+    out.replace(bearer, QStringLiteral("\\1") + masked);
     return out;
 }
 

@@ -7,7 +7,8 @@
 namespace solvanta {
 
 // First link of the chain: writes each request, response and failure to appLogger, with the
-// passwords and the one-time code masked. Silent (and free) while the logger is switched off.
+// passwords, the one-time code and the session's token masked. Silent (and free) while the
+// logger is switched off.
 class RequestLogger
 {
 public:
@@ -17,7 +18,8 @@ public:
     void onResponse(const CompletedResponse &response) const;
     void onFailure(const ServiceFailure &failure) const;
 
-    // Masks "Pwd", "Old_Password", "New_Password" values and the "Otp" query value in any text.
+    // Masks "Pwd", "Old_Password", "New_Password", "Access_Token" values and the "Otp" query value
+    // in any text.
     static QString mask(const QString &text);
 
 private:

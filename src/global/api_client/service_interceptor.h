@@ -6,7 +6,8 @@
 
 namespace solvanta {
 
-// Last link of the chain: requests pass unchanged (no header, token or parameter is added);
+// Last link of the chain: requests pass unchanged (no header or parameter is added here; the
+// session's token is the client's own decision);
 // failures are completed by serviceErrorHandler, so callers never see one thrown.
 struct ServiceInterceptor {
     static const ServiceRequest &onRequest(const ServiceRequest &request) { return request; }

@@ -29,15 +29,23 @@ std::optional<QString> Box::get(const QString &key) const
 
 bool Box::put(const QString &key, const QString &value)
 {
-    auto entries = m_entries;
-    entries.insert(key, value);
-    return write(entries);
+    return update({{key, value}});
 }
 
 bool Box::remove(const QString &key)
 {
+    return update({{key, std::nullopt}});
+}
+
+bool Box::update(std::initializer_list<Change> changes)
+{
     auto entries = m_entries;
-    entries.remove(key);
+    for (const auto &[key, value] : changes) {
+        if (value)
+            entries.insert(key, *value);
+        else
+            entries.remove(key);
+    }
     return write(entries);
 }
 
@@ -48,17 +56,20 @@ bool Box::write(const QHash<QString, QString> &entries)
         object.insert(it.key(), it.value());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcBox) << "cannot write box" << m_path << file.errorString();
+        m_error = file.errorString();
+        qCWarning(lcBox) << "cannot write box" << m_path << m_error;
         return false;
     }
     file.setPermissions(ownerOnlyFile);
     file.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
     if (!file.commit()) {
-        qCWarning(lcBox) << "cannot save box" << m_path << file.errorString();
+        m_error = file.errorString();
+        qCWarning(lcBox) << "cannot save box" << m_path << m_error;
         return false;
     }
     QFile::setPermissions(m_path, ownerOnlyFile);
     m_entries = entries;
+    m_error.clear();
     return true;
 }
 

@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace solvanta {
 
@@ -14,16 +16,24 @@ class Box
 public:
     Box(QString path, QHash<QString, QString> entries) : m_path(std::move(path)), m_entries(std::move(entries)) {}
 
+    // An entry to write, or to remove when it holds no value.
+    using Change = std::pair<QString, std::optional<QString>>;
+
     [[nodiscard]] std::optional<QString> get(const QString &key) const;
     bool put(const QString &key, const QString &value);
     bool remove(const QString &key);
+    // All the changes in one write: the file holds either all of them or none.
+    bool update(std::initializer_list<Change> changes);
     [[nodiscard]] const QString &path() const { return m_path; }
+    // Why the last write failed, in the file system's words; empty after a write that succeeded.
+    [[nodiscard]] const QString &errorString() const { return m_error; }
 
 private:
     bool write(const QHash<QString, QString> &entries);
 
     QString m_path;
     QHash<QString, QString> m_entries;
+    QString m_error;
 };
 
 // The device store of boxes, one folder of per-user application data.

@@ -1,9 +1,9 @@
 #include "global/privacy/app_lock.h"
 
-#include "core/routes/app_router.h"
 #include "global/helper/polling_gate.h"
 #include "global/privacy/privacy_settings.h"
 #include "global/user/user_notifier.h"
+#include "global/user/user_session.h"
 
 #include <QKeyEvent>
 
@@ -17,9 +17,12 @@ AppLock::AppLock(state::ProviderContainer &container)
     : m_container(container),
       m_settings(container.read(privacySettingsProvider)),
       m_gate(container.read(pollingGateProvider)),
+      m_session(container.read(userSessionProvider)),
       m_lastInput(container.time().now())
 {
     connect(m_settings.get(), &PrivacySettings::lockAfterMinutesChanged, this, &AppLock::arm);
+    // Signed out, by the lock or by the service, nobody is left to lock out.
+    connect(m_session.get(), &UserSession::signedOut, this, &AppLock::unlock);
 }
 
 AppLock::~AppLock()
@@ -63,17 +66,7 @@ void AppLock::unlock()
 
 bool AppLock::wrongTry()
 {
-    if (++m_tries < allowedTries)
-        return false;
-    signOut();
-    return true;
-}
-
-void AppLock::signOut()
-{
-    if (m_container.notifier(userProvider)->clearUser())
-        m_container.read(appRouterProvider)->replaceAll(UserTypeRouteArgs{});
-    unlock();
+    return ++m_tries >= allowedTries;
 }
 
 bool AppLock::eventFilter(QObject *watched, QEvent *event)

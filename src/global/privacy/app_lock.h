@@ -12,9 +12,11 @@ namespace solvanta {
 
 class PrivacySettings;
 class PollingGate;
+class UserSession;
 
 // Locks the app over a signed-in user's screens: at once (Ctrl+L) or after the chosen time
-// without keyboard or pointer input in the window. While locked, lists do not poll.
+// without keyboard or pointer input in the window. While locked, lists do not poll. It lifts only
+// once the user is signed out (the stored user cleared) or has answered for themselves.
 class AppLock : public QObject
 {
     Q_OBJECT
@@ -35,10 +37,8 @@ public:
     // Only a signed-in user's screens are locked.
     void lock();
     void unlock();
-    // A wrong answer on the lock; the last allowed one signs out. True when it did.
+    // A wrong answer on the lock. True for the last allowed one: the user is to be signed out.
     bool wrongTry();
-    // Clears the stored user and leaves only the user type screen.
-    void signOut();
 
 Q_SIGNALS:
     void lockedChanged();
@@ -56,6 +56,7 @@ private:
     state::ProviderContainer &m_container;
     std::shared_ptr<PrivacySettings> m_settings;
     std::shared_ptr<PollingGate> m_gate;
+    std::shared_ptr<UserSession> m_session;
     QPointer<QWindow> m_window;
     QDateTime m_lastInput;
     TimerHandle m_idle;

@@ -1,9 +1,8 @@
 #include "global/user/user_logout.h"
 
-#include "core/routes/app_router.h"
 #include "core/state/engine_container.h"
 #include "global/action/confirmation_model.h"
-#include "global/user/user_notifier.h"
+#include "global/user/user_session.h"
 
 namespace solvanta {
 
@@ -12,11 +11,10 @@ void userLogout(QQuickItem *screen, const QString &title)
     state::ProviderContainer *container = screen ? state::containerOf(screen) : nullptr;
     if (!container)
         return;
-    ConfirmationModel::starting(screen, {title, QStringLiteral("Are you sure want to logout ")},
-                                ConfirmationModel::instant([](state::ProviderContainer &c) {
-                                    if (c.notifier(userProvider)->clearUser())
-                                        c.read(appRouterProvider)->replaceAll(UserTypeRouteArgs{});
-                                }));
+    // The dialog stays while the service is told; it leaves with the screens once the user is
+    // signed out, and closes when the stored user could not be cleared (the snack bar says why).
+    ConfirmationModel::awaiting(screen, screen, {title, QStringLiteral("Are you sure want to logout ")},
+                                [](state::ProviderContainer &c) { return c.read(userSessionProvider)->logout(); }, {});
 }
 
 } // namespace solvanta

@@ -4,15 +4,11 @@
 
 class QQuickItem;
 
-namespace solvanta::state {
-class ProviderContainer;
-}
-
 namespace solvanta {
 
-// The sign-out with its confirmation over `screen`: "Yes" clears the stored user and, once it is
-// gone, replaces the whole stack with the user type screen (which takes the dialog with it).
-// Sends nothing to the service. The drawer and the dashboard ask "Logout", the profile "LOGOUT".
+// The sign-out with its confirmation over `screen`: "Yes" signs out (UserSession::logout), which
+// tells the service, clears the stored user and leaves only the user type screen (which takes the
+// dialog with it). The drawer and the dashboard ask "Logout", the profile "LOGOUT".
 void userLogout(QQuickItem *screen, const QString &title = QStringLiteral("Logout"));
 
 } // namespace solvanta

@@ -14,6 +14,8 @@ namespace solvanta {
 namespace {
 using UserTextField = QString UserModel::*;
 
+const QString accessTokenKey = QStringLiteral("Access_Token");
+
 // The text fields after "Id", in the record's order.
 const std::array<std::pair<const char *, UserTextField>, 20> &userTextFields()
 {
@@ -50,6 +52,9 @@ OrderedJsonObject orderedMap(const UserModel &user)
     map.insert(QStringLiteral("Id"), user.id);
     for (const auto &[key, field] : userTextFields())
         map.insert(QString::fromLatin1(key), user.*field);
+    // Written only when there is one, so that a record without a session reads as it always has.
+    if (!user.accessToken.isEmpty())
+        map.insert(accessTokenKey, user.accessToken);
     return map;
 }
 } // namespace
@@ -63,6 +68,7 @@ std::optional<UserModel> UserModel::fromMap(const QJsonObject &map, QString *err
     user.id = reader.integer(QStringLiteral("Id")).value_or(0);
     for (const auto &[key, field] : userTextFields())
         user.*field = reader.text(QString::fromLatin1(key)).value_or(QString());
+    user.accessToken = reader.text(accessTokenKey).value_or(QString());
     if (!reader.ok()) {
         if (error)
             *error = reader.error();
@@ -103,9 +109,12 @@ UserModel UserModel::copyWith(const Changes &changes) const
         copy.userType = *changes.userType;
     if (changes.staffName)
         copy.staffName = *changes.staffName;
+    if (changes.accessToken)
+        copy.accessToken = *changes.accessToken;
     return copy;
 }
 
+// The token stays out: this text is what the provider logger writes.
 QString UserModel::toString() const
 {
     QString text = QStringLiteral("UserModel(isLogin: %1, userType: %2, Id: %3")
@@ -121,7 +130,7 @@ size_t qHash(const UserModel &user, size_t seed)
     size_t hash = ::qHash(user.isLogin) ^ ::qHash(user.userType) ^ ::qHash(user.id);
     for (const auto &[key, field] : userTextFields())
         hash ^= ::qHash(user.*field);
-    return hash ^ seed;
+    return hash ^ ::qHash(user.accessToken) ^ seed;
 }
 
 } // namespace solvanta

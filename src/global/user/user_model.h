@@ -32,6 +32,9 @@ struct UserModel {
     QString modifiedDate;
     QString dflag;
     QString mappStatusMsg;
+    // The session the service opened at this sign-in ("Access_Token", its last key); empty when
+    // the service issues none. A secret: kept out of the text form.
+    QString accessToken;
 
     // Fails (with a description in `error`) when a value has the wrong JSON kind.
     static std::optional<UserModel> fromMap(const QJsonObject &map, QString *error = nullptr);
@@ -43,6 +46,7 @@ struct UserModel {
         std::optional<bool> isLogin = std::nullopt;
         std::optional<QString> userType = std::nullopt;
         std::optional<QString> staffName = std::nullopt;
+        std::optional<QString> accessToken = std::nullopt;
     };
     [[nodiscard]] UserModel copyWith(const Changes &changes) const;
 

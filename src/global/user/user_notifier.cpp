@@ -44,14 +44,17 @@ std::optional<UserModel> UserNotifier::getUser() const
     return user;
 }
 
-bool UserNotifier::saveUser(const UserModel &user)
+bool UserNotifier::saveUser(const UserModel &user, const std::optional<SignInWay> &way)
 {
     if (!m_box)
         return false;
     const QByteArray record = user.toJson();
     QByteArray encoded = QJsonDocument(QJsonArray{QString::fromUtf8(record)}).toJson(QJsonDocument::Compact);
     encoded = encoded.mid(1, encoded.size() - 2);
-    if (!m_box->put(boxKey, QString::fromUtf8(encoded)))
+    const Box::Change entry{boxKey, QString::fromUtf8(encoded)};
+    const bool saved =
+        way ? m_box->update({entry, {signInWayKey, QString::fromUtf8(way->toJson())}}) : m_box->update({entry});
+    if (!saved)
         return false;
     setState(getUser());
     return true;
@@ -59,24 +62,21 @@ bool UserNotifier::saveUser(const UserModel &user)
 
 bool UserNotifier::clearUser()
 {
-    if (!m_box)
+    if (!m_box || !m_box->update({{boxKey, std::nullopt}, {signInWayKey, std::nullopt}}))
         return false;
-    if (!m_box->remove(boxKey))
-        return false;
-    m_box->remove(signInWayKey);
     setState(std::nullopt);
     return true;
+}
+
+QString UserNotifier::storeError() const
+{
+    return m_box ? m_box->errorString() : QStringLiteral("appBoxProvider is not overriden");
 }
 
 std::optional<SignInWay> UserNotifier::signInWay() const
 {
     const auto stored = m_box ? m_box->get(signInWayKey) : std::nullopt;
     return stored ? SignInWay::fromJson(stored->toUtf8()) : std::nullopt;
-}
-
-bool UserNotifier::saveSignInWay(const SignInWay &way)
-{
-    return m_box && m_box->put(signInWayKey, QString::fromUtf8(way.toJson()));
 }
 
 namespace user {

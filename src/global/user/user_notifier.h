@@ -18,13 +18,15 @@ public:
     static inline const QString signInWayKey = QStringLiteral("signInWay");
 
     [[nodiscard]] std::optional<UserModel> getUser() const;
-    // Stores the record and rebuilds the holder so every watcher reads it.
-    bool saveUser(const UserModel &user);
-    // Clears the sign-in way with the user.
+    // Stores the record, with the way it signed in when given (both in one write, so neither
+    // outlives the other), and rebuilds the holder so every watcher reads it.
+    bool saveUser(const UserModel &user, const std::optional<SignInWay> &way = std::nullopt);
+    // Clears the user and the sign-in way in one write.
     bool clearUser();
+    // Why the last save or clear failed, in the file system's words.
+    [[nodiscard]] QString storeError() const;
     // How the stored user signed in; nothing when it was not kept (an older sign-in).
     [[nodiscard]] std::optional<SignInWay> signInWay() const;
-    bool saveSignInWay(const SignInWay &way);
 
 protected:
     std::optional<UserModel> build() override;

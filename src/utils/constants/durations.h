@@ -20,6 +20,8 @@ inline constexpr int otpCountdownSeconds = 60;
 inline constexpr std::chrono::milliseconds probeTimeout = 3s;
 inline constexpr std::chrono::milliseconds connectivityRecheck = 5s;
 inline constexpr std::chrono::milliseconds snackBar = 5s;
+// Signing out waits no longer for the service to hear of it.
+inline constexpr std::chrono::milliseconds signOutWait = 3s;
 // The freshness line under a list: "just now" below the first, amber from the second, redrawn each tick.
 inline constexpr std::chrono::seconds updatedJustNow = 10s;
 inline constexpr std::chrono::seconds notUpdatedAfter = 15s;

@@ -6,9 +6,7 @@ namespace solvanta::signin_result {
 
 void storeSignedIn(const state::Ref &ref, const UserModel &user, const QString &userType, const SignInWay &way)
 {
-    const auto users = ref.notifier(userProvider);
-    users->saveSignInWay(way);
-    users->saveUser(user.copyWith({.isLogin = true, .userType = userType}));
+    ref.notifier(userProvider)->saveUser(user.copyWith({.isLogin = true, .userType = userType}), way);
 }
 
 } // namespace solvanta::signin_result

@@ -7,6 +7,7 @@
 #include "features/authentication/presentation/screen/verify_otp_screen_model.h"
 #include "global/privacy/app_lock.h"
 #include "global/user/user_notifier.h"
+#include "global/user/user_session.h"
 #include "utils/constants/form_validators.h"
 
 namespace solvanta {
@@ -82,8 +83,18 @@ void LockScreenModel::lock()
 
 void LockScreenModel::signOut()
 {
-    if (m_lock)
-        m_lock->signOut();
+    if (!locked() || m_busy)
+        return;
+    setStep(true, {});
+    leave(this, container().read(userSessionProvider)->signOut());
+}
+
+QCoro::Task<> LockScreenModel::leave(QPointer<LockScreenModel> self, QCoro::Task<std::optional<QString>> call)
+{
+    // Signed out, the lock lifts by itself; otherwise it stays and says why.
+    const std::optional<QString> failure = co_await std::move(call);
+    if (self && failure)
+        self->setStep(false, *failure);
 }
 
 void LockScreenModel::unlockWithPassword()
@@ -130,14 +141,15 @@ QCoro::Task<> LockScreenModel::check(QPointer<LockScreenModel> self, std::shared
 void LockScreenModel::take(const ServiceResult<UserModel> &result, const QString &fallback)
 {
     if (const UserModel *user = result.value(); user && m_user && user->staffCode == m_user->staffCode) {
+        container().read(userSessionProvider)->renew(*user);
         m_lock->unlock();
         return;
     }
     const APIException *error = result.exception();
     setStep(false, error ? error->errorMessage.value_or(fallback) : fallback);
     // Another staff member's answer is as wrong as a refusal; a lost connection is not a try.
-    if (!error || isRefusal(*error))
-        m_lock->wrongTry();
+    if ((!error || isRefusal(*error)) && m_lock->wrongTry())
+        signOut();
 }
 
 QCoro::Task<> LockScreenModel::requestCode(QPointer<LockScreenModel> self, std::shared_ptr<IAuthRepo> /*repo*/,

@@ -18,7 +18,9 @@ class IAuthRepo;
 
 // The lock over the screens and the way back in: the password of a password sign-in, or a new
 // code to the mobile number of a code sign-in, checked with the same requests and texts as the
-// sign-in pages and accepted only for the signed-in staff member.
+// sign-in pages and accepted only for the signed-in staff member, whose record then takes the
+// new session. "Sign out" and the last wrong try sign out; when the stored user cannot be cleared
+// the lock stays and says why.
 class LockScreenModel : public solvanta::ScreenModel
 {
     Q_OBJECT
@@ -79,6 +81,7 @@ private:
                                QCoro::Task<ServiceResult<UserModel>> call, QString fallback);
     static QCoro::Task<> requestCode(QPointer<LockScreenModel> self, std::shared_ptr<IAuthRepo> repo,
                                      QCoro::Task<ServiceResult<QString>> call);
+    static QCoro::Task<> leave(QPointer<LockScreenModel> self, QCoro::Task<std::optional<QString>> call);
 
     std::shared_ptr<AppLock> m_lock;
     FormField *m_password;

@@ -1,9 +1,8 @@
 #include "features/profile/presentation/screen/change_password_screen_model.h"
 
-#include "core/routes/app_router.h"
 #include "features/profile/application/change_password_notifier.h"
 #include "global/helper/toaster.h"
-#include "global/user/user_notifier.h"
+#include "global/user/user_session.h"
 #include "utils/constants/form_validators.h"
 #include "utils/extensions/app_warning_bar.h"
 
@@ -50,8 +49,7 @@ void ChangePasswordScreenModel::changed()
     if (const ChangePasswordState *data = state.value(); data && data->isLoaded())
         c.read(toasterProvider)->show(data->loaded().message);
     // A changed password ends the session on this device.
-    if (c.notifier(userProvider)->clearUser())
-        c.read(appRouterProvider)->replaceAll(UserTypeRouteArgs{});
+    c.read(userSessionProvider)->logout();
 }
 
 } // namespace solvanta
