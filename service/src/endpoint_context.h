@@ -14,7 +14,6 @@ namespace solvanta::service {
 
 class AuditTrail;
 class OtpRegistry;
-class SessionRegistry;
 
 // What the contract's handlers share: the JSON and date forms of the contract,
 // and the request's context with the checks every action makes.

@@ -205,6 +205,9 @@ void Endpoints::dispatch(const ApiRequest &request, const Done &done)
             } catch (const Refusal &refusal) {
                 m_store.rollback();
                 recorded(replyTo(refusal));
+            } catch (const std::exception &) {
+                m_store.rollback();
+                recorded({500, messageBody(u"Internal service error"_s)});
             }
             return;
         }

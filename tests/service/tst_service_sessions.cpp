@@ -252,6 +252,21 @@ private Q_SLOTS:
         }
     }
 
+    void twoAuthorizationHeadersAreRefused()
+    {
+        // Whose request would it be? Neither: refused before anything is looked up.
+        const QByteArray anita = m_client->as(u"anita"_s).token();
+        const QByteArray meera = m_client->as(u"meera"_s).token();
+        RawConnection connection(m_service->port());
+        connection.send(
+            "GET /Api/MApp_ServicesApi/GetAllReasons HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + anita +
+            "\r\nAuthorization: Bearer " + meera + "\r\n\r\n");
+        const HttpAnswer answer = connection.answer();
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.message(), u"More than one Authorization header"_s);
+        QVERIFY(connection.closedByService());
+    }
+
     void wrongPasswordIsASignInRefusalNotAnEndedSession()
     {
         const HttpAnswer answer = m_client->apiPost(u"/ValidateUser"_s, anitaSigningIn(u"wrong#1"_s));
