@@ -269,6 +269,13 @@ private Q_SLOTS:
         QVERIFY(qFuzzyCompare(height(3, "allottedOutline"), plot * 4 / 6));
         QVERIFY(f.item(QStringLiteral("sundayShade"), f.bar(12)));
         QVERIFY(!f.item(QStringLiteral("sundayShade"), f.bar(13)));
+        // The shade lies over a Sunday's bar, which on a narrow window is as wide as its day.
+        QVERIFY(f.item(QStringLiteral("sundayShade"), f.bar(12))->z() > bar->z());
+        // The scale stands beside the plot: the last day's bar, however tall, does not reach it.
+        const auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QVERIFY(sceneRect(f.item(QStringLiteral("chartScale"))).left() >= sceneRect(f.bar(31)).right());
         QVERIFY(f.item(QStringLiteral("todayMark"), f.bar(15)));
         QVERIFY(!f.item(QStringLiteral("todayMark"), f.bar(14)));
         QCOMPARE(f.text(f.item(QStringLiteral("axisLabel"), f.bar(10))), QStringLiteral("10"));

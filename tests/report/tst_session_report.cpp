@@ -248,8 +248,9 @@ private Q_SLOTS:
         f.server.clearRequests();
 
         QVERIFY(f.chooseMonth(QStringLiteral("Last Month")));
-        QCOMPARE(f.shown("reportTitle"), QStringLiteral("SESSION DETAILS OF DECEMBER 2024"));
         QTRY_VERIFY(gate->holding());
+        // The heading stays with the figures it heads until the new month's arrive.
+        QCOMPARE(f.shown("reportTitle"), QStringLiteral("SESSION DETAILS OF JANUARY 2025"));
         QCOMPARE(f.targets(), QList<QByteArray>{kSummaryLM});
         // Nothing of the table's new month exists while its summary is held.
         QVERIFY(!f.container->exists(sessionSummaryDetailProvider(QStringLiteral("Last Month"))));
@@ -259,6 +260,7 @@ private Q_SLOTS:
 
         gate->release();
         QTRY_COMPARE(f.shown("totalTaken"), QStringLiteral("12"));
+        QCOMPARE(f.shown("reportTitle"), QStringLiteral("SESSION DETAILS OF DECEMBER 2024"));
         QTRY_COMPARE(f.targets(), (QList<QByteArray>{kSummaryLM, kDetailLM}));
         QTRY_COMPARE(f.rowCount(), 1);
         QCOMPARE(f.cells(0).first(), QStringLiteral("12/01/2024"));

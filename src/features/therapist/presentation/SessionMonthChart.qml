@@ -71,11 +71,13 @@ Control {
                 outline: 1
             }
         }
-        // The count the full height stands for, at the right end of its line.
+        // The count the full height stands for, beside the right end of its line, in a gutter of
+        // its own so that no bar reaches it.
         Label {
+            id: scale
             objectName: "chartScale"
             anchors.right: parent.right
-            anchors.bottom: plot.top
+            anchors.verticalCenter: plot.top
             text: chart.bars.scaleTop
             font.pixelSize: 10
             color: AppColors.quietText
@@ -83,9 +85,10 @@ Control {
         Item {
             id: plot
             anchors.top: legend.bottom
-            anchors.topMargin: 2
+            anchors.topMargin: 6
             anchors.left: parent.left
-            anchors.right: parent.right
+            anchors.right: scale.left
+            anchors.rightMargin: 4
             anchors.bottom: parent.bottom
             anchors.bottomMargin: chart.axisHeight
             Rectangle {
@@ -98,7 +101,7 @@ Control {
             id: days
             anchors.top: plot.top
             anchors.left: parent.left
-            anchors.right: parent.right
+            anchors.right: plot.right
             anchors.bottom: parent.bottom
             Repeater {
                 id: dayRepeater
@@ -127,10 +130,12 @@ Control {
                     Accessible.selected: slot.chosen
                     Accessible.onPressAction: chart.bars.choose(slot.index)
 
-                    // The shades reach down to the axis: a full bar hides them in the plot.
+                    // Over the bar, translucent: a full bar is as wide as its day on a narrow window
+                    // and would leave the shade only below the axis.
                     Rectangle {
                         objectName: "sundayShade"
                         visible: slot.sunday
+                        z: 1
                         width: parent.width
                         height: parent.height
                         color: AppColors.red
@@ -209,7 +214,7 @@ Control {
         // The base line over the bars' feet.
         Rectangle {
             anchors.left: parent.left
-            anchors.right: parent.right
+            anchors.right: plot.right
             y: plot.y + plot.height
             height: 1
             color: AppColors.black

@@ -29,9 +29,9 @@ void SessionReportScreenModel::attach(state::ProviderContainer &container)
 {
     m_summary->attachTo(container);
     m_details->attachTo(container);
-    updateTitle();
     // The first build fetches both areas together.
     m_tableChoice = m_choice;
+    updateTitle();
     m_summary->showMonth(m_choice, false);
     m_details->showMonth(m_choice, false);
 }
@@ -42,7 +42,6 @@ void SessionReportScreenModel::choose()
     if (!chosen || chosen->text == m_choice || !isAttached())
         return;
     m_choice = chosen->text;
-    updateTitle();
     m_summary->showMonth(m_choice, true);
 }
 
@@ -51,6 +50,7 @@ void SessionReportScreenModel::summaryChanged()
     if (m_tableChoice == m_choice || m_summary->shown() == AsyncShown::Loading)
         return;
     m_tableChoice = m_choice;
+    updateTitle();
     m_details->showMonth(m_choice, false);
 }
 
@@ -64,7 +64,8 @@ void SessionReportScreenModel::tableChanged()
 
 void SessionReportScreenModel::updateTitle()
 {
-    const QString title = DatePatterns::sessionDetailsTitle(m_choice, container().time().now().date());
+    // The heading names the month whose figures are shown, not the one still on its way.
+    const QString title = DatePatterns::sessionDetailsTitle(m_tableChoice, container().time().now().date());
     if (assignChanged(m_title, title))
         Q_EMIT titleChanged();
 }
