@@ -6,10 +6,26 @@
 #include <QQuickStyle>
 #include <QRegularExpression>
 
+#include <cmath>
+
 Q_DECLARE_METATYPE(solvanta::UserModel)
 
 using namespace solvanta;
 using namespace solvanta::testing;
+
+namespace {
+// The contrast ratio of two colours as accessibility guidelines define it.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
 
 class TstProfile : public QObject
 {
@@ -62,6 +78,9 @@ private Q_SLOTS:
         QCOMPARE(title->property("font").value<QFont>().pixelSize(), 22);
         QVERIFY(title->property("font").value<QFont>().bold());
         QCOMPARE(title->property("color").value<QColor>(), QColor(Qt::white));
+        auto *bar = f.app->topPage()->property("header").value<QQuickItem *>();
+        QVERIFY(bar);
+        QVERIFY(contrast(title->property("color").value<QColor>(), bar->property("color").value<QColor>()) >= 4.5);
         auto *shadow = f.app->topPage()->findChild<QQuickItem *>(QStringLiteral("barShadow"));
         QVERIFY(shadow);
         QVERIFY(!shadow->isVisible());

@@ -10,13 +10,14 @@ ToolBar {
     id: bar
     // 0 draws the bar flat.
     property int elevation: 4
+    property color color: AppColors.appBar
 
-    Material.background: AppColors.appBar
+    Material.background: bar.color
     Material.foreground: AppColors.black
 
     background: Rectangle {
         implicitHeight: 48
-        color: AppColors.appBar
+        color: bar.color
         ElevationShadow {
             objectName: "barShadow"
             elevation: bar.elevation

@@ -14,6 +14,7 @@ AppBar {
     property string leading: "back"
     property bool homeAction: false
     property int titleSize: 20
+    property color iconColor: AppColors.black
 
     signal leadingClicked()
 
@@ -25,6 +26,7 @@ AppBar {
             visible: bar.leading !== ""
             label: bar.leading === "menu" ? "Open menu" : "Back"
             iconName: bar.leading === "menu" ? "menu" : "arrow_back"
+            iconColor: bar.iconColor
             onClicked: bar.leadingClicked()
         }
         Label {
@@ -44,6 +46,7 @@ AppBar {
             visible: bar.homeAction
             label: "Home"
             iconName: "home"
+            iconColor: bar.iconColor
             onClicked: AppScope.router.goHome()
         }
     }

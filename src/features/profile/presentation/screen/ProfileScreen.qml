@@ -17,9 +17,12 @@ AppPage {
 
     header: AppTopBar {
         title: "PROFILE"
-        // Flat, the title white in the large title style; the back arrow keeps its colour.
+        // Flat, the title white in the large title style, on the header's primary colour: white
+        // on the pale bar of the other screens could not be read. The arrow follows.
         elevation: 0
         titleSize: 22
+        color: AppColors.primary
+        iconColor: AppColors.white
         Material.foreground: AppColors.white
         onLeadingClicked: page.backAction()
     }
