@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -37,6 +38,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -250,6 +252,20 @@ Options parseOptions(const QCoreApplication &app)
     return options;
 }
 
+// CPU time another process has used, in seconds (its /proc stat's user and system ticks); -1 when unreadable.
+double cpuSecondsOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command's closing parenthesis: state is the first, utime the 12th, stime the 13th.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
 QString mebibytes(qint64 kb)
 {
     return QString::number(double(kb) / 1024.0, 'f', 1);
@@ -357,7 +373,7 @@ QHash<QString, QByteArray> signInStaff(const Options &options, quint16 port,
 }
 
 void report(QTextStream &out, Stats &stats, bench::ActionStats &actions, const Options &options,
-            const std::map<int, qint64> &stormStatuses, double seconds, qint64 pid)
+            const std::map<int, qint64> &stormStatuses, double seconds, qint64 pid, double cpuSeconds)
 {
     const qint64 peakKb = bench::statusKb("VmHWM:", pid);
     const qint64 rssKb = bench::statusKb("VmRSS:", pid);
@@ -377,9 +393,15 @@ void report(QTextStream &out, Stats &stats, bench::ActionStats &actions, const O
         << (options.stormClients > 0 ? u"wrong sign-ins (%1 clients), answers: %2\n"_s.arg(options.stormClients)
                                            .arg(statusCounts(stormStatuses))
                                      : QString());
-    if (pid > 0)
+    if (pid > 0) {
         out << "service peak RSS: " << mebibytes(peakKb) << " MiB (RSS at end " << mebibytes(rssKb) << " MiB)"
             << Qt::endl;
+        // What the service itself spent, which other load on the machine delays but does not add to.
+        if (cpuSeconds >= 0 && stats.served > 0)
+            out << "service CPU: " << QString::number(cpuSeconds, 'f', 2) << " s, "
+                << QString::number(cpuSeconds * 1000.0 / double(stats.served + actions.accepted), 'f', 3)
+                << " ms per request" << Qt::endl;
+    }
 }
 
 int runPolling(QTextStream &out, const Options &options, quint16 port, qint64 pid,
@@ -401,6 +423,7 @@ int runPolling(QTextStream &out, const Options &options, quint16 port, qint64 pi
         << options.executives << " on the all-therapist board), one poll each " << options.intervalMs << " ms, "
         << options.durationS << " s" << Qt::endl;
 
+    const double cpuAtStart = cpuSecondsOf(pid);
     Stats stats;
     stats.latenciesUs.reserve(size_t(clients) * size_t(options.durationS) * 1000 / size_t(options.intervalMs) + 1000);
     QElapsedTimer clock;
@@ -460,7 +483,8 @@ int runPolling(QTextStream &out, const Options &options, quint16 port, qint64 pi
         QTimer::singleShot(1000, QCoreApplication::instance(), &QCoreApplication::quit);
     });
     QCoreApplication::exec();
-    report(out, stats, actionStats, options, stormStatuses, double(clock.elapsed()) / 1000.0, pid);
+    report(out, stats, actionStats, options, stormStatuses, double(clock.elapsed()) / 1000.0, pid,
+           cpuAtStart < 0 ? -1 : cpuSecondsOf(pid) - cpuAtStart);
     return stats.errors == 0 && actionStats.failed == 0 ? 0 : 1;
 }
 
