@@ -336,9 +336,9 @@ private Q_SLOTS:
         QCOMPARE(text(), QStringLiteral("Not updated for 15 s — retrying"));
         QCOMPARE(line->property("color").value<QColor>(), QColor(0xFF9A5B00));
         QCOMPARE(ongoing.fetches, 2);
-        // Screen readers hear the state, not the seconds.
+        // Screen readers hear the age once, when the line turns, not every second.
         const QString spoken = QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name);
-        QCOMPARE(spoken, QStringLiteral("Not updated — retrying"));
+        QCOMPARE(spoken, QStringLiteral("Not updated for 15 seconds, retrying"));
         m_time->advance(45s);
         QCOMPARE(text(), QStringLiteral("Not updated for 1 min — retrying"));
         QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), spoken);
@@ -354,6 +354,13 @@ private Q_SLOTS:
         QVERIFY(click(findItem(window(), QStringLiteral("tab_1"))));
         QTRY_COMPARE(text(), QStringLiteral("Updated 1 min ago"));
         QCOMPARE(line->property("color").value<QColor>(), QColor(0xFF616161));
+        // A failed pull there promises no retry: it is not polled.
+        FakeList &completed = m_lists[&completedSessionProvider];
+        completed.next = QByteArray("[]");
+        container().invalidate(completedSessionProvider);
+        QTRY_COMPARE(text(), QStringLiteral("Not updated for 1 min"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
+                 QStringLiteral("Not updated for 1 minute"));
     }
 
     void searchWhileBoardLoadsOpensEmptyOngoingSearch()

@@ -300,6 +300,12 @@ void Ref::refreshSelfWhenSettled() const
     }
 }
 
+void Ref::markPolling() const
+{
+    if (auto element = current())
+        element->setPolls();
+}
+
 void Ref::onDispose(std::function<void()> fn) const
 {
     // A stale build gets no hooks: clean up at once instead of leaking a timer.

@@ -117,6 +117,9 @@ public:
     [[nodiscard]] bool isFetching() const { return m_fetching; }
     [[nodiscard]] const QDateTime &lastSuccess() const { return m_lastSuccess; }
     [[nodiscard]] bool failedSinceSuccess() const { return m_failedSinceSuccess; }
+    // Whether the element fetches itself again on a timer (a polled list), or only when asked.
+    [[nodiscard]] bool polls() const { return m_polls; }
+    void setPolls() { m_polls = true; }
     [[nodiscard]] bool hasListeners() const { return !m_dependents.empty() || !m_subscribers.empty(); }
     [[nodiscard]] bool mustStayAlive() const;
 
@@ -172,6 +175,7 @@ private:
     bool m_fetching = false;
     bool m_refreshDue = false;
     bool m_failedSinceSuccess = false;
+    bool m_polls = false;
     QDateTime m_lastSuccess;
     BuildReason m_pendingReason = BuildReason::Refresh;
 
@@ -211,6 +215,8 @@ public:
     void invalidateSelf() const;
     // See ElementBase::refreshWhenSettled().
     void refreshSelfWhenSettled() const;
+    // Marks the element as one that fetches itself again on a timer.
+    void markPolling() const;
 
     void onDispose(std::function<void()> fn) const;
     void onCancel(std::function<void()> fn) const;

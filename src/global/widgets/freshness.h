@@ -26,8 +26,9 @@ public:
     struct Inputs {
         QDateTime lastSuccess; // invalid: nothing has arrived yet
         QDateTime now;
-        bool retrying = false; // a fetch is out, or the last one failed
+        bool retrying = false; // polled: a fetch is out, or the last one failed; else: the last one failed
         bool offline = false;  // the connection banner is up
+        bool polls = true;     // the list fetches itself again; one that does not only ages
     };
     struct Line {
         QString text;

@@ -30,6 +30,7 @@ void autoRefresh(const state::Ref &ref)
 {
     if (!ref.mounted())
         return;
+    ref.markPolling();
     // Nobody sees the lists while the gate is closed; it fetches them all again when it opens.
     auto gate = ref.read(pollingGateProvider);
     const quint64 poll = gate->addPoll([ref] { ref.refreshSelfWhenSettled(); });
