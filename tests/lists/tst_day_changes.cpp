@@ -163,6 +163,38 @@ private Q_SLOTS:
         QVERIFY(f.app->item(QStringLiteral("change_1")));
     }
 
+    // The completed list that is to tell a completion from a session handed away fails: the bell
+    // asks again on the next polls until an answer settles it.
+    void aFailedCompletedListIsAskedAgainOnTheNextPoll()
+    {
+        ScriptedApp f(signedInUser(QStringLiteral("S1"), QStringLiteral("T"), QStringLiteral("Daniel Roy")));
+        const char *completed = "/GetAllotedSlotDetails/?User_Id=S1&Session_Status=C";
+        f.answer("/GetAllotedSlotDetails",
+                 Answer::json(200, listBody("AllotSlots", {slotJsonOf(kRavi), slotJsonOf(kAnita)})));
+        f.answer(completed, Answer::json(200, listBody("AllotSlots", {})));
+        QVERIFY(f.start());
+        QTRY_VERIFY(f.app->onPage(QStringLiteral("changesBell")));
+        auto *bell = f.app->onPage(QStringLiteral("changesBell"));
+        const auto name = [&] { return QAccessible::queryAccessibleInterface(bell)->text(QAccessible::Name); };
+
+        f.answer(completed, Answer::json(500, R"({"Message": "Down for a moment"})"));
+        f.answer("/GetAllotedSlotDetails", Answer::json(200, listBody("AllotSlots", {slotJsonOf(kAnita)})));
+        const auto asked = f.targets(completed).size();
+        f.app->time.advance(5s);
+        QTRY_COMPARE(f.targets(completed).size(), asked + 1);
+        QVERIFY(f.app->roundTrip());
+        QCOMPARE(name(), QStringLiteral("0 changes"));
+
+        f.answer(completed, Answer::json(200, listBody("AllotSlots", {})));
+        f.app->time.advance(5s);
+        QTRY_COMPARE(name(), QStringLiteral("1 change"));
+        QCOMPARE(f.targets(completed).size(), asked + 2);
+        // Settled: later polls ask no more.
+        f.app->time.advance(5s);
+        QVERIFY(f.app->roundTrip());
+        QCOMPARE(f.targets(completed).size(), asked + 2);
+    }
+
     // Two signed-in staff against the reference service: the executive cancels one of the
     // therapist's sessions and moves another; the therapist's next poll tells both.
     void anExecutivesChangesReachTheTherapistWithinOnePoll()
@@ -171,7 +203,8 @@ private Q_SLOTS:
         LiveService reference{
             [&] { return therapist ? therapist->time.now() : QDateTime(QDate(2025, 1, 5), QTime(10, 0)); }};
         therapist = std::make_unique<AppFixture>(reference.baseUrl());
-        therapist->storeUser(signedInUser(QStringLiteral("S1"), QStringLiteral("T"), QStringLiteral("Anita Sharma")));
+        therapist->storeUser(
+            reference.signIn(QStringLiteral("anita"), QStringLiteral("Anita@123"), QStringLiteral("T")));
         QVERIFY(therapist->start());
         QVERIFY(therapist->waitForPage(QStringLiteral("DashboardScreen")));
         QTRY_VERIFY_WITH_TIMEOUT(therapist->onPage(QStringLiteral("changesBell")), 10000);
@@ -190,10 +223,11 @@ private Q_SLOTS:
         state::ProviderContainer executive(&therapist->time);
         executive.overrideWithValue(userBoxProvider, boxes.openBox(QStringLiteral("userBox")));
         executive.notifier(userProvider)
-            ->saveUser(signedInUser(QStringLiteral("S7"), QStringLiteral("E"), QStringLiteral("Meera Kapoor")));
-        executive.overrideWithValue(
-            httpClientProvider,
-            std::make_shared<HttpClient>(reference.baseUrl(), therapist->time, executive.read(toasterProvider)));
+            ->saveUser(reference.signIn(QStringLiteral("meera"), QStringLiteral("Meera@123"), QStringLiteral("E")));
+        const auto executiveClient =
+            std::make_shared<HttpClient>(reference.baseUrl(), therapist->time, executive.read(toasterProvider));
+        executiveClient->setSession(executive.read(userSessionProvider));
+        executive.overrideWithValue(httpClientProvider, executiveClient);
         const auto repo = executive.read(executiveRepoProvider);
         const auto times = finish(repo->getSlotTime());
         QVERIFY(times->value());

@@ -47,6 +47,8 @@ public:
     void takeOngoing(const QString &staffCode, const std::vector<AllotSlots> &answer, const QDateTime &now);
     // Slots that left the ongoing list wait for this answer: those on it were completed.
     void takeCompleted(const std::vector<AllotSlots> &completedList);
+    // Slots left and no completed list has told yet whether they were completed.
+    [[nodiscard]] bool awaitingCompleted() const { return !m_pendingLeft.empty(); }
     // The therapist completes this slot: its leaving is no change.
     void markOwn(qint64 slotId) { m_own.insert(slotId); }
     void clear();

@@ -18,9 +18,18 @@ void DayChangesModel::attach(state::ProviderContainer &container)
     connect(m_changes.get(), &DayChanges::completedWanted, this,
             [&container] { container.invalidate(completedSessionProvider); });
     const auto takeOngoing = [this, &container] {
-        if (const auto *answer = container.read(onGoingProvider).shownData())
-            m_changes->takeOngoing(user::staffCode(container.read(userProvider)), answer->entries(),
-                                   container.time().now());
+        const auto ongoing = container.read(onGoingProvider);
+        const auto *answer = ongoing.shownData();
+        if (!answer)
+            return;
+        m_changes->takeOngoing(user::staffCode(container.read(userProvider)), answer->entries(),
+                               container.time().now());
+        // The completed list that was to tell what left failed: each new poll asks again, until
+        // an answer settles it.
+        using Value = std::decay_t<decltype(container.read(completedSessionProvider))>;
+        if (!ongoing.isLoading() && m_changes->awaitingCompleted() &&
+            container.read(completedSessionProvider).kind() == Value::Kind::Error)
+            container.invalidate(completedSessionProvider);
     };
     watch(onGoingProvider, takeOngoing);
     // Only a new answer: while it is fetched again, or after a failed fetch, the list shown is the
