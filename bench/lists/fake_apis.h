@@ -136,6 +136,7 @@ public:
         co_return none();
     }
     QCoro::Task<CompletedResponse> getAllTherapistLeaveDetail(QString, QString) override { co_return none(); }
+    QCoro::Task<CompletedResponse> getSlotHistory(qint64) override { co_return none(); }
 
 private:
     QByteArray m_body;

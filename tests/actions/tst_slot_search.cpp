@@ -167,8 +167,9 @@ private Q_SLOTS:
         s.rsSlotStatus = QStringLiteral("Yet To Start");
         s.slotStartTime = start;
         const QString clock = SlotTimes::clockText(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
-        QCOMPARE(int(ExecutiveSlotMenu::actionFor(s, 3, clock, &StartRules::searchMayStart)), search);
-        QCOMPARE(int(ExecutiveSlotMenu::actionFor(s, 3, clock, &StartRules::isStart)), board);
+        const auto entry = ExecutiveSlotMenu::Entry::StartOrComplete;
+        QCOMPARE(int(ExecutiveSlotMenu::actionFor(s, entry, clock, &StartRules::searchMayStart)), search);
+        QCOMPARE(int(ExecutiveSlotMenu::actionFor(s, entry, clock, &StartRules::isStart)), board);
     }
 
     void ongoingSearchFiltersAndOpensActionScreens()

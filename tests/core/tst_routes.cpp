@@ -83,6 +83,7 @@ private Q_SLOTS:
             "ExeLeaveStatusRoute|/ExeLeaveStatusRoute|slide",
             "ExeApplyLeaveRoute|/ExeApplyLeaveRoute|slide",
             "SessionsToCoverRoute|/SessionsToCoverRoute|slide",
+            "SlotHistoryRoute|/SlotHistoryRoute|slide",
             "SessionReportRoute|/SessionReportRoute|slide",
             "ChangePasswordRoute|/ChangePasswordRoute|slide",
         };
@@ -138,6 +139,9 @@ private Q_SLOTS:
         QTest::newRow("slot")
             << routeArgsText(CancelSessionRouteArgs{.allotSlots = slot})
             << QStringLiteral("CancelSessionRouteArgs{key: null, allotSlots: %1}").arg(slot.toString());
+        QTest::newRow("history")
+            << routeArgsText(SlotHistoryRouteArgs{.allotSlots = slot})
+            << QStringLiteral("SlotHistoryRouteArgs{key: null, allotSlots: %1}").arg(slot.toString());
     }
     void argumentRecordsHaveTheirTextForms()
     {

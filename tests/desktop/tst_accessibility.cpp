@@ -150,13 +150,14 @@ private Q_SLOTS:
             QObject *menu = nullptr;
             QTRY_VERIFY((menu = card->property("menu").value<QObject *>()) && menu->property("opened").toBool());
             QStringList entries;
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < 5; ++i) {
                 auto *entry = f.app->item(QStringLiteral("slotMenuEntry_%1").arg(i));
                 entries << (entry ? entry->property("text").toString() : QStringLiteral("<none>"));
             }
             QCOMPARE(entries,
-                     (QStringList{"Session Reschedule", "Change Therapist", " Session Cancellation", "Start Session"}));
-            QVERIFY(!f.app->item(QStringLiteral("slotMenuEntry_4")));
+                     (QStringList{"Session Reschedule", "Change Therapist", " Session Cancellation", "Start Session",
+                                  "History"}));
+            QVERIFY(!f.app->item(QStringLiteral("slotMenuEntry_5")));
             walkScreen(QStringLiteral("card menu"));
             QTest::keyClick(window, Qt::Key_Escape);
             QTRY_VERIFY(!menu->property("visible").toBool());

@@ -94,6 +94,8 @@ private Q_SLOTS:
         QCOMPARE(int(Model::menuActionFor(slot, 0, clock)), int(ExecutiveSlotMenu::Reschedule));
         QCOMPARE(int(Model::menuActionFor(slot, 1, clock)), int(ExecutiveSlotMenu::ChangeTherapist));
         QCOMPARE(int(Model::menuActionFor(slot, 2, clock)), int(ExecutiveSlotMenu::Cancel));
+        QCOMPARE(int(Model::menuActionFor(slot, 4, clock)), int(ExecutiveSlotMenu::History));
+        QCOMPARE(int(Model::menuActionFor(slot, 5, clock)), int(ExecutiveSlotMenu::Nothing));
     }
 
     // --- requests --------------------------------------------------------------------------------
@@ -106,7 +108,10 @@ private Q_SLOTS:
         auto c = f.container->listen(completedSlotAllTherapistProvider, [] {});
         auto d = f.container->listen(cancelledSlotProvider, [] {});
         QTRY_COMPARE(f.server.requests().size(), 3);
-        QCOMPARE(f.targets(),
+        // Three requests at once arrive in any order.
+        QList<QByteArray> sent = f.targets();
+        std::sort(sent.begin(), sent.end());
+        QCOMPARE(sent,
                  QList<QByteArray>({
                      "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=A&Session_Date=01/05/2025",
                      "/GetAllotedSlotDetailsForAllTherapist/?Session_Status=C&Session_Date=01/05/2025",
@@ -195,10 +200,10 @@ private Q_SLOTS:
         QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotRow2Left"))), QStringLiteral("Ravi"));
         QCOMPARE(f.text(f.cardPart(4, QStringLiteral("slotRow2Left"))), QStringLiteral("null"));
 
-        const QStringList started{"Session Reschedule", "Change Therapist", " Session Cancellation",
-                                  "Complete Session"};
+        const QStringList started{"Session Reschedule", "Change Therapist", " Session Cancellation", "Complete Session",
+                                  "History"};
         QVERIFY(f.click(f.cardPart(0, QStringLiteral("slotMenuButton"))));
-        QTRY_VERIFY(f.item(QStringLiteral("slotMenuEntry_3")));
+        QTRY_VERIFY(f.item(QStringLiteral("slotMenuEntry_4")));
         for (int i = 0; i < started.size(); ++i) {
             auto *entry = f.item(QStringLiteral("slotMenuEntry_%1").arg(i));
             QCOMPARE(f.text(entry), started[i]);

@@ -255,8 +255,9 @@ private Q_SLOTS:
         QCOMPARE(f.text(f.cardPart(0, QStringLiteral("slotRow1Right"))), QStringLiteral("10:05 AM"));
         QCOMPARE(f.text(f.cardPart(1, QStringLiteral("slotRow1Left"))), QStringLiteral("null"));
 
-        const QStringList entries{"Session Reschedule", "Change Therapist", " Session Cancellation"};
-        const QStringList routes{"SessionRescheduleRoute", "ChangeTherapistRoute", "CancelSessionRoute"};
+        const QStringList entries{"Session Reschedule", "Change Therapist", " Session Cancellation", "History"};
+        const QStringList routes{"SessionRescheduleRoute", "ChangeTherapistRoute", "CancelSessionRoute",
+                                 "SlotHistoryRoute"};
         auto *router = f.container->read(appRouterProvider).get();
         for (int i = 0; i < entries.size(); ++i) {
             QVERIFY(f.click(f.cardPart(0, QStringLiteral("slotMenuButton"))));

@@ -58,7 +58,6 @@ public:
 SlotCardLayout titled(bool firstRowActs)
 {
     SlotCardLayout layout;
-    layout.title.text = SlotCardLayout::field(&AllotSlots::rsPName);
     if (firstRowActs) {
         layout.actionLabel = [](const AllotSlots &) { return u"Start"_s; };
         layout.actionEnabled = [](qsizetype index) { return index == 0; };
@@ -91,7 +90,7 @@ private Q_SLOTS:
         QTest::newRow("unchanged") << "1a 2b 3c"
                                    << "1a 2b 3c" << QStringList();
         QTest::newRow("one changed") << "1a 2b 3c"
-                                     << "1a 2x 3c" << QStringList{"c1[title]"};
+                                     << "1a 2x 3c" << QStringList{"c1[menuName,title]"};
         QTest::newRow("one gone") << "1a 2b 3c"
                                   << "1a 3c" << QStringList{"-1..1"};
         QTest::newRow("two gone together") << "1a 2b 3c 4d"
@@ -111,11 +110,12 @@ private Q_SLOTS:
         QTest::newRow("swapped") << "1a 2b"
                                  << "2b 1a" << QStringList{"m1>0"};
         QTest::newRow("moved and changed") << "1a 2b 3c"
-                                           << "3x 1a 2b" << QStringList{"m2>0", "c0[title]"};
+                                           << "3x 1a 2b" << QStringList{"m2>0", "c0[menuName,title]"};
         QTest::newRow("crossed") << "1x 2y 3a 4b"
                                  << "3a 1x 4b 2y" << QStringList{"m2>0", "m3>2"};
         QTest::newRow("all at once") << "1a 2b 3c 4d 5e"
-                                     << "4d 9z 2x 5e" << QStringList{"-2..2", "-0..0", "m1>0", "+1..1", "c2[title]"};
+                                     << "4d 9z 2x 5e"
+                                     << QStringList{"-2..2", "-0..0", "m1>0", "+1..1", "c2[menuName,title]"};
         QTest::newRow("all new") << "1a 2b"
                                  << "3c 4d 5e" << QStringList{"-0..1", "+0..2"};
         QTest::newRow("emptied") << "1a 2b"
@@ -124,11 +124,11 @@ private Q_SLOTS:
                                 << "1a 2b" << QStringList{"+0..1"};
         // Without an id, or with one that is not unique, a row is the row at its place.
         QTest::newRow("no ids") << "-a -b"
-                                << "-a -x" << QStringList{"c1[title]"};
+                                << "-a -x" << QStringList{"c1[menuName,title]"};
         QTest::newRow("no ids, one more") << "-a -b"
                                           << "-a -b -c" << QStringList{"+2..2"};
         QTest::newRow("repeated id") << "5a 5b 1c"
-                                     << "5b 5a 1c" << QStringList{"c0[title]", "c1[title]"};
+                                     << "5b 5a 1c" << QStringList{"c0[menuName,title]", "c1[menuName,title]"};
         QTest::newRow("id turns repeated") << "5a 6b"
                                            << "5a 5b" << QStringList{"-1..1", "+1..1"};
     }
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QVERIFY(model.index(0).data(SlotListModel::ActionEnabledRole).toBool());
         log.log.clear();
         model.setSlots(slotsOf(u"2x 3c"_s));
-        QCOMPARE(log.log, QStringList({"c0[title]"}));
+        QCOMPARE(log.log, QStringList({"c0[actionName,menuName,title]"}));
     }
 
     // The chips move with the clock, not only with polls, and tell only the rows they change.

@@ -52,6 +52,7 @@ inline std::vector<RouteSample> routeSamples(const QString &userType, TextHolder
                                              .staffName = QStringLiteral("Anita Sharma"),
                                              .leaveFrom = QStringLiteral("01/05/2025"),
                                              .leaveTo = QStringLiteral("01/07/2025")}),
+        routeSample(SlotHistoryRouteArgs{.allotSlots = slot}),
         routeSample(SessionReportRouteArgs{}),
         routeSample(ChangePasswordRouteArgs{}),
         routeSample(CustomOngoingSearchArgs{.slotList = std::vector{slot}}),

@@ -78,6 +78,8 @@ const std::vector<RouteDefinition> &routeTable()
               "features/executive/presentation/SessionsToCoverScreen.qml", "SessionsToCoverRouteArgs",
               {QStringLiteral("staffCode"), QStringLiteral("staffName"), QStringLiteral("leaveFrom"),
                QStringLiteral("leaveTo")}),
+        route("SlotHistoryRoute", "/SlotHistoryRoute", "SlotHistoryScreen",
+              "features/executive/presentation/SlotHistoryScreen.qml", "SlotHistoryRouteArgs", slotArg),
         route("SessionReportRoute", "/SessionReportRoute", "SessionReport",
               "features/therapist/presentation/SessionReport.qml", "SessionReportRouteArgs"),
         route("ChangePasswordRoute", "/ChangePasswordRoute", "ChangePasswordScreen",

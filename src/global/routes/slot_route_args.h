@@ -40,6 +40,15 @@ struct SessionRescheduleRouteArgs {
     [[nodiscard]] QVariantMap fields() const { return detail::slotField(allotSlots.get()); }
 };
 
+// The history of one slot: the slot asked about (by its "RS_Slot_Id", 0 when absent, as every
+// slot action), which the page's header names.
+struct SlotHistoryRouteArgs {
+    static constexpr const char *route = "SlotHistoryRoute";
+    RouteKey key = std::nullopt;
+    Required<AllotSlots> allotSlots;
+    [[nodiscard]] QVariantMap fields() const { return detail::slotField(allotSlots.get()); }
+};
+
 namespace detail {
 // The page takes the slots as its `slots` property, a list of AllotSlots values. (`slots` is
 // Qt's keyword, so the records name the field `slotList`.)

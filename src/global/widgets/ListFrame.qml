@@ -19,8 +19,10 @@ AsyncDisplay {
     // The name of the list view itself.
     property string listName: "list"
     property bool pullEnabled: true
-    // Whether an empty list shows the picture with "REFRESH" instead of its rows.
+    // Whether an empty list shows the picture with "REFRESH" instead of its rows, and the line
+    // under the picture that says what the emptiness means.
     property bool emptyViewEnabled: true
+    property string emptyMessage
     property bool reuseItems: false
     property bool clipsRows: false
     property real spacing: 0
@@ -69,6 +71,7 @@ AsyncDisplay {
             active: frame.showsEmptyView
             sourceComponent: EmptyWidget {
                 objectName: "emptyView"
+                message: frame.emptyMessage
                 onRefresh: frame.refresh()
             }
         }

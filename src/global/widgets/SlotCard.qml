@@ -15,6 +15,9 @@ Pane {
     required property color textColor
     required property string title
     required property int titleSize
+    // "Actions for A. S." and "Start A. S.": names that carry the title, as hidden as it is.
+    required property string menuName
+    required property string actionName
     required property var rows
     required property string actionLabel
     required property bool actionEnabled
@@ -94,7 +97,7 @@ Pane {
                 id: menuButton
                 objectName: "slotMenuButton"
                 visible: card.menuEntries.length > 0
-                label: "Actions for " + card.title
+                label: card.menuName
                 iconName: "more_vert"
                 iconColor: card.textColor
                 ringColor: card.textColor
@@ -154,7 +157,7 @@ Pane {
                         Material.foreground: AppColors.white
                         topInset: 0
                         bottomInset: 0
-                        Accessible.name: card.actionLabel + " " + card.title
+                        Accessible.name: card.actionName
                         Accessible.description: card.actionNote
                         onClicked: card.actionClicked(card.index, card)
                         background: RaisedButtonBackground {

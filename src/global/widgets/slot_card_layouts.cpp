@@ -19,14 +19,14 @@ F::Field fixed(const char *text)
     return [label = QString::fromUtf8(text)](const AllotSlots &) { return label; };
 }
 
-// What every card sets: its colour rule, the patient's name as the title, its rows, the space
-// between cards and between rows, and its raise.
+// What every card sets: its colour rule, the size of its title (the patient's name), its rows, the
+// space between cards and between rows, and its raise.
 SlotCardLayout card(SlotCardRules::ColourRule colour, int titleSize, std::vector<F::Row> rows, int spacing,
                     int rowSpacing, int elevation)
 {
     SlotCardLayout layout;
     layout.colour = colour;
-    layout.title = cell(&AllotSlots::rsPName, titleSize);
+    layout.titleSize = titleSize;
     layout.rows = std::move(rows);
     layout.spacing = spacing;
     layout.rowSpacing = rowSpacing;
@@ -34,12 +34,20 @@ SlotCardLayout card(SlotCardRules::ColourRule colour, int titleSize, std::vector
     return layout;
 }
 
+using Action = F::MenuAction;
+
 // The planning entries of the board and of the executive's look-ahead, in order.
 std::vector<F::MenuEntry> planningEntries()
 {
-    return {{fixed("Session Reschedule"), QStringLiteral("change_circle")},
-            {fixed("Change Therapist"), QStringLiteral("groups")},
-            {fixed(" Session Cancellation"), QStringLiteral("cancel")}};
+    return {{fixed("Session Reschedule"), QStringLiteral("change_circle"), Action::Reschedule},
+            {fixed("Change Therapist"), QStringLiteral("groups"), Action::ChangeTherapist},
+            {fixed(" Session Cancellation"), QStringLiteral("cancel"), Action::Cancel}};
+}
+
+// Last on every executive menu: who changed the session, and when.
+F::MenuEntry historyEntry()
+{
+    return {fixed("History"), QStringLiteral("history"), Action::History};
 }
 } // namespace
 
@@ -81,7 +89,8 @@ SlotCardLayout board()
                                   {cell(&AllotSlots::rsDoctorName), std::nullopt}},
                                  8, 8, 4);
     layout.menu = planningEntries();
-    layout.menu.push_back({&SlotCardRules::boardStartEntry, QStringLiteral("check")});
+    layout.menu.push_back({&SlotCardRules::boardStartEntry, QStringLiteral("check"), Action::StartOrComplete});
+    layout.menu.push_back(historyEntry());
     layout.showsTiming = true;
     return layout;
 }
@@ -101,7 +110,7 @@ SlotCardLayout cancelled()
                                   {cell(&AllotSlots::rsStartTime), cell(&AllotSlots::rsDoctorName)},
                                   {cell(&AllotSlots::rsReason), std::nullopt}},
                                  0, 8, 4);
-    layout.menu = {{fixed("Resume Session"), QStringLiteral("restore")}};
+    layout.menu = {{fixed("Resume Session"), QStringLiteral("restore"), Action::Resume}, historyEntry()};
     return layout;
 }
 
@@ -123,7 +132,7 @@ SlotCardLayout completedSearch()
 SlotCardLayout cancelledSearch()
 {
     SlotCardLayout layout = cancelled();
-    layout.title = cell(&AllotSlots::rsPName, 17);
+    layout.titleSize = 17;
     layout.rows = {{cell(&AllotSlots::rsSlotType, 13), cell(&AllotSlots::rsSessionType, 13)},
                    {cell(&AllotSlots::rsStartTime, 12), cell(&AllotSlots::rsDoctorName, 12)},
                    {cell(&AllotSlots::rsReason, 12), std::nullopt}};
@@ -147,6 +156,7 @@ SlotCardLayout exeTomorrow()
                                   {cell(&AllotSlots::rsDoctorName, 13), cell(&AllotSlots::rsStartTime, 13)}},
                                  0, 8, 4);
     layout.menu = planningEntries();
+    layout.menu.push_back(historyEntry());
     layout.padding = 20;
     return layout;
 }

@@ -11,11 +11,12 @@ SlotCardLayout completed();
 // "10:02 - 10:47": when the therapist started and ended the session.
 QString actualTimes(const AllotSlots &slot);
 
-// The executive's ongoing board (and the ongoing search): coloured by state, four rows, four menu entries.
+// The executive's menus end with "History". The ongoing board (and the ongoing search): coloured
+// by state, four rows, the planning entries and start or complete.
 SlotCardLayout board();
 // `CompletedListView`: a completed slot, green, three rows, no action.
 SlotCardLayout completedListView();
-// A cancelled slot: red, four rows ending with the reason, the menu "Resume Session".
+// A cancelled slot: red, four rows ending with the reason, the menu "Resume Session" and "History".
 SlotCardLayout cancelled();
 
 // The searches' cards: the ongoing one raised above the board's (its results further apart than
@@ -28,10 +29,7 @@ SlotCardLayout cancelledSearch();
 // A therapist's look-ahead: card colour, two bold rows, no action.
 SlotCardLayout tomorrow();
 // The executive's look-ahead: red with white text when cancelled, else the card colour with black
-// text; three rows and the three planning entries.
+// text; three rows and the three planning entries, then "History".
 SlotCardLayout exeTomorrow();
-
-// The entries of the board's menu, in order.
-enum class BoardEntry { Reschedule = 0, ChangeTherapist = 1, Cancel = 2, StartOrComplete = 3 };
 
 } // namespace solvanta::SlotCardLayouts

@@ -1,5 +1,6 @@
 #include "global/widgets/slot_list_model.h"
 
+#include "global/model/slot_card_text.h"
 #include "global/model/slot_times.h"
 #include "global/privacy/privacy_settings.h"
 #include "utils/constants/durations.h"
@@ -13,7 +14,8 @@ SlotCardLayout::Field SlotCardLayout::field(std::optional<QString> AllotSlots::*
 
 SlotListModel::SlotListModel(SlotCardLayout layout, QObject *parent)
     : KeyedListModel(parent),
-      m_layout(std::move(layout))
+      m_layout(std::move(layout)),
+      m_privacy(std::make_shared<PrivacySettings>())
 {}
 
 void SlotListModel::setLayout(SlotCardLayout layout)
@@ -22,6 +24,13 @@ void SlotListModel::setLayout(SlotCardLayout layout)
     m_layout = std::move(layout);
     endResetModel();
     Q_EMIT layoutChanged();
+}
+
+std::optional<SlotCardLayout::MenuAction> SlotCardLayout::menuAction(int entry) const
+{
+    if (entry < 0 || entry >= int(menu.size()))
+        return std::nullopt;
+    return menu[size_t(entry)].action;
 }
 
 void SlotListModel::setSlots(const std::vector<AllotSlots> &list)
@@ -43,17 +52,17 @@ void SlotListModel::followClock(TimeSource &time)
     m_clock = time.periodic(Durations::timingTick, [this, &time] { setNow(time.now()); });
 }
 
-void SlotListModel::followPrivacy(std::shared_ptr<PrivacySettings> privacy)
+void SlotListModel::followPrivacy(std::shared_ptr<const PrivacySettings> privacy)
 {
-    if (m_privacy)
-        disconnect(m_privacy.get(), nullptr, this, nullptr);
+    if (!privacy)
+        return;
+    disconnect(m_privacy.get(), nullptr, this, nullptr);
     m_privacy = std::move(privacy);
     const auto retitle = [this] {
         if (!m_slots.empty())
-            Q_EMIT dataChanged(index(0), index(int(m_slots.size()) - 1), {TitleRole});
+            Q_EMIT dataChanged(index(0), index(int(m_slots.size()) - 1), {TitleRole, MenuNameRole, ActionNameRole});
     };
-    if (m_privacy)
-        connect(m_privacy.get(), &PrivacySettings::hidePatientNamesChanged, this, retitle);
+    connect(m_privacy.get(), &PrivacySettings::hidePatientNamesChanged, this, retitle);
     retitle();
 }
 
@@ -109,10 +118,14 @@ QVariant SlotListModel::data(const QModelIndex &index, int role) const
     case TextColorRole:
         return SlotCardRules::textColour(m_layout.colour, *slot);
     case TitleRole:
-        // Every card's title is the patient's name.
-        return m_privacy ? m_privacy->patientName(slot->rsPName) : m_layout.title.text(*slot);
+        return SlotCardText::title(*slot, *m_privacy);
     case TitleSizeRole:
-        return m_layout.title.size;
+        return m_layout.titleSize;
+    case MenuNameRole:
+        return SlotCardText::menuName(*slot, *m_privacy);
+    case ActionNameRole:
+        return m_layout.actionLabel ? SlotCardText::actionName(m_layout.actionLabel(*slot), *slot, *m_privacy)
+                                    : QString();
     case RowsRole: {
         QVariantList rows;
         for (const auto &row : m_layout.rows) {
@@ -169,6 +182,8 @@ QHash<int, QByteArray> SlotListModel::roleNames() const
         {SlotIdRole, "slotId"},
         {ChipRole, "chip"},
         {DescriptionRole, "description"},
+        {MenuNameRole, "menuName"},
+        {ActionNameRole, "actionName"},
     };
 }
 

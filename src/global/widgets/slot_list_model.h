@@ -28,13 +28,17 @@ struct SlotCardLayout {
         Cell left;
         std::optional<Cell> right;
     };
+    // What an entry of a card's menu does; the screen carries it out.
+    enum class MenuAction { Reschedule, ChangeTherapist, Cancel, StartOrComplete, Resume, History };
     struct MenuEntry {
         Field text;
         QString icon;
+        MenuAction action;
     };
 
     SlotCardRules::ColourRule colour = SlotCardRules::ColourRule::TherapistOngoing;
-    Cell title;
+    // The title is the patient's name (SlotCardText); the layout sets its size.
+    int titleSize = 17;
     std::vector<Row> rows;
     // A button at the right of the last row (the therapist's ongoing tab).
     Field actionLabel;
@@ -57,6 +61,8 @@ struct SlotCardLayout {
 
     // A field shown as received, or "null" when absent.
     static Field field(std::optional<QString> AllotSlots::*member);
+    // What the menu entry at `entry` does; nothing for an entry the menu lacks.
+    [[nodiscard]] std::optional<MenuAction> menuAction(int entry) const;
 };
 
 // The slots of one list as cards: every text, colour and flag is decided here.
@@ -87,6 +93,9 @@ public:
         ChipRole,
         // The card's state in words and its chip, for screen readers.
         DescriptionRole,
+        // The names of the menu button and the action button, which carry the title.
+        MenuNameRole,
+        ActionNameRole,
     };
 
     explicit SlotListModel(SlotCardLayout layout, QObject *parent = nullptr);
@@ -95,11 +104,15 @@ public:
     SlotListModel &operator=(const SlotListModel &) = delete;
 
     void setLayout(SlotCardLayout layout);
+    [[nodiscard]] std::optional<SlotCardLayout::MenuAction> menuAction(int entry) const
+    {
+        return m_layout.menuAction(entry);
+    }
     // Reads the clock for the late and over-running chips from now on (for layouts that show them).
     void followClock(TimeSource &time);
     // Shows the titles, the patients' names, as the privacy choice says from now on.
-    void followPrivacy(std::shared_ptr<PrivacySettings> privacy);
-    // Both of the above, from the container's clock and settings.
+    void followPrivacy(std::shared_ptr<const PrivacySettings> privacy);
+    // Both of the above, from the container's clock and settings: every card list on screen does.
     void follow(state::ProviderContainer &container);
     // Takes a new answer as the smallest change; an unchanged list leaves the views alone.
     void setSlots(const std::vector<AllotSlots> &list);
@@ -132,7 +145,8 @@ private:
     std::vector<AllotSlots> m_slots;
     std::optional<QDateTime> m_clockRead; // the clock as the timing chips read it
     TimerHandle m_clock;
-    std::shared_ptr<PrivacySettings> m_privacy;
+    // Until it follows the app's choice, a list shows names in full.
+    std::shared_ptr<const PrivacySettings> m_privacy;
 };
 
 } // namespace solvanta

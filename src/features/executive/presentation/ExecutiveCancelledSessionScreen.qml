@@ -7,15 +7,12 @@ Item {
     objectName: "executiveCancelledSessionScreen"
 
     ExecutiveCancelledSessionScreenModel { id: screenModel }
-    EDashboardController { id: controller }
 
     SlotCardList {
         objectName: "executiveCancelledList"
         anchors.fill: parent
         source: screenModel
         cards: screenModel.cards
-        // The one entry is "Resume Session".
-        onMenuTriggered: (index, entry, source) => controller.resumeCancelledSession(source,
-                                                                                     screenModel.cards.slotIdAt(index))
+        onMenuTriggered: (index, entry, source) => screenModel.choose(index, entry, source)
     }
 }

@@ -26,8 +26,8 @@ void ExeTomorrowSessionScreenModel::attach(state::ProviderContainer &container)
 
 void ExeTomorrowSessionScreenModel::choose(int row, int entry, QQuickItem *source)
 {
-    if (const AllotSlots *slot = cards()->slotAt(row); slot && m_menu)
-        m_menu->choose(*slot, entry, source);
+    if (m_menu)
+        m_menu->choose(*cards(), row, entry, source);
 }
 
 } // namespace solvanta

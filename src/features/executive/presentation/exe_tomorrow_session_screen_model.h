@@ -18,7 +18,7 @@ class ExeTomorrowSessionScreenModel : public solvanta::LookAheadScreenModel
 public:
     explicit ExeTomorrowSessionScreenModel(QObject *parent = nullptr);
 
-    // Opens the action screen of the entry chosen on a card's menu.
+    // Opens the screen of the entry chosen on a card's menu.
     Q_INVOKABLE void choose(int row, int entry, QQuickItem *source);
 
 protected:

@@ -32,13 +32,15 @@ void ExecutiveOngoingSessionScreenModel::tick()
 ExecutiveSlotMenu::Action ExecutiveOngoingSessionScreenModel::menuActionFor(const AllotSlots &slot, int entry,
                                                                             const QString &clockText)
 {
-    return ExecutiveSlotMenu::actionFor(slot, entry, clockText, &StartRules::isStart);
+    const auto action = SlotCardLayouts::board().menuAction(entry);
+    return action ? ExecutiveSlotMenu::actionFor(slot, *action, clockText, &StartRules::isStart)
+                  : ExecutiveSlotMenu::Nothing;
 }
 
 void ExecutiveOngoingSessionScreenModel::choose(int row, int entry, QQuickItem *source)
 {
-    if (const AllotSlots *slot = cards()->slotAt(row); slot && m_menu)
-        m_menu->choose(*slot, entry, source);
+    if (m_menu)
+        m_menu->choose(*cards(), row, entry, source);
 }
 
 } // namespace solvanta

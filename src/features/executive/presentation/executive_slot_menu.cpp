@@ -2,33 +2,33 @@
 
 #include "core/routes/app_router.h"
 #include "features/executive/application/clock.h"
-#include "features/executive/application/start_rules.h"
 #include "features/executive/presentation/controller/e_dashboard_controller.h"
 #include "global/action/confirmation_model.h"
 #include "global/model/slot_times.h"
 #include "global/routes/slot_route_args.h"
-#include "global/widgets/slot_card_layouts.h"
 
 namespace solvanta {
 
-using SlotCardLayouts::BoardEntry;
-
-ExecutiveSlotMenu::Action ExecutiveSlotMenu::actionFor(const AllotSlots &slot, int entry, const QString &clockText,
+ExecutiveSlotMenu::Action ExecutiveSlotMenu::actionFor(const AllotSlots &slot, Entry entry, const QString &clockText,
                                                        StartRule mayStart)
 {
-    switch (BoardEntry(entry)) {
-    case BoardEntry::Reschedule:
+    switch (entry) {
+    case Entry::Reschedule:
         return Reschedule;
-    case BoardEntry::ChangeTherapist:
+    case Entry::ChangeTherapist:
         return ChangeTherapist;
-    case BoardEntry::Cancel:
+    case Entry::Cancel:
         return Cancel;
-    case BoardEntry::StartOrComplete:
+    case Entry::StartOrComplete:
         if (slot.isStarted())
             return Complete;
         if (const auto may = mayStart(slot, clockText))
             return *may ? Start : Warn;
         return Nothing;
+    case Entry::Resume:
+        return Resume;
+    case Entry::History:
+        return History;
     }
     return Nothing;
 }
@@ -40,7 +40,15 @@ ExecutiveSlotMenu::ExecutiveSlotMenu(state::ProviderContainer &container, QQuick
       m_controller(new EDashboardController(screen))
 {}
 
-void ExecutiveSlotMenu::choose(const AllotSlots &slot, int entry, QQuickItem *source)
+void ExecutiveSlotMenu::choose(const SlotListModel &cards, int row, int entry, QQuickItem *source)
+{
+    const AllotSlots *slot = cards.slotAt(row);
+    const auto action = cards.menuAction(entry);
+    if (slot && action)
+        choose(*slot, *action, source);
+}
+
+void ExecutiveSlotMenu::choose(const AllotSlots &slot, Entry entry, QQuickItem *source)
 {
     const auto router = [this] { return m_container.read(appRouterProvider); };
     // The current time is the clock's latest tick.
@@ -66,6 +74,12 @@ void ExecutiveSlotMenu::choose(const AllotSlots &slot, int entry, QQuickItem *so
                                  {QStringLiteral("Warning !"),
                                   QStringLiteral("You will start the session before 10 minutes"),
                                   {QStringLiteral("OK")}});
+        break;
+    case Resume:
+        m_controller->resumeCancelledSession(source, slot.slotId());
+        break;
+    case History:
+        router()->navigate(SlotHistoryRouteArgs{.allotSlots = slot});
         break;
     case Nothing:
         break;

@@ -9,11 +9,13 @@
 
 namespace solvanta {
 
-CoverDay::CoverDay(QDate day, QObject *parent)
+CoverDay::CoverDay(QDate day, state::ProviderContainer &container, QObject *parent)
     : QObject(parent),
       m_day(day),
       m_cards(new SlotListModel(SlotCardLayouts::exeTomorrow(), this))
-{}
+{
+    m_cards->follow(container);
+}
 
 QString CoverDay::header() const
 {
@@ -75,7 +77,7 @@ void SessionsToCoverScreenModel::planDays()
     const auto days = CoverRules::daysToCover(m_from, m_to, container().time().now().date());
     m_datesError = days ? QString() : QStringLiteral("The leave's dates cannot be read");
     for (const QDate &day : days.value_or(QList<QDate>{})) {
-        auto *coverDay = new CoverDay(day, this);
+        auto *coverDay = new CoverDay(day, container(), this);
         connect(coverDay, &CoverDay::changed, this, &SessionsToCoverScreenModel::changed);
         m_days << coverDay;
     }
@@ -149,10 +151,8 @@ void SessionsToCoverScreenModel::retry(int day)
 
 void SessionsToCoverScreenModel::choose(int day, int row, int entry, QQuickItem *source)
 {
-    const CoverDay *coverDay = m_days.value(day);
-    const AllotSlots *slot = coverDay ? coverDay->cards()->slotAt(row) : nullptr;
-    if (slot && m_menu)
-        m_menu->choose(*slot, entry, source);
+    if (const CoverDay *coverDay = m_days.value(day); coverDay && m_menu)
+        m_menu->choose(*coverDay->cards(), row, entry, source);
 }
 
 } // namespace solvanta

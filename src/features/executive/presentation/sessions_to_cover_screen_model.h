@@ -26,7 +26,8 @@ class CoverDay : public QObject
     Q_PROPERTY(solvanta::SlotListModel *cards READ cards CONSTANT)
 
 public:
-    CoverDay(QDate day, QObject *parent);
+    // Its cards show as every card list does, by the container's clock and privacy choice.
+    CoverDay(QDate day, state::ProviderContainer &container, QObject *parent);
 
     [[nodiscard]] QDate day() const { return m_day; }
     [[nodiscard]] QString header() const;

@@ -4,6 +4,7 @@
 #include "features/executive/presentation/controller/e_dashboard_controller.h"
 #include "global/data/repo/executive_repo_provider.h"
 #include "global/helper/toaster.h"
+#include "global/model/slot_card_text.h"
 #include "global/privacy/privacy_settings.h"
 #include "global/widgets/slot_card_rules.h"
 
@@ -11,6 +12,7 @@ namespace solvanta {
 
 SlotActionScreenModel::SlotActionScreenModel(Declaration declaration, QObject *parent)
     : ScreenModel(parent),
+      m_privacy(std::make_shared<PrivacySettings>()),
       m_title(std::move(declaration.title)),
       m_buttonText(std::move(declaration.buttonText)),
       m_onError(declaration.onError),
@@ -33,8 +35,8 @@ void SlotActionScreenModel::setAllotSlots(const AllotSlots &slot)
 
 void SlotActionScreenModel::showDetails()
 {
-    const QStringList texts{m_privacy ? m_privacy->patientName(m_slot.rsPName) : textOr(m_slot.rsPName),
-                            textOr(m_slot.rsDoctorName), textOr(m_slot.rsSlotType), textOr(m_slot.rsSessionType),
+    const QStringList texts{SlotCardText::title(m_slot, *m_privacy), textOr(m_slot.rsDoctorName),
+                            textOr(m_slot.rsSlotType), textOr(m_slot.rsSessionType),
                             SlotCardRules::slotTimeText(m_slot)};
     for (qsizetype i = 0; i < m_details.size(); ++i)
         m_details[i]->setText(texts[i]);

@@ -109,7 +109,8 @@ private:
     }
 
     AllotSlots m_slot;
-    std::shared_ptr<PrivacySettings> m_privacy;
+    // Names in full until the screen follows the app's choice.
+    std::shared_ptr<const PrivacySettings> m_privacy;
     QString m_title;
     QString m_buttonText;
     ActionButtonModel::OnError m_onError;

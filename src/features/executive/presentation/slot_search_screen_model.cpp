@@ -2,7 +2,6 @@
 
 #include "features/executive/application/clock.h"
 #include "features/executive/application/start_rules.h"
-#include "features/executive/presentation/controller/e_dashboard_controller.h"
 #include "global/widgets/slot_card_layouts.h"
 #include "utils/extensions/assign_changed.h"
 
@@ -89,24 +88,16 @@ void SlotSearchScreenModel::refilter()
 void SlotSearchScreenModel::attach(state::ProviderContainer &container)
 {
     m_cards->follow(container);
-    if (m_kind == SlotSearch::Ongoing) {
-        // The start entry reads the one-second clock, like the board's.
+    // The start entry reads the one-second clock, like the board's.
+    if (m_kind == SlotSearch::Ongoing)
         watch(clockProvider, [] {});
-        m_menu = std::make_unique<ExecutiveSlotMenu>(container, screenItem(), &StartRules::searchMayStart);
-    } else if (m_kind == SlotSearch::Cancelled) {
-        m_controller = new EDashboardController(screenItem());
-    }
+    m_menu = std::make_unique<ExecutiveSlotMenu>(container, screenItem(), &StartRules::searchMayStart);
 }
 
 void SlotSearchScreenModel::choose(int row, int entry, QQuickItem *source)
 {
-    const AllotSlots *slot = m_cards->slotAt(row);
-    if (!slot)
-        return;
     if (m_menu)
-        m_menu->choose(*slot, entry, source);
-    else if (m_controller)
-        m_controller->resumeCancelledSession(source, slot->slotId());
+        m_menu->choose(*m_cards, row, entry, source);
 }
 
 } // namespace solvanta

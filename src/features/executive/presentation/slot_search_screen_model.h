@@ -71,7 +71,6 @@ private:
     bool m_showsResults = false;
     SlotListModel *m_cards;
     std::unique_ptr<ExecutiveSlotMenu> m_menu;
-    EDashboardController *m_controller = nullptr;
 };
 
 } // namespace solvanta

@@ -139,4 +139,9 @@ QCoro::Task<CompletedResponse> ExecutiveApi::getAllTherapistLeaveDetail(QString 
                {{QStringLiteral("From_Date"), from}, {QStringLiteral("To_Date"), to}});
 }
 
+QCoro::Task<CompletedResponse> ExecutiveApi::getSlotHistory(qint64 slotId)
+{
+    return get(QStringLiteral("/GetSlotHistory"), QueryString().add(QStringLiteral("Slot_Id"), slotId));
+}
+
 } // namespace solvanta

@@ -35,6 +35,7 @@ public:
     QCoro::Task<CompletedResponse> exeApplyLeave(QString from, QString leaveType, double days, QString reason,
                                                  QString to, QString staffCode, QString userType) override;
     QCoro::Task<CompletedResponse> getAllTherapistLeaveDetail(QString from, QString to) override;
+    QCoro::Task<CompletedResponse> getSlotHistory(qint64 slotId) override;
 
 private:
     QCoro::Task<CompletedResponse> get(QString path, QueryString query = {});

@@ -40,6 +40,8 @@ public:
     virtual QCoro::Task<CompletedResponse> exeApplyLeave(QString from, QString leaveType, double days, QString reason,
                                                          QString to, QString staffCode, QString userType) = 0;
     virtual QCoro::Task<CompletedResponse> getAllTherapistLeaveDetail(QString from, QString to) = 0;
+    // Who changed a slot and how, oldest first.
+    virtual QCoro::Task<CompletedResponse> getSlotHistory(qint64 slotId) = 0;
 };
 
 } // namespace solvanta

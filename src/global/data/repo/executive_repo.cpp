@@ -104,4 +104,9 @@ QCoro::Task<ServiceResult<LeaveDetailsModel>> ExecutiveRepo::getAllTherapistLeav
                                        &listRecord<LeaveDetailsModel>);
 }
 
+QCoro::Task<ServiceResult<SlotHistoryModel>> ExecutiveRepo::getSlotHistory(qint64 slotId)
+{
+    return answerOf<SlotHistoryModel>(m_api, m_api->getSlotHistory(slotId), &listRecord<SlotHistoryModel>);
+}
+
 } // namespace solvanta

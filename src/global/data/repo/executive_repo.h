@@ -35,6 +35,7 @@ public:
     QCoro::Task<ServiceResult<QString>> exeApplyLeave(QString from, QString leaveType, double days, QString reason,
                                                       QString to, QString staffCode, QString userType) override;
     QCoro::Task<ServiceResult<LeaveDetailsModel>> getAllTherapistLeaveDetail(QString from, QString to) override;
+    QCoro::Task<ServiceResult<SlotHistoryModel>> getSlotHistory(qint64 slotId) override;
 
 private:
     // A slot list call of the API, read as one by the reader of its list.

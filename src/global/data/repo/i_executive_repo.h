@@ -4,6 +4,7 @@
 #include "global/model/alloted_slot_response_model.h"
 #include "global/model/leave_details_model.h"
 #include "global/model/reason_model.h"
+#include "global/model/slot_history_model.h"
 #include "global/model/slot_time_model.h"
 #include "global/model/therapist_name_model.h"
 
@@ -41,6 +42,7 @@ public:
                                                               QString reason, QString to, QString staffCode,
                                                               QString userType) = 0;
     virtual QCoro::Task<ServiceResult<LeaveDetailsModel>> getAllTherapistLeaveDetail(QString from, QString to) = 0;
+    virtual QCoro::Task<ServiceResult<SlotHistoryModel>> getSlotHistory(qint64 slotId) = 0;
 };
 
 } // namespace solvanta
