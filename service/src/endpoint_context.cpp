@@ -111,7 +111,7 @@ QByteArray Context::signIn(const StaffRow &staff, SignInWay way)
     // The token goes last, after the record's own keys.
     QByteArray body = jsonObject(userJson(staff));
     body.chop(1);
-    return body + ",\"Access_Token\":\"" + token + "\"}";
+    return body + R"(,"Access_Token":")" + token + R"("})";
 }
 
 StaffRow Context::therapist(const QString &staffCode)

@@ -19,7 +19,7 @@ QByteArray SessionRegistry::open(const QString &staffCode, const QString &userTy
 {
     const qint64 nowMs = now.toMSecsSinceEpoch();
     m_db.run(u"DELETE FROM sessions WHERE expires_ms <= ?"_s, {nowMs});
-    const QByteArray token = access_token::generate();
+    QByteArray token = access_token::generate();
     m_db.run(u"INSERT INTO sessions (token_digest, staff_code, user_type, sign_in_way, issued_ms, last_used_ms, "
              "expires_ms, client_address) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
              {QString::fromLatin1(access_token::digest(token)), staffCode, userType,

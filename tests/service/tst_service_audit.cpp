@@ -66,7 +66,7 @@ class TestServiceAudit : public QObject
     std::unique_ptr<ReferenceService> m_service;
     std::unique_ptr<ServiceClient> m_client;
 
-    QList<AuditRow> rowsOf(const QDate &day)
+    QList<AuditRow> rowsOf(const QDate &day) const
     {
         ServiceStore store;
         if (!store.open(*DatabaseTarget::parse(m_options.database), m_options.databasePassword, false))

@@ -107,7 +107,7 @@ class TestServiceSessions : public QObject
     }
 
     // The sessions table as the database holds it, one row of text per session.
-    QList<QStringList> sessionRows()
+    QList<QStringList> sessionRows() const
     {
         ServiceStore store;
         if (!store.open(*DatabaseTarget::parse(m_options.database), m_options.databasePassword, false))
