@@ -1,13 +1,18 @@
 // A session's history, opened from "History" on a board card's menu and driven like a person:
-// its rows, the empty list, an older service without the request, a failure, and back again.
+// its rows, the empty list, an older service without the request, a failure, and back again;
+// then against the reference service, the history of a session the executive cancelled.
 
 #include "actions_app.h"
 #include "test_main.h"
 
+#include "features/executive/presentation/executive_cancelled_session_screen_model.h"
+#include "features/executive/presentation/executive_ongoing_session_screen_model.h"
 #include "global/privacy/privacy_settings.h"
+#include "live_service.h"
 
 #include <QAccessible>
 #include <QQuickStyle>
+#include <QRegularExpression>
 
 using namespace solvanta;
 using namespace solvanta::testing;
@@ -35,6 +40,51 @@ QJsonObject change(const char *at, const char *action, const char *detail)
                      {"Detail", detail}});
 }
 
+// What the tests do on the app, whichever service it talks to.
+struct Person {
+    AppFixture &app;
+
+    // Chooses the entry `entry` ("History") on the menu of the card at `card` of the list on
+    // screen and waits for the history page.
+    bool openHistory(int card, int entry = 4) const
+    {
+        QQuickItem *list = nullptr;
+        if (!QTest::qWaitFor([&] { return (list = app.restingList()) != nullptr; }))
+            return false;
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, card), Q_ARG(int, 1));
+        QQuickItem *button = nullptr;
+        if (!QTest::qWaitFor([&] {
+                auto *c = AppFixture::visualChild(list, QStringLiteral("slotCard_%1").arg(card));
+                return (button = c ? AppFixture::visualChild(c, QStringLiteral("slotMenuButton")) : nullptr);
+            }) ||
+            !testing::click(button))
+            return false;
+        const QString name = QStringLiteral("slotMenuEntry_%1").arg(entry);
+        QQuickItem *item = nullptr;
+        if (!QTest::qWaitFor([&] { return (item = app.item(name)) != nullptr; }) ||
+            item->property("text").toString() != QLatin1String("History"))
+            return false;
+        return testing::click(item) && app.waitForPage(QStringLiteral("SlotHistoryScreen"));
+    }
+    [[nodiscard]] QStringList rows() const
+    {
+        QStringList shown;
+        for (int i = 0;; ++i) {
+            auto *row = app.onPage(QStringLiteral("historyRow_%1").arg(i));
+            if (!row)
+                return shown;
+            shown << QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name);
+        }
+    }
+    // Escape leaves the page for the board, which shows its cards where they were.
+    bool backToBoard() const
+    {
+        QTest::keyClick(app.window(), Qt::Key_Escape);
+        return app.waitForPage(QStringLiteral("DashboardScreen")) &&
+            QTest::qWaitFor([&] { return app.restingList() != nullptr; });
+    }
+};
+
 struct History : ServedApp {
     History()
     {
@@ -53,36 +103,66 @@ struct History : ServedApp {
         answer("/GetSlotHistory/?Slot_Id=59", Answer::json(404, R"({"Message": "No such request"})"));
         answer("/GetSlotHistory/?Slot_Id=60", Answer::json(500, R"({"Message": "Database unavailable"})"));
     }
+    [[nodiscard]] Person person() const { return {*app}; }
+    bool openHistory(int card) const { return person().openHistory(card); }
+    [[nodiscard]] QStringList rows() const { return person().rows(); }
+    bool backToBoard() const { return person().backToBoard(); }
+};
 
-    // Chooses "History" on the menu of the board card at `card` and waits for the page.
-    bool openHistory(int card)
+// The executive's board on the reference service, signed in as Meera Kapoor.
+struct Live {
+    std::unique_ptr<AppFixture> app;
+    LiveService reference{[this] { return app ? app->time.now() : QDateTime(QDate(2025, 1, 5), QTime(10, 0)); }};
+
+    Live()
     {
-        auto *list = app->restingList();
-        auto *c = list ? AppFixture::visualChild(list, QStringLiteral("slotCard_%1").arg(card)) : nullptr;
-        if (!testing::click(c ? AppFixture::visualChild(c, QStringLiteral("slotMenuButton")) : nullptr))
-            return false;
-        QQuickItem *entry = nullptr;
-        if (!QTest::qWaitFor([&] { return (entry = app->item(QStringLiteral("slotMenuEntry_4"))) != nullptr; }) ||
-            entry->property("text").toString() != QLatin1String("History"))
-            return false;
-        return testing::click(entry) && app->waitForPage(QStringLiteral("SlotHistoryScreen"));
+        app = std::make_unique<AppFixture>(reference.baseUrl());
+        app->storeUser(reference.signIn(QStringLiteral("meera"), QStringLiteral("Meera@123"), QStringLiteral("E")));
     }
-    [[nodiscard]] QStringList rows() const
+    // The app goes before the service it talks to.
+    ~Live() { app.reset(); }
+
+    // The row of a slot on a board's cards, or -1.
+    template<class Board>
+    [[nodiscard]] int rowOf(qint64 slotId) const
     {
-        QStringList shown;
-        for (int i = 0;; ++i) {
-            auto *row = app->onPage(QStringLiteral("historyRow_%1").arg(i));
-            if (!row)
-                return shown;
-            shown << QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name);
+        const auto boards = app->held<Board>();
+        SlotListModel *cards = boards.isEmpty() ? nullptr : boards.first()->cards();
+        for (int row = 0; cards && row < cards->count(); ++row) {
+            if (cards->slotIdAt(row) == slotId)
+                return row;
         }
+        return -1;
     }
-    // Escape leaves the page for the board, which shows its cards where they were.
-    bool backToBoard()
+    // A session on the ongoing board that may be cancelled.
+    [[nodiscard]] std::optional<std::pair<int, AllotSlots>> cancellable() const
     {
-        QTest::keyClick(app->window(), Qt::Key_Escape);
-        return app->waitForPage(QStringLiteral("DashboardScreen")) &&
-            QTest::qWaitFor([&] { return app->restingList() != nullptr; });
+        const auto boards = app->held<ExecutiveOngoingSessionScreenModel>();
+        SlotListModel *cards = boards.isEmpty() ? nullptr : boards.first()->cards();
+        for (int row = 0; cards && row < cards->count(); ++row) {
+            const AllotSlots &slot = *cards->slotAt(row);
+            if (slot.rsSlotStatus == QLatin1String("Yet To Start"))
+                return std::pair{row, slot};
+        }
+        return std::nullopt;
+    }
+    // Chooses the entry `text` of the action screen's choice at `index`, the first when empty.
+    bool pickChoice(int index, QString text = {}) const
+    {
+        auto *field = app->onPage(QStringLiteral("choiceField_%1").arg(index));
+        auto *combo = field ? field->findChild<QQuickItem *>(QStringLiteral("comboBox")) : nullptr;
+        if (text.isEmpty() && !QTest::qWaitFor([&] {
+                text = combo ? combo->property("model").toStringList().value(0) : QString();
+                return !text.isEmpty();
+            }))
+            return false;
+        return testing::chooseIn(combo, text);
+    }
+    [[nodiscard]] QString chosen(int index) const
+    {
+        auto *field = app->onPage(QStringLiteral("choiceField_%1").arg(index));
+        auto *combo = field ? field->findChild<QQuickItem *>(QStringLiteral("comboBox")) : nullptr;
+        return combo ? combo->property("currentText").toString() : QString();
     }
 };
 } // namespace
@@ -168,6 +248,46 @@ private Q_SLOTS:
         f.app->container()->read(privacySettingsProvider)->setHidePatientNames(false);
         QTRY_COMPARE(f.app->text(QStringLiteral("historySession")),
                      QStringLiteral("Anita Rao · 10:05 AM · Daniel Roy"));
+    }
+
+    // Against the reference service: the executive cancels a session, and its history, opened
+    // from the cancelled board, says who cancelled it and why.
+    void aCancelledSessionsHistoryNamesWhoAndWhy()
+    {
+        Live f;
+        QVERIFY(f.app->start());
+        QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
+        QTRY_VERIFY_WITH_TIMEOUT(f.cancellable(), 10000);
+        const auto [row, session] = *f.cancellable();
+
+        // " Session Cancellation" on its card, adjustable, the first reason, "Yes".
+        Person person{*f.app};
+        QQuickItem *list = f.app->restingList();
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
+        QTRY_VERIFY(AppFixture::visualChild(list, QStringLiteral("slotCard_%1").arg(row)));
+        auto *card = AppFixture::visualChild(list, QStringLiteral("slotCard_%1").arg(row));
+        QVERIFY(testing::click(AppFixture::visualChild(card, QStringLiteral("slotMenuButton"))));
+        QTRY_VERIFY(f.app->item(QStringLiteral("slotMenuEntry_2")));
+        QVERIFY(testing::click(f.app->item(QStringLiteral("slotMenuEntry_2"))));
+        QVERIFY(f.app->waitForPage(QStringLiteral("CancelSessionScreen")));
+        QVERIFY(f.pickChoice(0, QStringLiteral("Yes")));
+        QVERIFY(f.pickChoice(1));
+        const QString reason = f.chosen(1);
+        QVERIFY(f.app->click(QStringLiteral("actionButton")));
+        QVERIFY(f.app->answer(QStringLiteral("Yes")));
+        QVERIFY(f.app->waitForPage(QStringLiteral("DashboardScreen")));
+
+        // On the cancelled board, "History" follows "Resume Session".
+        QVERIFY(f.app->click(QStringLiteral("tab_2")));
+        QTRY_VERIFY_WITH_TIMEOUT(f.rowOf<ExecutiveCancelledSessionScreenModel>(session.slotId()) >= 0, 10000);
+        QVERIFY(person.openHistory(f.rowOf<ExecutiveCancelledSessionScreenModel>(session.slotId()), 1));
+        QCOMPARE(f.app->text(QStringLiteral("historySession")).section(QStringLiteral(" · "), 0, 0),
+                 textOr(session.rsPName));
+        QTRY_VERIFY_WITH_TIMEOUT(!person.rows().isEmpty(), 10000);
+        const QRegularExpression cancelled(QStringLiteral("^\\d\\d:\\d\\d Meera Kapoor — Cancelled \\(%1\\)$")
+                                               .arg(QRegularExpression::escape(reason)));
+        QVERIFY2(cancelled.match(person.rows().last()).hasMatch(), qPrintable(person.rows().join(u'\n')));
+        QVERIFY(person.backToBoard());
     }
 };
 
