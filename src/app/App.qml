@@ -71,19 +71,28 @@ ApplicationWindow {
             }
         }
 
-        // Feedback over every screen. Neither the splash nor a quiet session needs it, so it is
-        // made when the first message comes, and kept.
-        Loader {
-            id: feedback
-            objectName: "feedbackHosts"
+        // Feedback over every screen, at the page's scale. Neither the splash nor a quiet session
+        // needs it, so it is made when the first message comes, and kept.
+        ResponsiveViewWrapper {
             anchors.fill: parent
             z: 1000
-            active: false
-            source: "FeedbackHosts.qml"
-            readonly property bool wanted: AppWarningBar.queue.showing || AppSnackBar.queue.showing
-                                           || AppToast.queue.showing
-            onWantedChanged: if (wanted) feedback.active = true
-            Component.onCompleted: if (wanted) feedback.active = true
+            Loader {
+                id: feedback
+                objectName: "feedbackHosts"
+                anchors.fill: parent
+                active: false
+                source: "FeedbackHosts.qml"
+                readonly property bool wanted: AppWarningBar.queue.showing || AppSnackBar.queue.showing
+                                               || AppToast.queue.showing
+                onWantedChanged: if (wanted) feedback.active = true
+                Component.onCompleted: if (wanted) feedback.active = true
+            }
+        }
+
+        // Tool tips are one pop-up shared by every control; it is drawn at the page's scale like
+        // the others. Made after the first frame, which has no tool tip to show.
+        PopupScale {
+            background: FirstFrameGate.passed ? screens.ToolTip.toolTip.background : null
         }
     }
 

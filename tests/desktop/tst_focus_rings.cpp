@@ -1,6 +1,7 @@
 // Every kind of raised and text button shows its focus ring when Tab brought the focus to it, and
 // not after a pointer press; a text field shows that it takes the keys.
 
+#include "global/routes/slot_route_args.h"
 #include "scripted_app.h"
 #include "test_main.h"
 
@@ -63,6 +64,12 @@ private Q_SLOTS:
         QTest::newRow("round button") << "" << login << "mobileNumberButton";
         QTest::newRow("text button") << "" << login << "forgotPasswordButton";
         QTest::newRow("card button") << "T" << dashboard << "slotAction";
+        QTest::newRow("dashboard tab") << "T" << dashboard << "tab_1";
+        QTest::newRow("drop-down")
+            << "E"
+            << page([](AppRouter &r) { r.navigate(CancelSessionRouteArgs{.allotSlots = AllotSlots{}}); },
+                    "CancelSessionScreen")
+            << "comboBox";
         QTest::newRow("SEARCH") << "E"
                                 << page([](AppRouter &r) { r.navigate(ExeTomorrowSessionRouteArgs{}); },
                                         "ExeTomorrowSessionScreen")

@@ -14,7 +14,8 @@ Dialog {
     title: dialog.model.title
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 48 : 320, 360)
+    // In the page's units: the dialog is drawn at the page's scale.
+    width: Math.min(Responsive.layoutWidth(parent ? parent.width : 0) - 48, 360)
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

@@ -7,7 +7,7 @@ Item {
     default property alias content: scaled.data
     readonly property real boxWidth: Math.min(width, Responsive.maxWidth())
     readonly property real layoutWidth: Responsive.layoutWidth(boxWidth)
-    readonly property real scaleFactor: layoutWidth > 0 ? boxWidth / layoutWidth : 1
+    readonly property real scaleFactor: Responsive.scale(width)
 
     Item {
         id: box

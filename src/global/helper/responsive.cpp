@@ -1,5 +1,6 @@
 #include "global/helper/responsive.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -40,6 +41,18 @@ double layoutWidthFor(double width)
 {
     const auto *bp = find(width);
     return bp ? bp->layoutWidth : 0;
+}
+
+double scaleFor(double windowWidth)
+{
+    const double shown = std::min(windowWidth, maxContentWidth);
+    const double laidOut = layoutWidthFor(shown);
+    return laidOut > 0 ? shown / laidOut : 1;
+}
+
+double formWidthFor(double pageWidth, double sideMargin)
+{
+    return std::max(0.0, std::min(pageWidth - 2 * sideMargin, formMaxWidth));
 }
 
 int cardColumnsFor(double windowWidth)

@@ -42,7 +42,8 @@ IconButton {
         objectName: "changesList"
         x: bell.width - width
         y: bell.height
-        width: Math.min(340, (bell.Window.window ? bell.Window.window.width : 360) - 16)
+        // In the page's units: the list is drawn at the page's scale.
+        width: Math.min(340, Responsive.layoutWidth(bell.Window.width) - 16)
         padding: 8
         focus: true
         background: PopupSurface { elevation: 8 }

@@ -12,8 +12,9 @@ Drawer {
     property alias currentRoute: drawerModel.currentRoute
 
     objectName: "drawer"
-    width: Math.min(parent ? parent.width * 0.8 : 300, 320)
-    height: parent ? parent.height : 600
+    // In the page's units, as the drawer is drawn at the page's scale; it lies in the window's overlay.
+    width: Math.min(Responsive.layoutWidth(parent ? parent.width : 0) * 0.8, 320)
+    height: parent ? parent.height / Responsive.scale(parent.width) : 600
     padding: 0
     focus: true
     background: PopupSurface {

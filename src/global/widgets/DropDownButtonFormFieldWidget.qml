@@ -40,10 +40,25 @@ FocusScope {
             leftPadding: 12
             Accessible.name: dropdown.accessibleName
             Material.elevation: 0
+            // The list opens under the field (over it when there is no room under it), as wide
+            // as the field.
+            popup.x: 0
+            popup.y: placement.y
+            popup.width: combo.width
+            popup.height: placement.height
             popup.background: PopupSurface { elevation: 8 }
+            DropDownPlacement {
+                id: placement
+                field: combo
+                listHeight: (combo.popup.contentItem?.implicitHeight ?? 0) + combo.popup.topPadding
+                            + combo.popup.bottomPadding
+            }
             Connections {
                 target: combo.popup
-                function onAboutToShow() { PopupRegistry.add(combo.popup) }
+                function onAboutToShow() {
+                    placement.measure()
+                    PopupRegistry.add(combo.popup)
+                }
                 function onClosed() { PopupRegistry.remove(combo.popup) }
             }
 
@@ -77,6 +92,8 @@ FocusScope {
             }
 
             onActivated: (index) => dropdown.field.choose(index)
+
+            FocusRing { objectName: "focusRing" }
         }
         Label {
             objectName: "errorText"

@@ -100,6 +100,7 @@ AppPage {
                         verticalAlignment: Text.AlignVCenter
                         color: tab.checked ? AppColors.primary : AppColors.black
                     }
+                    FocusRing { objectName: "focusRing" }
                 }
             }
         }

@@ -16,71 +16,84 @@ AppPage {
         onLeadingClicked: page.backAction()
     }
 
-    Flickable {
-        id: flick
+    // The details and choices scroll; the button stays under them, in view however short the
+    // window is.
+    ColumnLayout {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 32
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        spacing: 0
 
-        ColumnLayout {
-            id: column
-            // A phone-wide form, centred on a wide window.
-            width: Math.min(flick.width - 32, 600)
-            x: Math.max(16, (flick.width - width) / 2)
-            y: 16
-            spacing: 8
+        Flickable {
+            id: flick
+            objectName: "actionForm"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: contentHeight
+            Layout.maximumHeight: contentHeight
+            contentHeight: column.implicitHeight + 24
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
 
-            Repeater {
-                model: page.model ? page.model.details : []
-                delegate: ColumnLayout {
-                    id: detail
-                    required property FormField modelData
-                    required property int index
-                    spacing: 4
-                    Layout.fillWidth: true
-                    Label {
-                        text: detail.modelData.label
-                        font.bold: true
-                    }
-                    TextFieldWidget {
-                        objectName: "detail_" + detail.index
+            FormColumn {
+                id: column
+                pageWidth: flick.width
+                y: 16
+                spacing: 8
+
+                Repeater {
+                    model: page.model ? page.model.details : []
+                    delegate: ColumnLayout {
+                        id: detail
+                        required property FormField modelData
+                        required property int index
+                        spacing: 4
                         Layout.fillWidth: true
-                        readOnly: true
-                        field: detail.modelData
-                        accessibleName: detail.modelData.label
+                        Label {
+                            text: detail.modelData.label
+                            font.bold: true
+                        }
+                        TextFieldWidget {
+                            objectName: "detail_" + detail.index
+                            Layout.fillWidth: true
+                            readOnly: true
+                            field: detail.modelData
+                            accessibleName: detail.modelData.label
+                        }
                     }
                 }
-            }
-            Repeater {
-                model: page.model ? page.model.choices : []
-                delegate: ColumnLayout {
-                    id: choice
-                    required property ChoiceField modelData
-                    required property int index
-                    spacing: 4
-                    Layout.fillWidth: true
-                    Layout.topMargin: 4
-                    Label {
-                        text: choice.modelData.label
-                        font.bold: true
-                    }
-                    DropDownButtonFormFieldWidget {
-                        objectName: "choiceField_" + choice.index
+                Repeater {
+                    model: page.model ? page.model.choices : []
+                    delegate: ColumnLayout {
+                        id: choice
+                        required property ChoiceField modelData
+                        required property int index
+                        spacing: 4
                         Layout.fillWidth: true
-                        field: choice.modelData
-                        accessibleName: choice.modelData.label
+                        Layout.topMargin: 4
+                        Label {
+                            text: choice.modelData.label
+                            font.bold: true
+                        }
+                        DropDownButtonFormFieldWidget {
+                            objectName: "choiceField_" + choice.index
+                            Layout.fillWidth: true
+                            field: choice.modelData
+                            accessibleName: choice.modelData.label
+                        }
                     }
                 }
-            }
-            ActionButton {
-                objectName: "actionButton"
-                Layout.fillWidth: true
-                Layout.topMargin: 16
-                text: page.model ? page.model.buttonText : ""
-                buttonModel: page.model ? page.model.action : null
-                onTriggered: page.model.submit()
             }
         }
+        ActionButton {
+            objectName: "actionButton"
+            Layout.preferredWidth: column.width
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            Layout.bottomMargin: 16
+            text: page.model ? page.model.buttonText : ""
+            buttonModel: page.model ? page.model.action : null
+            onTriggered: page.model.submit()
+        }
+        // Below the button when the form is shorter than the page.
+        Item { Layout.fillHeight: true }
     }
 }

@@ -24,11 +24,10 @@ AppPage {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        ColumnLayout {
+        FormColumn {
             id: column
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: 20
+            pageWidth: flick.width
+            sideMargin: 20
             y: Math.max(0, (flick.height - implicitHeight) / 2)
             spacing: 16
 

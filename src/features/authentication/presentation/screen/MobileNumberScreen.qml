@@ -23,11 +23,10 @@ AppPage {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        ColumnLayout {
+        FormColumn {
             id: column
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: 20
+            pageWidth: flick.width
+            sideMargin: 20
             y: 20
             spacing: 16
 

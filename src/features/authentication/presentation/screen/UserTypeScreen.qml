@@ -9,15 +9,15 @@ AppPage {
     UserTypeScreenModel { id: model }
 
     Flickable {
+        id: flick
         anchors.fill: parent
         contentHeight: Math.max(height, column.implicitHeight + 40)
         boundsBehavior: Flickable.StopAtBounds
 
-        ColumnLayout {
+        FormColumn {
             id: column
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: 20
+            pageWidth: flick.width
+            sideMargin: 20
             y: Math.max(20, (parent.height - implicitHeight) / 2)
             spacing: 16
 

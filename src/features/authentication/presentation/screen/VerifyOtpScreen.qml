@@ -18,16 +18,16 @@ AppPage {
     header: AuthTitleBar { onBackClicked: page.backAction() }
 
     Flickable {
+        id: flick
         anchors.fill: parent
         contentHeight: Math.max(height, column.implicitHeight + 40)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        ColumnLayout {
+        FormColumn {
             id: column
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: 20
+            pageWidth: flick.width
+            sideMargin: 20
             y: 20
             spacing: 16
 

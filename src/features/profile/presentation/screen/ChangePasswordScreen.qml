@@ -42,11 +42,11 @@ AppPage {
         boundsBehavior: Flickable.DragOverBounds
         clip: true
 
-        ColumnLayout {
+        FormColumn {
             id: form
-            x: 15
+            pageWidth: body.width
+            sideMargin: 15
             y: 10
-            width: body.width - 30
             spacing: 0
 
             HeadText { text: "Current Password" }
