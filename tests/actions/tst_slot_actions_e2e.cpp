@@ -35,12 +35,7 @@ struct Live {
     Live()
     {
         app = std::make_unique<AppFixture>(reference.baseUrl());
-        UserModel meera;
-        meera.isLogin = true;
-        meera.userType = QStringLiteral("E");
-        meera.staffCode = QStringLiteral("S7");
-        meera.staffName = QStringLiteral("Meera Kapoor");
-        app->storeUser(meera);
+        app->storeUser(reference.signIn(QStringLiteral("meera"), QStringLiteral("Meera@123"), QStringLiteral("E")));
     }
     // The app goes before the service it talks to.
     ~Live() { app.reset(); }
@@ -136,7 +131,8 @@ struct Live {
 
 // A slot of a day's ongoing board as the service lists it now, asked past the app; empty when
 // the service does not list it.
-QJsonObject serviceSlot(quint16 port, QDate day, qint64 slotId)
+// The slot as the service holds it, asked for on the executive's session.
+QJsonObject serviceSlot(quint16 port, QDate day, qint64 slotId, const QString &session)
 {
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
@@ -144,7 +140,9 @@ QJsonObject serviceSlot(quint16 port, QDate day, qint64 slotId)
                                     "?Session_Status=A&Session_Date=%2")
                          .arg(port)
                          .arg(day.toString(QStringLiteral("MM/dd/yyyy"))));
-    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(board)));
+    QNetworkRequest request(board);
+    request.setRawHeader("Authorization", "Bearer " + session.toUtf8());
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
     if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000))
         return {};
     const QJsonArray rows =
@@ -209,7 +207,8 @@ private Q_SLOTS:
         QVERIFY(f.confirmAndReturn());
         QTRY_COMPARE(f.colourOf(changed.slotId()).rgba(), 0xFFFF9800);
         // The service holds the change: the slot is the other therapist's now.
-        const QJsonObject recorded = serviceSlot(f.reference.port(), f.app->time.now().date(), changed.slotId());
+        const QJsonObject recorded = serviceSlot(f.reference.port(), f.app->time.now().date(), changed.slotId(),
+                                                 f.app->storedUser()->accessToken);
         QCOMPARE(recorded.value(QStringLiteral("RS_Doctor_Name")).toString(), other);
         QCOMPARE(recorded.value(QStringLiteral("RS_Action_Status")).toString(), QStringLiteral("Change Therapist"));
 

@@ -17,9 +17,13 @@ struct Live {
     // The apps' clocks stand still at this moment too.
     LiveService reference{[] { return QDateTime(QDate(2025, 1, 5), QTime(10, 0)); }};
 
-    [[nodiscard]] std::unique_ptr<LeaveDriver> signIn(const LeaveRole &role, const QString &name) const
+    // Signed in for real, as `userName`: the record the service answered, its session with it.
+    [[nodiscard]] std::unique_ptr<LeaveDriver> signIn(const LeaveRole &role, const QString &userName,
+                                                      const QString &password) const
     {
-        return std::make_unique<LeaveDriver>(role, reference.baseUrl(), name);
+        auto driver = std::make_unique<LeaveDriver>(role, reference.baseUrl(), QString());
+        driver->app->storeUser(reference.signIn(userName, password, QString::fromLatin1(role.userType)));
+        return driver;
     }
 };
 
@@ -53,11 +57,11 @@ private Q_SLOTS:
     {
         Live live;
         {
-            auto anita = live.signIn(kTherapist, QStringLiteral("Anita Sharma"));
+            auto anita = live.signIn(kTherapist, QStringLiteral("anita"), QStringLiteral("Anita@123"));
             QVERIFY(apply(*anita, QStringLiteral("2"), QDate(2025, 1, 5)));
             QTRY_COMPARE(cards(*anita), QStringList{"<hidden> | Casual Leave | 2.0 | 01/05/2025 01/06/2025 | Pending"});
         }
-        auto meera = live.signIn(kExecutive, QStringLiteral("Meera Kapoor"));
+        auto meera = live.signIn(kExecutive, QStringLiteral("meera"), QStringLiteral("Meera@123"));
         QVERIFY(meera->openStatus());
         QVERIFY(meera->pickBox("fromBox", QDate(2025, 1, 6)));
         QVERIFY(meera->pickBox("toBox", QDate(2025, 1, 6)));
@@ -70,7 +74,7 @@ private Q_SLOTS:
     void executiveAppliesForThemselves()
     {
         Live live;
-        auto meera = live.signIn(kExecutive, QStringLiteral("Meera Kapoor"));
+        auto meera = live.signIn(kExecutive, QStringLiteral("meera"), QStringLiteral("Meera@123"));
         QVERIFY(apply(*meera, QStringLiteral("1"), QDate(2025, 1, 5)));
         // Among everyone's leave of the day: the seeded half day of a therapist, and hers.
         QTRY_VERIFY(cards(*meera).contains(

@@ -218,7 +218,7 @@ private Q_SLOTS:
         std::unique_ptr<AppFixture> app;
         LiveService reference{[&] { return app ? app->time.now() : QDateTime(QDate(2025, 1, 5), QTime(10, 0)); }};
         app = std::make_unique<AppFixture>(reference.baseUrl());
-        app->storeUser(signedInUser(QStringLiteral("S7"), QStringLiteral("E"), QStringLiteral("Meera Kapoor")));
+        app->storeUser(reference.signIn(QStringLiteral("meera"), QStringLiteral("Meera@123"), QStringLiteral("E")));
         QVERIFY(app->start());
         QVERIFY(app->waitForPage(QStringLiteral("DashboardScreen")));
         app->router()->navigate(ExeLeaveStatusRouteArgs{});
@@ -276,8 +276,18 @@ private Q_SLOTS:
         QVERIFY(app->waitForPage(QStringLiteral("SessionsToCoverScreen")));
         QTRY_COMPARE_WITH_TIMEOUT(count(), before - 1, 10000);
 
-        // On Anita's list now, with the request her app sends.
-        const auto repo = app->container()->read(therapistRepoProvider);
+        // On Anita's list now, with the request her app sends on her own session.
+        QTemporaryDir herDevice;
+        BoxStore boxes(herDevice.path());
+        QVERIFY(boxes.init());
+        state::ProviderContainer her(&app->time);
+        her.overrideWithValue(userBoxProvider, boxes.openBox(QStringLiteral("userBox")));
+        her.notifier(userProvider)
+            ->saveUser(reference.signIn(QStringLiteral("anita"), QStringLiteral("Anita@123"), QStringLiteral("T")));
+        const auto herClient = std::make_shared<HttpClient>(reference.baseUrl(), app->time, her.read(toasterProvider));
+        herClient->setSession(her.read(userSessionProvider));
+        her.overrideWithValue(httpClientProvider, herClient);
+        const auto repo = her.read(therapistRepoProvider);
         const auto hers = finish(
             repo->getAllotedSlotDetails(DatePatterns::serviceDate(app->time.now().date()), QStringLiteral("S1")));
         QVERIFY(hers->value());

@@ -11,6 +11,7 @@
 #include "features/therapist/presentation/on_going_session_screen_model.h"
 #include "global/data/executive_list_providers.h"
 #include "global/data/therapist_list_providers.h"
+#include "global/user/user_session.h"
 #include "live_service.h"
 
 #include <QQuickStyle>
@@ -23,9 +24,12 @@ namespace {
 struct Live : ListsFixture {
     testing::LiveService reference{[this] { return time.now(); }};
 
-    Live(const QString &staffCode, const QString &userType) : ListsFixture(staffCode, userType)
+    // Signed in for real: the record the service answered, its session with it.
+    Live(const QString &userName, const QString &password, const QString &userType) : ListsFixture(QString())
     {
+        container->notifier(userProvider)->saveUser(reference.signIn(userName, password, userType));
         useService(reference.baseUrl());
+        client.lock()->setSession(container->read(userSessionProvider));
     }
     ~Live() { drain(); }
     template<class M>
@@ -57,7 +61,7 @@ private Q_SLOTS:
 
     void therapistStartsAndCompletesASession()
     {
-        Live f(QStringLiteral("S1"), QStringLiteral("T"));
+        Live f(QStringLiteral("anita"), QStringLiteral("Anita@123"), QStringLiteral("T"));
         auto keepCompleted = f.container->listen(completedSessionProvider, [] {});
         QVERIFY(f.show(QStringLiteral("OnGoingSessionRoute")));
         QTRY_VERIFY_WITH_TIMEOUT(f.cardPart(0, QStringLiteral("slotAction")), 10000);
@@ -96,7 +100,7 @@ private Q_SLOTS:
 
     void executiveStartsCompletesAndResumes()
     {
-        Live f(QStringLiteral("S7"), QStringLiteral("E"));
+        Live f(QStringLiteral("meera"), QStringLiteral("Meera@123"), QStringLiteral("E"));
         QVERIFY(f.show(QStringLiteral("ExecutiveOngoingSessionRoute")));
         QTRY_VERIFY_WITH_TIMEOUT(f.item(QStringLiteral("slotCard_0")), 10000);
         auto *board = f.model<ExecutiveOngoingSessionScreenModel>();
