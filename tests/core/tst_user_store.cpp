@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -189,6 +191,96 @@ private Q_SLOTS:
         QFile kept(dir + u'/' + aside.first());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("{\"userBox\": \"trunc"));
+    }
+
+    // The service's session token is the record's last key, kept with it and never in its text.
+    void sessionTokenIsKeptButNeverShown()
+    {
+        const QString token = QStringLiteral("dG9rZW4tb2YtYW5pdGEtb24tdGhpcy1kZXZpY2UtMTIzNDU2Nzg5MA");
+        auto user = UserModel::fromMap(QJsonObject{{"Staff_Code", "S1"}, {"Access_Token", token}});
+        QVERIFY(user);
+        QCOMPARE(user->accessToken, token);
+        QVERIFY(user->toJson().endsWith(",\"Access_Token\":\"" + token.toUtf8() + "\"}"));
+        QVERIFY(!user->toString().contains(token));
+        QVERIFY(*user != user->copyWith({.accessToken = QStringLiteral("another")}));
+        // Without one, the record reads and writes as it always has.
+        QVERIFY(!sampleUser().toJson().contains("Access_Token"));
+        QVERIFY(!UserModel::fromMap(QJsonObject{{"Access_Token", 5}}));
+
+        QVERIFY(m_container->notifier(userProvider)->saveUser(*user));
+        m_container.reset();
+        openContainer();
+        QCOMPARE(m_container->read(userProvider)->accessToken, token);
+    }
+
+    // One write holds the record and its sign-in way, and one removes both: neither outlives the
+    // other (the kill test in tests/store shows it under kill -9).
+    void recordAndSignInWayGoTogether()
+    {
+        const SignInWay way{SignInWay::Kind::Code, QStringLiteral("9800000001")};
+        auto users = m_container->notifier(userProvider);
+        QVERIFY(users->saveUser(sampleUser(), way));
+        QCOMPARE(users->signInWay(), std::optional(way));
+        // Saving the record alone (a new session on the lock) keeps the way.
+        QVERIFY(users->saveUser(sampleUser().copyWith({.accessToken = QStringLiteral("fresh")})));
+        m_container.reset();
+        openContainer();
+        users = m_container->notifier(userProvider);
+        QCOMPARE(users->signInWay(), std::optional(way));
+        QCOMPARE(users->getUser()->accessToken, QStringLiteral("fresh"));
+
+        QVERIFY(users->clearUser());
+        QVERIFY(!m_box->get(QStringLiteral("userBox")));
+        QVERIFY(!m_box->get(QStringLiteral("signInWay")));
+    }
+
+    // A box written before both went in one write: the same two entries, read as they were.
+    void aBoxFromBeforeStillReads()
+    {
+        const QString dir = m_dir.path() + QStringLiteral("/store");
+        m_container.reset();
+        QFile file(dir + QStringLiteral("/userBox.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Each entry a JSON text inside the file's object, the record's encoded once more.
+        const QByteArray record = R"({"isLogin":true,"userType":"T","Staff_Code":"S1"})";
+        const QByteArray way = R"({"Kind":"Password","Id":"anita"})";
+        const QJsonObject entries{{"signInWay", QString::fromUtf8(way)},
+                                  {"userBox",
+                                   QString::fromUtf8(QJsonDocument(QJsonArray{QString::fromUtf8(record)})
+                                                         .toJson(QJsonDocument::Compact)
+                                                         .mid(1)
+                                                         .chopped(1))}};
+        file.write(QJsonDocument(entries).toJson(QJsonDocument::Compact));
+        file.close();
+        openContainer();
+        const auto user = m_container->read(userProvider);
+        QVERIFY(user && user->isLogin);
+        QCOMPARE(user->staffCode, QStringLiteral("S1"));
+        QCOMPARE(user->accessToken, QString());
+        QCOMPARE(m_container->notifier(userProvider)->signInWay(),
+                 std::optional(SignInWay{SignInWay::Kind::Password, QStringLiteral("anita")}));
+    }
+
+    // A write that fails changes nothing and says why in the file system's words.
+    void aFailedWriteKeepsTheUserAndSaysWhy()
+    {
+        auto users = m_container->notifier(userProvider);
+        QVERIFY(users->saveUser(sampleUser(), SignInWay{SignInWay::Kind::Password, QStringLiteral("anita")}));
+        const QString dir = m_dir.path() + QStringLiteral("/store");
+        QVERIFY(QDir().rename(dir, dir + QStringLiteral(".aside")));
+        QFile blocker(dir);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write box"));
+        QVERIFY(!users->clearUser());
+        QCOMPARE(users->storeError(), QStringLiteral("Not a directory"));
+        QVERIFY(m_container->read(userProvider));
+        QVERIFY(users->signInWay());
+
+        QVERIFY(QFile::remove(dir));
+        QVERIFY(QDir().rename(dir + QStringLiteral(".aside"), dir));
+        QVERIFY(users->clearUser());
+        QCOMPARE(users->storeError(), QString());
     }
 
     void storedEntryThatDoesNotDecodeMeansNoUser()
