@@ -47,7 +47,7 @@ std::vector<F::MenuEntry> planningEntries()
 // Last on every executive menu: who changed the session, and when.
 F::MenuEntry historyEntry()
 {
-    return {fixed("History"), QStringLiteral("history"), Action::History};
+    return {fixed("History"), QStringLiteral("event_note"), Action::History};
 }
 } // namespace
 
