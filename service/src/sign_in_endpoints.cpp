@@ -202,7 +202,7 @@ void Endpoints::changePassword(const ApiRequest &request, const Caller &caller, 
                         refuse(u"The password was changed meanwhile; sign in again"_s);
                     // Whoever holds another of this staff member's sessions signs in again.
                     const int ended = m_sessions.endOthers(staff.staffCode, caller.sessionDigest);
-                    c.recordChange(audit_action::passwordChanged, 0, 0, u"%1 other sessions ended"_s.arg(ended));
+                    c.recordChange(audit_action::passwordChanged, 0, 0, u"other sessions ended: %1"_s.arg(ended));
                 });
                 return jsonText(u"Password changed successfully"_s);
             }));

@@ -214,7 +214,7 @@ private Q_SLOTS:
             u"Leave applied | S7 | E |  | leave | Other, 0.5 days, 01/21/2025 to 01/21/2025"_s,
             u"Leave applied | S1 | T |  | leave | Casual Leave, 3 days, 01/20/2025 to 01/22/2025"_s,
             u"Not allowed | S1 | T |  |  | GetAllReasons: executives only"_s,
-            u"Password changed | S1 | T |  |  | 0 other sessions ended"_s,
+            u"Password changed | S1 | T |  |  | other sessions ended: 0"_s,
             u"Signed out | S1 | T |  |  | "_s,
             u"Token refused |  |  |  |  | GetAllotedSlotDetails: unknown or ended token"_s,
             u"Token refused |  |  |  |  | GetAllReasons: no token"_s,
