@@ -5,6 +5,7 @@
 #include "global/helper/responsive.h"
 #include "global/routes/slot_route_args.h"
 #include "global/widgets/drop_down_placement.h"
+#include "global/widgets/focus_in_sight.h"
 #include "global/widgets/popup_scale.h"
 #include "scripted_app.h"
 #include "test_main.h"
@@ -321,6 +322,28 @@ private Q_SLOTS:
         f.app->shot(QStringLiteral("wide-dropdown-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
 
+    // A view 100 high over content 400 high, showing 100..200; the control's span, with 8 kept
+    // clear around it.
+    void focusInSight_data()
+    {
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<double>("contentY");
+        QTest::newRow("in sight: stays") << 120.0 << 160.0 << 100.0;
+        QTest::newRow("below: just enough to show it") << 230.0 << 270.0 << 178.0;
+        QTest::newRow("above: just enough to show it") << 50.0 << 90.0 << 42.0;
+        QTest::newRow("taller than the view: its top") << 150.0 << 390.0 << 142.0;
+        QTest::newRow("at the very end: no further than the end") << 360.0 << 398.0 << 300.0;
+        QTest::newRow("at the very start") << 2.0 << 40.0 << 0.0;
+    }
+    void focusInSight()
+    {
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        QFETCH(double, contentY);
+        QCOMPARE(FocusInSight::contentYShowing(top, bottom, 100, 100, 400), contentY);
+    }
+
     void changeButtonStaysInTheWindow()
     {
         WideApp f(QStringLiteral("E"));
@@ -336,6 +359,16 @@ private Q_SLOTS:
         QVERIFY(click(button));
         QTRY_COMPARE(f.app->onPage(QStringLiteral("choiceField_0"))->property("errorText").toString(),
                      QStringLiteral("Therapist is required"));
+
+        // Tab brings the last choice, scrolled away under the button, into sight.
+        QQuickItem *form = f.app->onPage(QStringLiteral("actionForm"));
+        QQuickItem *reason = f.comboOf(1);
+        QVERIFY(form && reason);
+        QVERIFY(!sceneRect(form).contains(sceneRect(reason)));
+        for (int i = 0; i < 40 && !reason->hasActiveFocus(); ++i)
+            QTest::keyClick(f.app->window(), Qt::Key_Tab);
+        QVERIFY(reason->hasActiveFocus());
+        QTRY_VERIFY(sceneRect(form).contains(sceneRect(reason)));
     }
 
     // At phone width a form spans the page less its margins; in a wide window it keeps its width

@@ -32,6 +32,7 @@ AppPage {
             contentHeight: column.implicitHeight + 24
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            FocusInSight { flickable: flick }
 
             FormColumn {
                 id: column

@@ -23,6 +23,7 @@ AppPage {
         contentHeight: Math.max(height, column.implicitHeight + 40)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        FocusInSight { flickable: flick }
 
         FormColumn {
             id: column

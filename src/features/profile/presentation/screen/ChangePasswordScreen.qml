@@ -41,6 +41,7 @@ AppPage {
         contentHeight: form.implicitHeight + 20
         boundsBehavior: Flickable.DragOverBounds
         clip: true
+        FocusInSight { flickable: body }
 
         FormColumn {
             id: form
