@@ -105,6 +105,25 @@ struct WideApp : ScriptedApp {
     }
 };
 
+// What a modal pop-up shades, in window coordinates: the overlay's items that are no pop-up's own,
+// with whatever they draw beyond their bounds.
+QRectF shaded(QQuickWindow *window)
+{
+    QRectF all;
+    for (auto *layer : window->contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (auto *item : layer->childItems()) {
+            if (!item->isVisible() || item->inherits("QQuickPopupItem"))
+                continue;
+            all |= sceneRect(item);
+            for (auto *part : item->childItems())
+                all |= sceneRect(part);
+        }
+    }
+    return all;
+}
+
 // Opens a pop-up as a person does and gives it back.
 using OpenPopup = std::function<QObject *(WideApp &)>;
 
@@ -230,17 +249,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("userType");
         QTest::addColumn<OpenPopup>("openPopup");
         QTest::addColumn<bool>("centred");
-        QTest::newRow("a card's menu") << "E" << byClick("slotMenuButton", "slotMenu") << false;
-        QTest::newRow("a dialog") << "T" << byClick("logoutButton", "confirmDialog") << true;
-        QTest::newRow("the drawer") << "E" << byClick("menuButton", "drawer") << false;
-        QTest::newRow("the bell's list") << "T" << byClick("changesBell", "changesList") << false;
-        QTest::newRow("a tool tip") << "E" << OpenPopup(toolTipOfMenuButton) << false;
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("a card's menu") << "E" << byClick("slotMenuButton", "slotMenu") << false << false;
+        QTest::newRow("a dialog") << "T" << byClick("logoutButton", "confirmDialog") << true << true;
+        QTest::newRow("the drawer") << "E" << byClick("menuButton", "drawer") << false << true;
+        QTest::newRow("the bell's list") << "T" << byClick("changesBell", "changesList") << false << false;
+        QTest::newRow("a tool tip") << "E" << OpenPopup(toolTipOfMenuButton) << false << false;
     }
     void popupsAreDrawnAtThePageScale()
     {
         QFETCH(QString, userType);
         QFETCH(OpenPopup, openPopup);
         QFETCH(bool, centred);
+        QFETCH(bool, modal);
 
         WideApp f(userType);
         QVERIFY(f.startAt({1400, 900}));
@@ -264,6 +285,8 @@ private Q_SLOTS:
             QCOMPARE(qRound(shown.center().x()), 700);
             QCOMPARE(qRound(shown.center().y()), 450);
         }
+        if (modal)
+            QCOMPARE(shaded(f.app->window()), window);
         f.app->shot(QStringLiteral("wide-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
 

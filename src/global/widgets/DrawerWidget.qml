@@ -27,6 +27,17 @@ Drawer {
     property bool made: false
     onVisibleChanged: if (drawer.visible) drawer.made = true
 
+    // Qt makes a side drawer's shade as high as the drawer in the drawer's own units, so at the
+    // page's scale it would stop short of the window's bottom: the shade reaches down to it.
+    Overlay.modal: Item {
+        Rectangle {
+            width: parent.width
+            height: drawer.parent ? drawer.parent.height : parent.height
+            color: drawer.Material.backgroundDimColor
+        }
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+    }
+
     onAboutToShow: PopupRegistry.add(drawer)
     onClosed: PopupRegistry.remove(drawer)
 
