@@ -59,9 +59,12 @@ Pane {
 
         RowLayout {
             Layout.fillWidth: true
+            // The service's texts are shown as plain text: markup in a name must not turn into
+            // formatting, links or images.
             Label {
                 objectName: "slotTitle"
                 text: card.title
+                textFormat: Text.PlainText
                 color: card.textColor
                 font.pixelSize: card.titleSize
                 font.bold: true
@@ -126,6 +129,7 @@ Pane {
                 Label {
                     objectName: "slotRow" + row.index + "Left"
                     text: row.modelData.left
+                    textFormat: Text.PlainText
                     color: card.textColor
                     font.pixelSize: row.modelData.leftSize
                     font.bold: true
@@ -136,6 +140,7 @@ Pane {
                     objectName: "slotRow" + row.index + "Right"
                     visible: row.modelData.right !== undefined
                     text: visible ? row.modelData.right : ""
+                    textFormat: Text.PlainText
                     color: card.textColor
                     font.pixelSize: visible ? row.modelData.rightSize : 13
                     font.bold: true

@@ -30,6 +30,8 @@ AppPage {
         Label {
             objectName: "historySession"
             text: history.session
+            // Names and reasons come from the service: never read as markup.
+            textFormat: Text.PlainText
             font.pixelSize: 16
             font.bold: true
             color: AppColors.primary
@@ -83,12 +85,14 @@ AppPage {
                     Label {
                         objectName: "historyWhen"
                         text: row.when
+                        textFormat: Text.PlainText
                         font.bold: true
                         Layout.alignment: Qt.AlignTop
                     }
                     Label {
                         objectName: "historyWhat"
                         text: row.what
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         Layout.fillWidth: true
                     }
