@@ -392,6 +392,12 @@ private Q_SLOTS:
             QTest::keyClick(f.app->window(), Qt::Key_Tab);
         QVERIFY(reason->hasActiveFocus());
         QTRY_VERIFY(sceneRect(form).contains(sceneRect(reason)));
+
+        // Narrowed to a phone again, the fields and the button take the phone's width.
+        f.app->window()->resize(420, 860);
+        QTRY_COMPARE(sceneRect(button).width(), 420 - 2 * 16.0);
+        QCOMPARE(sceneRect(button).left(), 16.0);
+        QCOMPARE(sceneRect(reason).width(), 420 - 2 * 16.0);
     }
 
     // At phone width a form spans the page less its margins; in a wide window it keeps its width
@@ -434,6 +440,10 @@ private Q_SLOTS:
         QTRY_COMPARE(qRound(sceneRect(input).width()), qRound(600 * scale));
         QCOMPARE(qRound(sceneRect(input).center().x()), 700);
         f.app->shot(QStringLiteral("wide-form-") + screen);
+
+        f.app->window()->resize(420, 860);
+        QTRY_COMPARE(sceneRect(input).width(), 420 - 2 * margin);
+        QCOMPARE(sceneRect(input).left(), margin);
     }
 };
 

@@ -86,7 +86,8 @@ AppPage {
         }
         ActionButton {
             objectName: "actionButton"
-            Layout.preferredWidth: column.width
+            Layout.fillWidth: true
+            Layout.maximumWidth: column.width
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
             Layout.bottomMargin: 16
