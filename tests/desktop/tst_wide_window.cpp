@@ -194,31 +194,42 @@ private Q_SLOTS:
         QCOMPARE(responsive::formWidthFor(30, 20), 0.0);
     }
 
-    // Qt placed a 200 x 100 pop-up at (x, y) of an 1400 x 900 window, not knowing it is drawn 1.5
-    // times larger.
+    // Qt placed a pop-up at (x, y) of an 1400 x 900 window, not knowing it is drawn 1.5 times
+    // larger; some opened from a button.
     void scaledPopupCorner_data()
     {
         QTest::addColumn<QRectF>("placed");
         QTest::addColumn<PopupScale::Anchor>("anchor");
+        QTest::addColumn<QRectF>("opener");
         QTest::addColumn<QPointF>("corner");
         using A = PopupScale::Anchor;
-        QTest::newRow("a menu keeps its corner") << QRectF(100, 200, 200, 100) << A::Corner << QPointF(100, 200);
-        QTest::newRow("one near the bottom right moves back in")
-            << QRectF(1150, 820, 200, 100) << A::Corner << QPointF(1100, 750);
-        QTest::newRow("one larger than the window shows its top-left")
-            << QRectF(10, 10, 1000, 700) << A::Corner << QPointF(0, 0);
-        QTest::newRow("a dialog keeps its centre") << QRectF(600, 400, 200, 100) << A::Centre << QPointF(550, 375);
+        const QRectF none;
+        QTest::newRow("a menu keeps its corner")
+            << QRectF(100, 200, 200, 100) << A::Corner << QRectF(100, 150, 50, 50) << QPointF(100, 200);
+        QTest::newRow("one that would cross the bottom opens over its button")
+            << QRectF(100, 800, 200, 100) << A::Corner << QRectF(100, 750, 50, 50) << QPointF(100, 600);
+        QTest::newRow("one that would cross the top opens under it")
+            << QRectF(100, -20, 200, 40) << A::Corner << QRectF(100, 50, 50, 40) << QPointF(100, 100);
+        QTest::newRow("room on neither side: moved back in")
+            << QRectF(100, 500, 200, 400) << A::Corner << QRectF(100, 450, 50, 50) << QPointF(100, 300);
+        QTest::newRow("past the right edge: moved back in")
+            << QRectF(1150, 100, 200, 100) << A::Corner << none << QPointF(1100, 100);
+        QTest::newRow("larger than the window: its top-left shows")
+            << QRectF(10, 10, 1000, 700) << A::Corner << none << QPointF(0, 0);
+        QTest::newRow("a dialog keeps its centre")
+            << QRectF(600, 400, 200, 100) << A::Centre << none << QPointF(550, 375);
         QTest::newRow("a closed drawer lies just off the left edge")
-            << QRectF(-200, 0, 200, 600) << A::LeftEdge << QPointF(-300, 0);
-        QTest::newRow("an open drawer touches it") << QRectF(0, 0, 200, 600) << A::LeftEdge << QPointF(0, 0);
-        QTest::newRow("half open, half shown") << QRectF(-100, 0, 200, 600) << A::LeftEdge << QPointF(-150, 0);
+            << QRectF(-200, 0, 200, 600) << A::LeftEdge << none << QPointF(-300, 0);
+        QTest::newRow("an open drawer touches it") << QRectF(0, 0, 200, 600) << A::LeftEdge << none << QPointF(0, 0);
+        QTest::newRow("half open, half shown") << QRectF(-100, 0, 200, 600) << A::LeftEdge << none << QPointF(-150, 0);
     }
     void scaledPopupCorner()
     {
         QFETCH(QRectF, placed);
         QFETCH(PopupScale::Anchor, anchor);
+        QFETCH(QRectF, opener);
         QFETCH(QPointF, corner);
-        QCOMPARE(PopupScale::scaledCorner(placed, 1.5, anchor, QSizeF(1400, 900)), corner);
+        QCOMPARE(PopupScale::scaledCorner(placed, 1.5, anchor, QSizeF(1400, 900), opener), corner);
     }
 
     void dropDownPlace_data()

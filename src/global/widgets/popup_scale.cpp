@@ -9,7 +9,8 @@
 
 namespace solvanta {
 
-QPointF PopupScale::scaledCorner(const QRectF &placed, double factor, Anchor anchor, const QSizeF &window)
+QPointF PopupScale::scaledCorner(const QRectF &placed, double factor, Anchor anchor, const QSizeF &window,
+                                 const QRectF &opener)
 {
     const QSizeF size = placed.size() * factor;
     switch (anchor) {
@@ -20,9 +21,18 @@ QPointF PopupScale::scaledCorner(const QRectF &placed, double factor, Anchor anc
     case Anchor::Corner:
         break;
     }
-    // Back into the window where the larger size leaves it; when too large, its top-left shows.
+    double y = placed.y();
+    // One that the larger size takes past the window's top or bottom edge goes to the other side
+    // of what it opened from, as Qt turns a pop-up that does not fit (a menu under a button then
+    // opens over it), when it fits there.
+    if (!opener.isEmpty() && (y < 0 || y + size.height() > window.height())) {
+        const double mirrored = opener.top() + opener.bottom() - y - size.height();
+        if (mirrored >= 0 && mirrored + size.height() <= window.height())
+            y = mirrored;
+    }
+    // Else back into the window; when too large for it, its top-left shows.
     return {std::max(0.0, std::min(placed.x(), window.width() - size.width())),
-            std::max(0.0, std::min(placed.y(), window.height() - size.height()))};
+            std::max(0.0, std::min(y, window.height() - size.height()))};
 }
 
 void PopupScale::setBackground(QQuickItem *background)
@@ -80,8 +90,12 @@ void PopupScale::place()
         return;
     const double factor = responsive::scaleFor(m_window->width());
     const QRectF placed(m_item->position(), m_item->size());
+    const auto *opener = m_item->parent()->property("parent").value<QQuickItem *>();
+    const QRectF openerRect = opener && opener != overlay
+        ? opener->mapRectToItem(overlay, QRectF(0, 0, opener->width(), opener->height()))
+        : QRectF();
     m_factor = factor;
-    m_offset = scaledCorner(placed, factor, anchor(), overlay->size()) - placed.topLeft();
+    m_offset = scaledCorner(placed, factor, anchor(), overlay->size(), openerRect) - placed.topLeft();
     update();
 }
 

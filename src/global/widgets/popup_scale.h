@@ -24,8 +24,10 @@ public:
     // middle of the window (dialogs), or sliding in from the window's left edge (the side menu).
     enum class Anchor { Corner, Centre, LeftEdge };
     // The top-left corner of the pop-up drawn `factor` times its size, given where Qt placed it at
-    // its own size, in the coordinates of a window of size `window`.
-    static QPointF scaledCorner(const QRectF &placed, double factor, Anchor anchor, const QSizeF &window);
+    // its own size and the item it opened from (`opener`), in the coordinates of a window of size
+    // `window`.
+    static QPointF scaledCorner(const QRectF &placed, double factor, Anchor anchor, const QSizeF &window,
+                                const QRectF &opener = {});
 
     using QQuickTransform::QQuickTransform;
 
