@@ -173,6 +173,10 @@ private Q_SLOTS:
 
         // Back on the board, the keys work at once: the dialog left with its screen, not a
         // dead entry that swallows them.
+        auto *refreshKeys = f.app->window()->findChild<QObject *>(QStringLiteral("refreshShortcut"));
+        QVERIFY(refreshKeys);
+        QTRY_VERIFY(refreshKeys->property("enabled").toBool());
+        QVERIFY(f.app->roundTrip());
         const auto beforeKey = f.targets(listPath).size();
         QTest::keyClick(f.app->window(), Qt::Key_F5);
         QTRY_VERIFY(f.targets(listPath).size() > beforeKey);
