@@ -208,8 +208,10 @@ private Q_SLOTS:
             << QRectF(100, 200, 200, 100) << A::Corner << QRectF(100, 150, 50, 50) << QPointF(100, 200);
         QTest::newRow("one that would cross the bottom opens over its button")
             << QRectF(100, 800, 200, 100) << A::Corner << QRectF(100, 750, 50, 50) << QPointF(100, 600);
+        QTest::newRow("also when Qt pushed it back in at its own size")
+            << QRectF(100, 700, 200, 200) << A::Corner << QRectF(100, 750, 50, 50) << QPointF(100, 450);
         QTest::newRow("one that would cross the top opens under it")
-            << QRectF(100, -20, 200, 40) << A::Corner << QRectF(100, 50, 50, 40) << QPointF(100, 100);
+            << QRectF(100, -20, 200, 40) << A::Corner << QRectF(100, 50, 50, 40) << QPointF(100, 90);
         QTest::newRow("room on neither side: moved back in")
             << QRectF(100, 500, 200, 400) << A::Corner << QRectF(100, 450, 50, 50) << QPointF(100, 300);
         QTest::newRow("past the right edge: moved back in")
@@ -299,6 +301,30 @@ private Q_SLOTS:
         if (modal)
             QCOMPARE(shaded(f.app->window()), window);
         f.app->shot(QStringLiteral("wide-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    // Drawn larger, a menu that would reach below the window opens over its button instead.
+    void aMenuNearTheBottomOpensOverItsButton()
+    {
+        WideApp f(QStringLiteral("E"));
+        QList<QJsonObject> cards;
+        for (int i = 0; i < 12; ++i) {
+            QJsonObject card = todaysSlot();
+            card.insert(QStringLiteral("RS_Slot_Id"), 100 + i);
+            cards << card;
+        }
+        f.answer("/GetAllotedSlotDetails", Answer::json(200, listBody("AllotSlots", cards)));
+        QVERIFY(f.startAt({1400, 900}));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = AppFixture::visualChild(f.app->restingList(), QStringLiteral("slotCard_11"))));
+        auto *button = AppFixture::visualChild(card, QStringLiteral("slotMenuButton"));
+        QVERIFY(button && sceneRect(button).bottom() > 700);
+        QVERIFY(click(button));
+        QObject *menu = f.openPopup(QStringLiteral("slotMenu"));
+        QVERIFY(menu);
+        const QRectF shown = sceneRect(contentOf(menu)->parentItem());
+        QCOMPARE(qRound(shown.bottom()), qRound(sceneRect(button).top()));
+        QVERIFY(shown.top() >= 0);
     }
 
     // The list lies under its field, exactly as wide, when there is room; else over it, ending

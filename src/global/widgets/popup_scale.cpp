@@ -22,13 +22,15 @@ QPointF PopupScale::scaledCorner(const QRectF &placed, double factor, Anchor anc
         break;
     }
     double y = placed.y();
-    // One that the larger size takes past the window's top or bottom edge goes to the other side
-    // of what it opened from, as Qt turns a pop-up that does not fit (a menu under a button then
-    // opens over it), when it fits there.
-    if (!opener.isEmpty() && (y < 0 || y + size.height() > window.height())) {
-        const double mirrored = opener.top() + opener.bottom() - y - size.height();
-        if (mirrored >= 0 && mirrored + size.height() <= window.height())
-            y = mirrored;
+    // One that the larger size takes past the window's bottom edge opens over what it opened from
+    // (a menu under a button near the bottom), one past the top edge under it, when it fits there.
+    // Qt did not see it leave: at its own size it fitted, or Qt pushed it back in at that size.
+    if (!opener.isEmpty()) {
+        const double over = opener.top() - size.height();
+        if (y + size.height() > window.height() && over >= 0)
+            y = over;
+        else if (y < 0 && opener.bottom() + size.height() <= window.height())
+            y = opener.bottom();
     }
     // Else back into the window; when too large for it, its top-left shows.
     return {std::max(0.0, std::min(placed.x(), window.width() - size.width())),
