@@ -137,24 +137,27 @@ OpenPopup byClick(const char *control, const char *popup)
     };
 }
 
-// The shared tool tip, shown by Tab reaching the drawer's button. It belongs to no item: it is
-// found through its item in the window's overlay.
+// The shared tool tip while it is open. It belongs to no item: it is found through its item in
+// the window's overlay.
+QObject *openToolTip(QQuickWindow *window)
+{
+    for (auto *layer : window->contentItem()->childItems()) {
+        for (auto *item : layer->childItems()) {
+            if (item->parent() && item->parent()->inherits("QQuickToolTip") && isOpen(item->parent()))
+                return item->parent();
+        }
+    }
+    return nullptr;
+}
+
+// The tool tip that Tab reaching the drawer's button shows.
 QObject *toolTipOfMenuButton(WideApp &f)
 {
     auto *button = f.app->item(QStringLiteral("menuButton"));
     for (int i = 0; i < 30 && button && !button->hasActiveFocus(); ++i)
         QTest::keyClick(f.app->window(), Qt::Key_Tab);
     QObject *tip = nullptr;
-    (void)QTest::qWaitFor([&] {
-        const auto overlay = f.app->window()->contentItem()->childItems();
-        for (auto *layer : overlay) {
-            for (auto *item : layer->childItems()) {
-                if (item->parent() && item->parent()->inherits("QQuickToolTip") && isOpen(item->parent()))
-                    tip = item->parent();
-            }
-        }
-        return tip != nullptr;
-    });
+    (void)QTest::qWaitFor([&] { return (tip = openToolTip(f.app->window())) != nullptr; });
     return tip;
 }
 
@@ -319,12 +322,18 @@ private Q_SLOTS:
         QTRY_VERIFY((card = AppFixture::visualChild(f.app->restingList(), QStringLiteral("slotCard_11"))));
         auto *button = AppFixture::visualChild(card, QStringLiteral("slotMenuButton"));
         QVERIFY(button && sceneRect(button).bottom() > 700);
+        // The pointer rests on the button: its tip shows, then leaves once the menu opens, as it
+        // would stand over the menu. (The offscreen platform reports no hover unless asked.)
+        button->setProperty("hoverEnabled", true);
+        QTest::mouseMove(f.app->window(), sceneRect(button).center().toPoint());
+        QTRY_VERIFY(openToolTip(f.app->window()));
         QVERIFY(click(button));
         QObject *menu = f.openPopup(QStringLiteral("slotMenu"));
         QVERIFY(menu);
         const QRectF shown = sceneRect(contentOf(menu)->parentItem());
         QCOMPARE(qRound(shown.bottom()), qRound(sceneRect(button).top()));
         QVERIFY(shown.top() >= 0);
+        QTRY_VERIFY(!openToolTip(f.app->window()));
     }
 
     // The list lies under its field, exactly as wide, when there is room; else over it, ending

@@ -11,10 +11,17 @@ ToolButton {
     property color iconColor: AppColors.black
     property color ringColor: AppColors.primary
 
+    // Once pressed, the tip stays away until the pointer leaves or Tab comes back: it would stand
+    // over the menu or dialog the button opened.
+    property bool tipDismissed: false
+    onClicked: button.tipDismissed = true
+    onHoveredChanged: if (!button.hovered) button.tipDismissed = false
+    onVisualFocusChanged: if (button.visualFocus) button.tipDismissed = false
+
     focusPolicy: Qt.StrongFocus
     Accessible.name: button.label
     ToolTip.text: button.label
-    ToolTip.visible: button.label !== "" && (button.hovered || button.visualFocus)
+    ToolTip.visible: button.label !== "" && (button.hovered || button.visualFocus) && !button.tipDismissed
     ToolTip.delay: button.visualFocus ? 0 : 600
     contentItem: AppIcon {
         name: button.iconName
