@@ -107,7 +107,7 @@ Caller AccessGate::fromSession(const QString &endpoint, const ApiRequest &reques
     std::optional<StaffRow> staff = m_store.staffByCode(session->staffCode);
     if (!staff || staff->userType != session->userType)
         refuseToken(endpoint, u"no such staff member"_s, request, now);
-    return Caller{std::move(staff), session->digest, {}};
+    return Caller{std::move(staff), session->digest};
 }
 
 Caller AccessGate::claimed(const Named &named)
@@ -120,7 +120,7 @@ Caller AccessGate::claimed(const Named &named)
     std::optional<StaffRow> staff = m_store.staffByCode(*named.staffCode);
     if (!staff || (named.userType && *named.userType != staff->userType))
         refuse(u"User not found"_s);
-    return Caller{std::move(staff), {}, {}};
+    return Caller{std::move(staff), {}};
 }
 
 void AccessGate::applyReach(Caller &caller, const QString &endpoint, const Access &access, const Named &named,
@@ -137,9 +137,6 @@ void AccessGate::applyReach(Caller &caller, const QString &endpoint, const Acces
             deny(caller, endpoint, u"another therapist's session"_s, request, now, id);
         return;
     }
-    case TherapistReach::OwnSlotsOnly:
-        caller.listScope = caller.staff->staffCode;
-        return;
     case TherapistReach::NamedOnlyByAll:
         if (!named.staffCode)
             deny(caller, endpoint, u"everyone's records"_s, request, now);

@@ -30,7 +30,6 @@ struct ActorKeys {
 enum class TherapistReach : quint8 {
     Named,          // what the actor keys name: their own lists, figures, leave and password
     SlotById,       // and only a slot allotted to them, which the query's "Id" names
-    OwnSlotsOnly,   // a list of everyone's slots comes narrowed to their own
     NamedOnlyByAll, // leaving the actor key out asks for everyone's records: not theirs to ask
 };
 
@@ -47,7 +46,6 @@ struct Access {
 struct Caller {
     std::optional<StaffRow> staff; // none: an anonymous caller of the first protocol
     QByteArray sessionDigest;      // empty: no session
-    QString listScope;             // lists of everyone's slots narrowed to this staff code; empty: not narrowed
 };
 
 // Finds the caller of a request from its token (or, under --open-protocol and without one,

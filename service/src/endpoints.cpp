@@ -57,10 +57,9 @@ struct RouteEntry {
 };
 
 // Every endpoint, and who may call it. A therapist reaches their own records only: the actor
-// keys must name them, a session they start or complete must be theirs, and the boards of all
-// therapists (which a therapist's dashboard loads as well) come narrowed to their own slots.
-// Planning, the lists of its forms, tomorrow's board, everyone's leave and a slot's history
-// are for executives. Nobody acts as, or changes the password of, anyone else.
+// keys must name them and a session they start or complete must be theirs. The boards of all
+// therapists, planning, the lists of its forms, tomorrow's board, everyone's leave and a slot's
+// history are for executives. Nobody acts as, or changes the password of, anyone else.
 constexpr RouteEntry kRoutes[] = {
     {"ValidateUser", "POST", nullptr, Kind::PasswordCheck, allow(Callers::SigningIn)},
     {"RegisterUser", "POST", registerUser, Kind::CodeRequest, allow(Callers::SigningIn)},
@@ -77,8 +76,7 @@ constexpr RouteEntry kRoutes[] = {
     {"ApplyLeave", "POST", applyLeave, Kind::Change, allow(Callers::Therapists, inBody("Staff_Code"))},
     {"GetAppliedLeaveDetails", "GET", appliedLeaveDetails, Kind::Read,
      allow(Callers::Staff, inQuery("User_Id"), TherapistReach::NamedOnlyByAll)},
-    {"GetAllotedSlotDetailsForAllTherapist", "GET", allotedSlotsAllTherapists, Kind::Read,
-     allow(Callers::Staff, {}, TherapistReach::OwnSlotsOnly)},
+    {"GetAllotedSlotDetailsForAllTherapist", "GET", allotedSlotsAllTherapists, Kind::Read, allow(Callers::Executives)},
     {"GetAllReasons", "GET", allReasons, Kind::Read, allow(Callers::Executives)},
     {"SessionCancelled", "POST", sessionCancelled, Kind::Change,
      allow(Callers::Executives, inBody("User_Id", "User_Type"))},

@@ -40,7 +40,7 @@ QByteArray allotedSlotsAllTherapists(Context &c, const ApiRequest &r)
     const QueryReader query(r.query);
     const QStringList statuses = statusesFor(query.text(u"Session_Status"_s));
     const QDate date = parseDate(u"Session_Date"_s, query.text(u"Session_Date"_s));
-    return slotListJson(c.slotsOfDay(date, statuses, c.caller.listScope));
+    return slotListJson(c.slotsOfDay(date, statuses));
 }
 
 QByteArray nextDaySlots(Context &c, const ApiRequest &r)

@@ -178,9 +178,12 @@ private Q_SLOTS:
         QTRY_COMPARE(tabLabels(), tabs);
         QCOMPARE(findItem(window(), QStringLiteral("searchButton")) != nullptr, search);
         QVERIFY(findItem(window(), QStringLiteral("logoutButton")));
-        // Whatever the type, all five lists are fetched and kept alive.
-        for (auto &[provider, list] : m_lists)
-            QCOMPARE(list.fetches, 1);
+        // Only the user type's own lists are fetched and kept alive.
+        const bool therapist = type == QStringLiteral("T");
+        for (auto &[provider, list] : m_lists) {
+            const bool own = provider == &onGoingProvider || provider == &completedSessionProvider;
+            QCOMPARE(list.fetches, own == therapist ? 1 : 0);
+        }
     }
 
     void emptyAndAbsentListsBothCountZero_data()
@@ -309,8 +312,10 @@ private Q_SLOTS:
         m_time->advance(5s);
         m_time->advance(5s);
         QCOMPARE(m_lists[&onGoingProvider].fetches, 3);
-        QCOMPARE(m_lists[&allotedSlotAllTherapistProvider].fetches, 3);
         QCOMPARE(m_lists[&completedSessionProvider].fetches, 1);
+        // A therapist asks nothing of the executive's boards, which are not theirs to read.
+        QCOMPARE(m_lists[&allotedSlotAllTherapistProvider].fetches, 0);
+        QCOMPARE(m_lists[&cancelledSlotProvider].fetches, 0);
     }
 
     // The line under the tabs: fresh, then counting, then amber while a poll hangs, and the

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QTRY_VERIFY(f.app->restingList());
         QVERIFY(f.app->roundTrip());
-        // The therapist's own ongoing list; the dashboard keeps the executive's boards alive too.
+        // The therapist's own ongoing list.
         const QByteArray own = "User_Id=S1&Session_Status=A";
         const auto ongoing = f.requests(own);
         QWindow *window = f.app->window();

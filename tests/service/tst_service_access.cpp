@@ -165,7 +165,7 @@ private Q_SLOTS:
         row("GetAppliedLeaveDetails", "S1", "own", "live", 200);
         row("GetAppliedLeaveDetails", "S1", "other", "live", 403);
         row("GetAppliedLeaveDetails", "S1", "everyone", "live", 403);
-        row("GetAllotedSlotDetailsForAllTherapist", "S1", "everyone", "live", 200); // narrowed to their own
+        row("GetAllotedSlotDetailsForAllTherapist", "S1", "everyone", "live", 403);
         row("ChangePassword", "S1", "own", "live", 200);
         row("ChangePassword", "S1", "other", "live", 403);
         row("SignOut", "S1", "own", "live", 200);
@@ -265,24 +265,6 @@ private Q_SLOTS:
             QCOMPARE(answer.message(), u"Not allowed"_s);
         if (status == 401)
             QCOMPARE(answer.message(), u"Please sign in again"_s);
-    }
-
-    void therapistsSeeTheBoardsNarrowedToTheirOwnSlots()
-    {
-        for (const char *status : {"A", "C", "D"}) {
-            const QString board =
-                u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=%1&Session_Date=01/05/2025"_s.arg(
-                    QLatin1String(status));
-            const QJsonArray everyone = m_client->as(u"meera"_s).apiGet(board).json()[u"AllotSlots"_s].toArray();
-            const QJsonArray own = m_client->as(u"anita"_s).apiGet(board).json()[u"AllotSlots"_s].toArray();
-            QJsonArray anitas;
-            for (const auto &row : everyone) {
-                if (row[u"RS_Doctor_Code"_s] == u"S1"_s)
-                    anitas.append(row);
-            }
-            QCOMPARE(own, anitas);
-            QVERIFY(everyone.size() > own.size());
-        }
     }
 };
 

@@ -171,8 +171,9 @@ private Q_SLOTS:
         }
         QCOMPARE(QSet<QByteArray>(tokens.cbegin(), tokens.cend()).size(), 4);
         const QString board = u"/GetAllotedSlotDetailsForAllTherapist/?Session_Status=A&Session_Date=01/05/2025"_s;
-        for (const QByteArray &token : tokens)
-            QCOMPARE(m_client->withToken(token).apiGet(board).status, 200);
+        // Each token is honoured: the executive's reads the board, the therapist's is known and refused it.
+        for (qsizetype i = 0; i < tokens.size(); ++i)
+            QCOMPARE(m_client->withToken(tokens[i]).apiGet(board).status, i % 2 == 0 ? 403 : 200);
 
         const QList<QStringList> rows = sessionRows();
         QCOMPARE(rows.size(), 4);

@@ -16,15 +16,6 @@ namespace solvanta {
 namespace {
 using ListProvider = state::FutureProvider<AllotedSlotResponseModel>;
 
-// Every list the dashboard keeps alive, whatever the user type.
-const std::array<const ListProvider *, 5> &watchedLists()
-{
-    static const std::array<const ListProvider *, 5> lists{&allotedSlotAllTherapistProvider,
-                                                           &completedSlotAllTherapistProvider, &cancelledSlotProvider,
-                                                           &onGoingProvider, &completedSessionProvider};
-    return lists;
-}
-
 // Opens a search page over the slots a board holds.
 using SearchOpener = void (*)(AppRouter &router, const std::vector<AllotSlots> &list);
 
@@ -77,11 +68,14 @@ std::optional<qsizetype> countOf(state::ProviderContainer &container, const List
 }
 } // namespace
 
-void DashboardModel::attach(state::ProviderContainer &)
+void DashboardModel::attach(state::ProviderContainer &container)
 {
     watch(userProvider, [this] { update(); });
-    for (const ListProvider *provider : watchedLists())
-        watch(*provider, [this] { update(); });
+    // Only the signed-in user type's lists: a therapist is not served the boards of all therapists.
+    const auto stored = container.read(userProvider);
+    const bool therapist = SlotCardRules::isTherapist(stored ? std::optional(stored->userType) : std::nullopt);
+    for (const Tab &tab : tabsOf(therapist))
+        watch(*tab.list, [this] { update(); });
     update();
 }
 
